@@ -1,0 +1,35 @@
+#include "platform/RunTimeError.h"
+
+namespace platform {
+
+RunTimeError::RunTimeError(int number) : RunTimeError(number, descriptionOf(number)) {}
+
+RunTimeError::RunTimeError(int number, QString description)
+    : m_number(number), m_description(std::move(description)),
+      m_what(QByteArray::number(number) + ' ' + m_description.toUtf8())
+{
+}
+
+QString RunTimeError::descriptionOf(int number)
+{
+    switch (number) {
+    case InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
+    case Overflow: return QStringLiteral("Overflow");
+    case SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
+    case TypeMismatch: return QStringLiteral("Type mismatch");
+    case FileNotFound: return QStringLiteral("File not found");
+    case DeviceIoError: return QStringLiteral("Device I/O error");
+    case DiskFull: return QStringLiteral("Disk full");
+    case PathFileAccess: return QStringLiteral("Path/File access error");
+    case PathNotFound: return QStringLiteral("Path not found");
+    case InvalidPortNumber: return QStringLiteral("Invalid port number");
+    default: return QString();
+    }
+}
+
+void raise(int number)
+{
+    throw RunTimeError(number);
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/SettingsStore.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace platform {
+
+QString QSettingsStore::fileOf(const QString &application)
+{
+    return QDir(Folders::settingsFolder()).filePath(application + QStringLiteral(".conf"));
+}
+
+QString QSettingsStore::value(const QString &application, const QString &section, const QString &key) const
+{
+    QSettings settings(fileOf(application), QSettings::NativeFormat);
+    settings.beginGroup(section);
+    const QVariant stored = settings.value(key);
+    // A value edited by hand with unquoted commas comes back as a list: it is still one text.
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(QLatin1Char(','));
+    return stored.toString();
+}
+
+void QSettingsStore::setValue(const QString &application, const QString &section, const QString &key,
+                              const QString &value)
+{
+    QSettings settings(fileOf(application), QSettings::NativeFormat);
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+}
+
+} // namespace platform
