@@ -1,15 +1,48 @@
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace platform {
 
 namespace {
+
 qint64 monotonicNow()
 {
     static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
     return timer.elapsed();
 }
+
+class SystemTimer final : public ClockTimer {
+public:
+    SystemTimer()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (isSingleShot())
+                m_timer.stop();
+            emit timeout();
+        });
+    }
+    void start(qint64 intervalMs) override
+    {
+        m_interval = intervalMs;
+        m_timer.start(int(std::clamp<qint64>(intervalMs, 0, std::numeric_limits<int>::max())));
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+    qint64 interval() const override { return m_interval; }
+
+private:
+    QTimer m_timer;
+    qint64 m_interval = 0;
+};
+
 } // namespace
 
 SystemClock::SystemClock() : m_start(monotonicNow()) {}
@@ -22,6 +55,31 @@ QDateTime SystemClock::now() const
 qint64 SystemClock::elapsedMs() const
 {
     return monotonicNow() - m_start;
+}
+
+std::unique_ptr<ClockTimer> SystemClock::createTimer()
+{
+    return std::make_unique<SystemTimer>();
+}
+
+void waitForEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void pumpPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void pumpEventsFor(Clock &clock, qint64 ms)
+{
+    auto timer = clock.createTimer();
+    timer->setSingleShot(true);
+    bool elapsed = false;
+    QObject::connect(timer.get(), &ClockTimer::timeout, [&elapsed] { elapsed = true; });
+    timer->start(ms);
+    pumpEventsUntil([&elapsed] { return elapsed; });
 }
 
 } // namespace platform

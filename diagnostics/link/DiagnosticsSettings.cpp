@@ -1,0 +1,95 @@
+#include "diagnostics/link/DiagnosticsSettings.h"
+#include "diagnostics/link/LinkServices.h"
+
+#include "platform/RunTime.h"
+#include "platform/SettingsStore.h"
+
+namespace diagnostics::settings {
+
+QString Read(const QString &section, const QString &key)
+{
+    return services().settings->value(Application, section, key);
+}
+
+QString ReadOr(const QString &section, const QString &key, const QString &fallback)
+{
+    const QString stored = Read(section, key);
+    return stored.isEmpty() ? fallback : stored;
+}
+
+void Write(const QString &section, const QString &key, const QString &value)
+{
+    services().settings->setValue(Application, section, key, value);
+}
+
+double NumberOf(const QString &stored)
+{
+    return platform::Val(QStringView(stored));
+}
+
+bool FlagOf(const QString &stored)
+{
+    const QString text = stored.trimmed();
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber && number != 0.0;
+}
+
+QString FlagText(bool flag)
+{
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<Transport> TransportOf(const QString &stored)
+{
+    if (stored == QLatin1String("1"))
+        return Transport::Serial;
+    if (stored == QLatin1String("2"))
+        return Transport::TcpIp;
+    if (stored == QLatin1String("3"))
+        return Transport::Modem;
+    return std::nullopt;
+}
+
+QString TransportText(Transport transport)
+{
+    return QString::number(int(transport));
+}
+
+std::optional<QString> DataFormatOf(const QString &stored)
+{
+    if (stored.isEmpty() || stored == QLatin1String("8,N,1"))
+        return QStringLiteral("N,8,1");
+    if (stored == QLatin1String("7,E,2"))
+        return QStringLiteral("E,7,2");
+    if (stored == QLatin1String("N,8,1") || stored == QLatin1String("E,7,2") || stored == QLatin1String("E,7,1"))
+        return stored;
+    return std::nullopt;
+}
+
+std::optional<int> DefaultHandshaking(Transport transport)
+{
+    switch (transport) {
+    case Transport::Serial: return 0;
+    case Transport::Modem: return 2;
+    case Transport::TcpIp: break;
+    }
+    return std::nullopt;
+}
+
+int HandshakingOf(const QString &stored)
+{
+    const double number = NumberOf(stored);
+    if (number < 0.0 || number > 4.0)
+        return 2;
+    return int(platform::roundHalfEven(number));
+}
+
+bool UseUdpOf(const QString &stored)
+{
+    return NumberOf(stored) != 0.0;
+}
+
+} // namespace diagnostics::settings

@@ -1,0 +1,117 @@
+#include "diagnostics/link/FunctionsLog.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/ResultsBox.h"
+
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/Prompter.h"
+#include "platform/RunTimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace diagnostics {
+
+using platform::Prompter;
+using platform::RunTimeError;
+
+QString FormTodaysDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("MM-dd-yy"));
+}
+
+void StartDailyLog()
+{
+    gTodaysDate = FormTodaysDate(services().clock->now().date());
+    gLogFilePath = platform::Folders::installFile(QStringLiteral("DiagnosticsLog_") + gTodaysDate + QStringLiteral(".txt"));
+}
+
+QByteArray LogEntry(const QString &todaysDate, const QTime &time, const QByteArray &text)
+{
+    return todaysDate.toLatin1() + ' ' + time.toString(QStringLiteral("HH:mm:ss")).toLatin1() + "\r\n" + text + "\r\n";
+}
+
+namespace {
+
+// A file or folder marked read-only stays read-only for the log, even for an administrator
+// whom the system would let write it.
+bool isMarkedReadOnly(const QFileInfo &info)
+{
+    return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+// Appends by writing the whole file anew beside the old one and renaming it over, so a
+// failure part-way leaves the log as it was.
+void appendWhole(const QString &path, const QByteArray &entry)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        platform::raise(RunTimeError::PathNotFound);
+    if ((info.exists() && isMarkedReadOnly(info)) || isMarkedReadOnly(folder))
+        platform::raise(RunTimeError::PathFileAccess);
+
+    QByteArray whole;
+    if (info.exists()) {
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly))
+            platform::raise(RunTimeError::PathFileAccess);
+        whole = old.readAll();
+    }
+    whole += entry;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        platform::raise(file.error() == QFileDevice::PermissionsError ? RunTimeError::PathFileAccess
+                                                                      : RunTimeError::DeviceIoError);
+    if (file.write(whole) != whole.size() || !file.commit())
+        platform::raise(RunTimeError::DiskFull);
+}
+
+void reportLogFailure(const RunTimeError &error)
+{
+    const QString number = QString::number(error.number());
+    Prompter &prompter = *services().prompter;
+    if (error.number() == RunTimeError::PathFileAccess) {
+        const QString text = number + QStringLiteral("\r\n") + error.description() + QStringLiteral("\r\n\r\n")
+            + QStringLiteral("Your directory and/or log file may be marked as Read-Only.  Would you like to disable "
+                             "logging?  If so, click Yes.  If not, click No and check the read-only property of your "
+                             "log file and/or directory containing Diagnostics.")
+            + QStringLiteral("\r\n\r\nGenerated in: WriteToFile function");
+        if (prompter.message(text, Prompter::Buttons::YesNo, Prompter::Icon::None, QStringLiteral("Diagnostics"))
+            == Prompter::Answer::Yes) {
+            gDisableLogging = true;
+            if (services().tickDisableLog)
+                services().tickDisableLog();
+        }
+        return;
+    }
+    const QString text = error.description() + QStringLiteral("\r\n") + number
+        + QStringLiteral("\r\n\r\nGenerated in: WriteToFile function");
+    prompter.message(text, Prompter::Buttons::Ok, Prompter::Icon::Information, QStringLiteral("Diagnostics"));
+}
+
+} // namespace
+
+void AppendToLog(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return;
+    try {
+        appendWhole(gLogFilePath, LogEntry(gTodaysDate, services().clock->now().time(), text));
+    } catch (const RunTimeError &error) {
+        reportLogFailure(error);
+    }
+}
+
+void WriteToFile(const QByteArray &source)
+{
+    const ResultsBox *box = source == "read" ? services().readResults : services().mainResults;
+    if (box)
+        AppendToLog(box->text());
+}
+
+} // namespace diagnostics

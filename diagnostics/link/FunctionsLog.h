@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+// The daily results log, DiagnosticsLog_<MM-DD-YY>.txt in the install folder.
+namespace diagnostics {
+
+// Today's date as the log names it: two-digit month, day and year joined by dashes.
+QString FormTodaysDate(const QDate &date);
+
+// Forms gTodaysDate from the clock and gLogFilePath from it; done once at start-up, so a
+// run past midnight keeps writing to the file of the day it started.
+void StartDailyLog();
+
+// One log entry: gTodaysDate, a blank, the time as hh:mm:ss, CR LF, the text, CR LF.
+QByteArray LogEntry(const QString &todaysDate, const QTime &time, const QByteArray &text);
+
+// Appends `text` to the daily log as one entry. An empty text writes nothing. A failed write
+// loses the entry, says so in a box, and never stops the caller; on a read-only log the box
+// offers to disable logging. Callers test gDisableLogging first.
+void AppendToLog(const QByteArray &text);
+
+// Appends the text of a results box to the daily log: "read" selects the information
+// reader's box, anything else the main window's.
+void WriteToFile(const QByteArray &source);
+
+} // namespace diagnostics

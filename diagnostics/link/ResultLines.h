@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+// The lines every action writes into a results box for the usual outcomes of a command
+// to one address.
+namespace diagnostics::ResultLines {
+
+QByteArray modemNotConnected();          // CR LF "Modem not connected" CR LF
+QByteArray noTcpipConnection();          // CR LF "No TCPIP connection" CR LF
+QByteArray comPortError();               // "Com Port error" CR LF
+QByteArray noResponse(const QByteArray &address);
+QByteArray failure(const QByteArray &failureText);
+QByteArray responseFrom(const QByteArray &address); // then the decoded lines
+QByteArray unrecognizable(const QByteArray &address, const QByteArray &reply);
+
+} // namespace diagnostics::ResultLines

@@ -1,0 +1,58 @@
+#pragma once
+
+// Labels of the special functions, written right after "E" (write) or "F" (read). The reply to
+// a read carries "E" + the same label + data.
+namespace protocol::SpecialFunctionLabel {
+
+// Read: general information; its first nine data characters are the firmware part number.
+inline constexpr char GeneralInformation[] = "\"";
+inline constexpr int PartNumberLength = 9;
+// Read: the serial number.
+inline constexpr char SerialNumber[] = "A";
+inline constexpr int SerialNumberLength = 20;
+// Read: sign size, columns then rows, four hexadecimal digits each.
+inline constexpr char SignSize[] = "U1";
+inline constexpr int SignSizeLength = 8;
+// Read: DIP switch banks and memory size.
+inline constexpr char DipSwitches[] = "U6";
+// Write, no data: reset the sign.
+inline constexpr char Reset[] = ",";
+// Write: memory configuration entries; with no data it clears the sign's memory.
+inline constexpr char MemoryConfiguration[] = "$";
+// Write with data "1": sound the beeper.
+inline constexpr char Beeper[] = "(";
+inline constexpr char BeeperSound[] = "1";
+// Read and write: time format letter.
+inline constexpr char TimeFormat[] = "'";
+// Read: the error status byte.
+inline constexpr char ErrorStatus[] = "*";
+// Write: clear the error status.
+inline constexpr char ClearErrorStatus[] = "4";
+// Read and write: dim-on and dim-off times.
+inline constexpr char DimTimes[] = "/";
+// Read (as "F:0") and write: run time table.
+inline constexpr char RunTimeTable[] = ":";
+// Read and write: date.
+inline constexpr char Date[] = ";";
+// Write: day of the week.
+inline constexpr char DayOfWeek[] = "&";
+// Read and write: time of day.
+inline constexpr char TimeOfDay[] = " ";
+// Read and write: dimming register.
+inline constexpr char DimmingRegister[] = "@";
+// Read and write: colour correction mode.
+inline constexpr char ColorCorrection[] = "C";
+// Read and write: colour table.
+inline constexpr char ColorTable[] = "C3";
+// Read and write: custom colour table.
+inline constexpr char CustomColorTable[] = "CX";
+// Read and write: test and run mode.
+inline constexpr char TestMode[] = "U2";
+// Read and write: serial data code.
+inline constexpr char SerialData[] = "U4";
+// Read and write: unit type.
+inline constexpr char UnitType[] = "UA";
+// Read: relayed to a device behind the sign, whose reply ends with EOT and no checksum.
+inline constexpr char RelayedRead[] = "U7";
+
+} // namespace protocol::SpecialFunctionLabel

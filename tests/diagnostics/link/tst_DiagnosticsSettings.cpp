@@ -1,0 +1,165 @@
+#include "LinkTestServices.h"
+#include "diagnostics/link/DiagnosticsSettings.h"
+
+#include <QTest>
+
+using namespace diagnostics;
+using namespace diagnostics::settings;
+
+class tst_DiagnosticsSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void storeRoundTripsTexts();
+    void absentKeyReadsEmptyAndFallsBack();
+    void transport_data();
+    void transport();
+    void dataFormat_data();
+    void dataFormat();
+    void handshaking_data();
+    void handshaking();
+    void defaultHandshakingByTransport();
+    void flags_data();
+    void flags();
+    void useUdp_data();
+    void useUdp();
+};
+
+void tst_DiagnosticsSettings::storeRoundTripsTexts()
+{
+    LinkTestServices link;
+    Write(section::AppSettings, key::AdrsList, QStringLiteral("01,02,"));
+    Write(section::Communication, key::SerialDataFormat, QStringLiteral("E,7,2"));
+    Write(section::BroadcastMsgs, key::SelectAdrsMsg, QStringLiteral("Sign address is "));
+    Write(section::BroadcastMsgs, key::AllSignsMsg, QStringLiteral("Caf\u00e9 \"open\" ; =[x]"));
+    QCOMPARE(Read(section::AppSettings, key::AdrsList), QStringLiteral("01,02,"));
+    QCOMPARE(Read(section::Communication, key::SerialDataFormat), QStringLiteral("E,7,2"));
+    QCOMPARE(Read(section::BroadcastMsgs, key::SelectAdrsMsg), QStringLiteral("Sign address is "));
+    QCOMPARE(Read(section::BroadcastMsgs, key::AllSignsMsg), QStringLiteral("Caf\u00e9 \"open\" ; =[x]"));
+    // Sections keep their keys apart, and a second writer replaces the older value.
+    Write(section::AppSettings, key::AdrsList, QStringLiteral("03,"));
+    QCOMPARE(Read(section::AppSettings, key::AdrsList), QStringLiteral("03,"));
+    QCOMPARE(Read(section::Communication, key::AdrsList), QString());
+}
+
+void tst_DiagnosticsSettings::absentKeyReadsEmptyAndFallsBack()
+{
+    LinkTestServices link;
+    QCOMPARE(Read(section::Communication, key::SerialComPort), QString());
+    QCOMPARE(ReadOr(section::BroadcastMsgs, key::ContinuousMsg, fallback::ContinuousMsg),
+             QStringLiteral("Message %n for address %a"));
+    Write(section::BroadcastMsgs, key::Packets, QString());
+    QCOMPARE(ReadOr(section::BroadcastMsgs, key::Packets, fallback::Packets), QStringLiteral("1"));
+}
+
+void tst_DiagnosticsSettings::transport_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("transport"); // 0: read like an absent key
+    QTest::newRow("serial") << QStringLiteral("1") << 1;
+    QTest::newRow("tcpip") << QStringLiteral("2") << 2;
+    QTest::newRow("modem") << QStringLiteral("3") << 3;
+    QTest::newRow("four") << QStringLiteral("4") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("text") << QStringLiteral("Modem") << 0;
+}
+
+void tst_DiagnosticsSettings::transport()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, transport);
+    const auto read = TransportOf(stored);
+    QCOMPARE(read ? int(*read) : 0, transport);
+    if (read)
+        QCOMPARE(TransportText(*read), stored);
+}
+
+void tst_DiagnosticsSettings::dataFormat_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("format"); // empty: the reader keeps what it had
+    QTest::newRow("absent") << QString() << QStringLiteral("N,8,1");
+    QTest::newRow("N,8,1") << QStringLiteral("N,8,1") << QStringLiteral("N,8,1");
+    QTest::newRow("E,7,2") << QStringLiteral("E,7,2") << QStringLiteral("E,7,2");
+    QTest::newRow("E,7,1") << QStringLiteral("E,7,1") << QStringLiteral("E,7,1");
+    QTest::newRow("old 8,N,1") << QStringLiteral("8,N,1") << QStringLiteral("N,8,1");
+    QTest::newRow("old 7,E,2") << QStringLiteral("7,E,2") << QStringLiteral("E,7,2");
+    QTest::newRow("unknown") << QStringLiteral("O,8,1") << QString();
+}
+
+void tst_DiagnosticsSettings::dataFormat()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, format);
+    QCOMPARE(DataFormatOf(stored).value_or(QString()), format);
+}
+
+void tst_DiagnosticsSettings::handshaking_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("3") << QStringLiteral("3") << 3;
+    QTest::newRow("0") << QStringLiteral("0") << 0;
+    QTest::newRow("4") << QStringLiteral("4") << 4;
+    QTest::newRow("2.5 to even") << QStringLiteral("2.5") << 2;
+    QTest::newRow("3.5 to even") << QStringLiteral("3.5") << 4;
+    QTest::newRow("-1") << QStringLiteral("-1") << 2;
+    QTest::newRow("7") << QStringLiteral("7") << 2;
+    QTest::newRow("4.2 above the range") << QStringLiteral("4.2") << 2;
+    QTest::newRow("no number") << QStringLiteral("RTS") << 0;
+}
+
+void tst_DiagnosticsSettings::handshaking()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, mode);
+    QCOMPARE(HandshakingOf(stored), mode);
+}
+
+void tst_DiagnosticsSettings::defaultHandshakingByTransport()
+{
+    QCOMPARE(DefaultHandshaking(Transport::Serial), std::optional<int>(0));
+    QCOMPARE(DefaultHandshaking(Transport::Modem), std::optional<int>(2));
+    QCOMPARE(DefaultHandshaking(Transport::TcpIp), std::nullopt);
+}
+
+void tst_DiagnosticsSettings::flags_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("flag");
+    QTest::newRow("True") << QStringLiteral("True") << true;
+    QTest::newRow("TRUE") << QStringLiteral("TRUE") << true;
+    QTest::newRow("-1") << QStringLiteral("-1") << true;
+    QTest::newRow("1") << QStringLiteral("1") << true;
+    QTest::newRow("0") << QStringLiteral("0") << false;
+    QTest::newRow("False") << QStringLiteral("False") << false;
+    QTest::newRow("yes") << QStringLiteral("yes") << false;
+    QTest::newRow("absent") << QString() << false;
+}
+
+void tst_DiagnosticsSettings::flags()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, flag);
+    QCOMPARE(FlagOf(stored), flag);
+    QCOMPARE(FlagOf(FlagText(flag)), flag);
+}
+
+void tst_DiagnosticsSettings::useUdp_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("udp");
+    QTest::newRow("1") << QStringLiteral("1") << true;
+    QTest::newRow("2") << QStringLiteral("2") << true;
+    QTest::newRow("0") << QStringLiteral("0") << false;
+    QTest::newRow("text") << QStringLiteral("udp") << false;
+}
+
+void tst_DiagnosticsSettings::useUdp()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, udp);
+    QCOMPARE(UseUdpOf(stored), udp);
+}
+
+QTEST_GUILESS_MAIN(tst_DiagnosticsSettings)
+#include "tst_DiagnosticsSettings.moc"

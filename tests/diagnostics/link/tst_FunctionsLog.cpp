@@ -1,0 +1,142 @@
+#include "LinkTestServices.h"
+#include "diagnostics/link/FunctionsLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace diagnostics;
+using platform::Prompter;
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString readOnlyOffer = QStringLiteral(
+    "75\r\nPath/File access error\r\n\r\nYour directory and/or log file may be marked as Read-Only.  Would you "
+    "like to disable logging?  If so, click Yes.  If not, click No and check the read-only property of your log "
+    "file and/or directory containing Diagnostics.\r\n\r\nGenerated in: WriteToFile function");
+
+} // namespace
+
+class tst_FunctionsLog : public QObject {
+    Q_OBJECT
+private slots:
+    void namesTheFileAfterTheStartDate();
+    void writesOneEntryPerCall();
+    void emptyBoxWritesNothing();
+    void readSourceTakesTheReaderBox();
+    void keepsTheStartDateAfterMidnight();
+    void readOnlyLogOffersToDisableLogging_data();
+    void readOnlyLogOffersToDisableLogging();
+    void otherFailureShowsDescriptionFirst();
+};
+
+void tst_FunctionsLog::namesTheFileAfterTheStartDate()
+{
+    LinkTestServices link;
+    link.clock.setNow(QDateTime(QDate(2018, 5, 1), QTime(8, 0)));
+    StartDailyLog();
+    QCOMPARE(gTodaysDate, QStringLiteral("05-01-18"));
+    QCOMPARE(gLogFilePath, link.folders.install() + QStringLiteral("/DiagnosticsLog_05-01-18.txt"));
+}
+
+void tst_FunctionsLog::writesOneEntryPerCall()
+{
+    LinkTestServices link;
+    link.clock.setNow(QDateTime(QDate(2018, 5, 1), QTime(7, 5, 9)));
+    StartDailyLog();
+    link.mainResults.append("\r\nResponse From Address 01:\r\nDate is 05/01/18\r\n\xE9");
+    WriteToFile(QByteArray());
+    link.clock.advance(61'000);
+    WriteToFile(QByteArray());
+    const QByteArray entry = "\r\nResponse From Address 01:\r\nDate is 05/01/18\r\n\xE9\r\n";
+    QCOMPARE(contentsOf(gLogFilePath),
+             "05-01-18 07:05:09\r\n" + entry + "05-01-18 07:06:10\r\n" + entry);
+    QVERIFY(link.prompter.messages.isEmpty());
+}
+
+void tst_FunctionsLog::emptyBoxWritesNothing()
+{
+    LinkTestServices link;
+    StartDailyLog();
+    WriteToFile(QByteArray());
+    QVERIFY(!QFileInfo::exists(gLogFilePath));
+}
+
+void tst_FunctionsLog::readSourceTakesTheReaderBox()
+{
+    LinkTestServices link;
+    StartDailyLog();
+    link.mainResults.append("main");
+    link.readResults.append("reader");
+    WriteToFile("read");
+    QVERIFY(contentsOf(gLogFilePath).endsWith("\r\nreader\r\n"));
+    QVERIFY(!contentsOf(gLogFilePath).contains("main"));
+}
+
+void tst_FunctionsLog::keepsTheStartDateAfterMidnight()
+{
+    LinkTestServices link;
+    link.clock.setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 0)));
+    StartDailyLog();
+    link.clock.advance(2 * 60'000);
+    link.mainResults.append("late");
+    WriteToFile(QByteArray());
+    QCOMPARE(QFileInfo(gLogFilePath).fileName(), QStringLiteral("DiagnosticsLog_12-31-26.txt"));
+    QCOMPARE(contentsOf(gLogFilePath), QByteArray("12-31-26 00:01:00\r\nlate\r\n"));
+}
+
+void tst_FunctionsLog::readOnlyLogOffersToDisableLogging_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes disables logging") << true;
+    QTest::newRow("No changes nothing") << false;
+}
+
+void tst_FunctionsLog::readOnlyLogOffersToDisableLogging()
+{
+    QFETCH(bool, yes);
+    LinkTestServices link;
+    StartDailyLog();
+    {
+        QFile log(gLogFilePath);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("old entry\r\n");
+    }
+    QFile::setPermissions(gLogFilePath, QFile::ReadOwner);
+    link.mainResults.append("lost");
+    link.prompter.answers.enqueue(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
+    WriteToFile(QByteArray());
+
+    QCOMPARE(link.prompter.messages.size(), 1);
+    const auto &box = link.prompter.messages.first();
+    QCOMPARE(box.text, readOnlyOffer);
+    QCOMPARE(box.buttons, Prompter::Buttons::YesNo);
+    QCOMPARE(box.icon, Prompter::Icon::None);
+    QCOMPARE(box.title, QStringLiteral("Diagnostics"));
+    QCOMPARE(gDisableLogging, yes);
+    QCOMPARE(link.disableLogTicks, yes ? 1 : 0);
+    QCOMPARE(contentsOf(gLogFilePath), QByteArray("old entry\r\n"));
+}
+
+void tst_FunctionsLog::otherFailureShowsDescriptionFirst()
+{
+    LinkTestServices link;
+    gTodaysDate = QStringLiteral("05-01-18");
+    gLogFilePath = link.folders.install() + QStringLiteral("/missing/DiagnosticsLog_05-01-18.txt");
+    link.mainResults.append("lost");
+    WriteToFile(QByteArray());
+    QCOMPARE(link.prompter.messages.size(), 1);
+    QCOMPARE(link.prompter.messages.first().text,
+             QStringLiteral("Path not found\r\n76\r\n\r\nGenerated in: WriteToFile function"));
+    QCOMPARE(link.prompter.messages.first().icon, Prompter::Icon::Information);
+    QVERIFY(!gDisableLogging);
+}
+
+QTEST_GUILESS_MAIN(tst_FunctionsLog)
+#include "tst_FunctionsLog.moc"
