@@ -1,0 +1,250 @@
+#include "platform/ProfileFile.h"
+#include "tests/fixtures/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using platform::ProfileFile;
+using namespace Qt::StringLiterals;
+
+class tst_ProfileFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void reads_data();
+    void reads();
+    void integers_data();
+    void integers();
+    void writes_data();
+    void writes();
+    void removingFromMissingFileCreatesNothing();
+    void refusesWhatCannotBeOneLine_data();
+    void refusesWhatCannotBeOneLine();
+    void failedWriteSaysWhy();
+    void listsSectionsAndKeysOnce();
+    void findsWindowsFileWhateverItsCase();
+
+private:
+    QString put(const QByteArray &bytes);
+    QByteArray contents() const;
+
+    fixtures::TestFolders m_folders;
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void tst_ProfileFile::init()
+{
+    m_path = m_dir.filePath(QStringLiteral("%1.ini").arg(QString::fromLatin1(QTest::currentTestFunction())));
+    QFile::remove(m_path);
+}
+
+QString tst_ProfileFile::put(const QByteArray &bytes)
+{
+    QFile file(m_path);
+    if (!bytes.isNull() && file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return m_path;
+}
+
+QByteArray tst_ProfileFile::contents() const
+{
+    QFile file(m_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tst_ProfileFile::reads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray file = "; settings\r\n"
+                            "orphan=before any section\r\n"
+                            "[Communication]\r\n"
+                            "  Port =  COM2  \r\n"
+                            "Empty=\r\n"
+                            "Quoted=\"  spaced  \"\r\n"
+                            "Single='x'\r\n"
+                            "Half=\"open\r\n"
+                            ";Port=commented\r\n"
+                            "Port=second\r\n"
+                            "Text=caf\xE9 \x80\x9F\r\n"
+                            "[Empty section]\r\n"
+                            "[communication]\r\n"
+                            "Extra=from the second copy\r\n";
+    const QByteArray fallback = "fallback";
+    QTest::newRow("trimmed") << file << u"Communication"_s << u"Port"_s << QByteArray("COM2");
+    QTest::newRow("names without case") << file << u"COMMUNICATION"_s << u"port"_s << QByteArray("COM2");
+    QTest::newRow("blanks around names") << file << u" Communication "_s << u" Port"_s << QByteArray("COM2");
+    QTest::newRow("empty value is no default") << file << u"Communication"_s << u"Empty"_s << QByteArray("");
+    QTest::newRow("double quotes dropped") << file << u"Communication"_s << u"Quoted"_s << QByteArray("  spaced  ");
+    QTest::newRow("single quotes dropped") << file << u"Communication"_s << u"Single"_s << QByteArray("x");
+    QTest::newRow("unmatched quote kept") << file << u"Communication"_s << u"Half"_s << QByteArray("\"open");
+    QTest::newRow("bytes as they stand") << file << u"Communication"_s << u"Text"_s << QByteArray("caf\xE9 \x80\x9F");
+    QTest::newRow("missing key") << file << u"Communication"_s << u"Baud"_s << fallback;
+    QTest::newRow("key of a later copy of the section") << file << u"Communication"_s << u"Extra"_s << fallback;
+    QTest::newRow("missing section") << file << u"Modem"_s << u"Port"_s << fallback;
+    QTest::newRow("key before any section") << file << QString() << u"orphan"_s << fallback;
+    QTest::newRow("section without keys") << file << u"Empty section"_s << u"Port"_s << fallback;
+    QTest::newRow("missing file") << QByteArray() << u"Communication"_s << u"Port"_s << fallback;
+    QTest::newRow("line feeds only") << QByteArray("[A]\nk=v\n") << u"a"_s << u"K"_s << QByteArray("v");
+}
+
+void tst_ProfileFile::reads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, expected);
+    const ProfileFile profile(put(file));
+    QCOMPARE(profile.value(section, key, "fallback"), expected);
+    QCOMPARE(profile.contains(section, key), expected != "fallback");
+}
+
+void tst_ProfileFile::integers_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << QByteArray("k=42") << 42;
+    QTest::newRow("leading number") << QByteArray("k=7 seconds") << 7;
+    QTest::newRow("negative") << QByteArray("k=-3") << -3;
+    QTest::newRow("fraction cut") << QByteArray("k=2.5") << 2;
+    QTest::newRow("no number") << QByteArray("k=yes") << 0;
+    QTest::newRow("empty gives default") << QByteArray("k=") << 99;
+    QTest::newRow("missing gives default") << QByteArray("other=1") << 99;
+    QTest::newRow("too large") << QByteArray("k=99999999999") << std::numeric_limits<int>::max();
+    QTest::newRow("too small") << QByteArray("k=-99999999999") << std::numeric_limits<int>::min();
+}
+
+void tst_ProfileFile::integers()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+    const ProfileFile profile(put("[S]\r\n" + value + "\r\n"));
+    QCOMPARE(profile.integer(u"s"_s, u"K"_s, 99), expected);
+}
+
+void tst_ProfileFile::writes_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");      // null: delete the section
+    QTest::addColumn<QByteArray>("value"); // null: delete the key
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("creates the file") << QByteArray() << u"Ports"_s << u"COM1"_s << QByteArray("/dev/pts/3")
+                                      << QByteArray("[Ports]\r\nCOM1=/dev/pts/3\r\n");
+    QTest::newRow("replaces in place, keeps the rest")
+        << QByteArray("; head\r\n[A]\r\n  name = old \r\n;c\r\nx=1\r\n") << u"a"_s << u"NAME"_s << QByteArray("new")
+        << QByteArray("; head\r\n[A]\r\nname=new\r\n;c\r\nx=1\r\n");
+    QTest::newRow("adds after the last key of the section")
+        << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n") << u"A"_s << u"z"_s << QByteArray("3")
+        << QByteArray("[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
+    QTest::newRow("adds to a section without keys") << QByteArray("[A]\r\n[B]\r\n") << u"A"_s << u"k"_s
+                                                    << QByteArray("v") << QByteArray("[A]\r\nk=v\r\n[B]\r\n");
+    QTest::newRow("new section after a last line without end")
+        << QByteArray("[A]\r\nx=1") << u"B"_s << u"y"_s << QByteArray("2") << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    QTest::newRow("keeps line feeds") << QByteArray("[A]\nx=1\n") << u"A"_s << u"y"_s << QByteArray("2")
+                                      << QByteArray("[A]\nx=1\ny=2\n");
+    QTest::newRow("writes bytes as they stand") << QByteArray("[A]\r\n") << u"A"_s << u"t"_s
+                                                << QByteArray("\xE9\x80\"q\"") << QByteArray("[A]\r\nt=\xE9\x80\"q\"\r\n");
+    QTest::newRow("empty value") << QByteArray("[A]\r\nx=1\r\n") << u"A"_s << u"x"_s << QByteArray("")
+                                 << QByteArray("[A]\r\nx=\r\n");
+    QTest::newRow("null value deletes the key")
+        << QByteArray("[A]\r\nx=1\r\ny=2\r\nX=3\r\n[B]\r\nx=4\r\n") << u"a"_s << u"x"_s << QByteArray()
+        << QByteArray("[A]\r\ny=2\r\n[B]\r\nx=4\r\n");
+    QTest::newRow("deleting a missing key changes nothing")
+        << QByteArray("[A]\r\nx=1") << u"A"_s << u"y"_s << QByteArray() << QByteArray("[A]\r\nx=1");
+    QTest::newRow("null key deletes the section, every copy")
+        << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n") << u"A"_s << QString() << QByteArray()
+        << QByteArray("[B]\r\ny=2\r\n");
+}
+
+void tst_ProfileFile::writes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, after);
+    ProfileFile profile(put(before));
+    const auto keyArgument = key.isNull() ? std::nullopt : std::optional<QString>(key);
+    const auto valueArgument = value.isNull() ? std::nullopt : std::optional<QByteArray>(value);
+    QVERIFY2(profile.write(section, keyArgument, valueArgument), qPrintable(profile.errorString()));
+    QCOMPARE(contents(), after);
+    if (keyArgument && valueArgument)
+        QCOMPARE(profile.value(section, *keyArgument, "gone"), value);
+    else if (keyArgument)
+        QCOMPARE(profile.value(section, *keyArgument, "gone"), QByteArray("gone"));
+}
+
+void tst_ProfileFile::removingFromMissingFileCreatesNothing()
+{
+    ProfileFile profile(m_path);
+    QVERIFY(profile.removeKey(u"A"_s, u"x"_s));
+    QVERIFY(profile.removeSection(u"A"_s));
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void tst_ProfileFile::refusesWhatCannotBeOneLine_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("line break in value") << u"A"_s << u"x"_s << QByteArray("1\r\ny=2");
+    QTest::newRow("line feed in value") << u"A"_s << u"x"_s << QByteArray("1\ny=2");
+    QTest::newRow("equals sign in key") << u"A"_s << u"x=y"_s << QByteArray("1");
+    QTest::newRow("line break in key") << u"A"_s << u"x\ny"_s << QByteArray("1");
+    QTest::newRow("key like a section") << u"A"_s << u"[B]"_s << QByteArray("1");
+    QTest::newRow("empty key") << u"A"_s << u" "_s << QByteArray("1");
+    QTest::newRow("bracket in section") << u"A]x"_s << u"x"_s << QByteArray("1");
+    QTest::newRow("empty section") << QString() << u"x"_s << QByteArray("1");
+}
+
+void tst_ProfileFile::refusesWhatCannotBeOneLine()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, value);
+    const QByteArray before = "[A]\r\nx=old\r\n";
+    ProfileFile profile(put(before));
+    QVERIFY(!profile.setValue(section, key, value));
+    QVERIFY(!profile.errorString().isEmpty());
+    QCOMPARE(contents(), before);
+}
+
+void tst_ProfileFile::failedWriteSaysWhy()
+{
+    ProfileFile profile(m_dir.filePath(u"no such folder/x.ini"_s));
+    QVERIFY(!profile.setValue(u"A"_s, u"x"_s, "1"));
+    QVERIFY(!profile.errorString().isEmpty());
+}
+
+void tst_ProfileFile::listsSectionsAndKeysOnce()
+{
+    const ProfileFile profile(put("[Modems]\r\nOffice=/dev/a\r\n;x=1\r\nhome=/dev/b\r\nOFFICE=/dev/c\r\n[modems]\r\n[Ports]\r\n"));
+    QCOMPARE(profile.sections(), QStringList({u"Modems"_s, u"Ports"_s}));
+    QCOMPARE(profile.keys(u"MODEMS"_s), QStringList({u"Office"_s, u"home"_s}));
+    QCOMPARE(profile.text(u"Modems"_s, u"office"_s), u"/dev/a"_s);
+}
+
+void tst_ProfileFile::findsWindowsFileWhateverItsCase()
+{
+    QFile lower(QDir(m_folders.windows()).filePath(u"win.ini"_s));
+    QVERIFY(lower.open(QIODevice::WriteOnly));
+    lower.write("[Ports]\r\nCOM2=/dev/ttyUSB0\r\n");
+    lower.close();
+    const ProfileFile winIni = ProfileFile::winIni();
+    QCOMPARE(winIni.path(), lower.fileName());
+    QCOMPARE(winIni.text(u"ports"_s, u"com2"_s), u"/dev/ttyUSB0"_s);
+    QCOMPARE(ProfileFile::inWindowsFolder(u"Other.ini"_s).path(), QDir(m_folders.windows()).filePath(u"Other.ini"_s));
+}
+
+QTEST_GUILESS_MAIN(tst_ProfileFile)
+#include "tst_ProfileFile.moc"
