@@ -193,11 +193,40 @@ void SerialControl::closePort()
     }
 }
 
+// Sends the initialisation command and waits for the modem's OK; false (the dial failed)
+// on any other answer or none.
+bool SerialControl::sendDialInit()
+{
+    QByteArray command = Cp1252::fromUnicode(m_dialInit);
+    if (!command.left(2).toUpper().startsWith("AT"))
+        command.prepend("AT");
+    m_line->write(command + '\r');
+    std::optional<QByteArray> answer;
+    waitFor(m_dialTimeoutMs, [&] {
+        if (m_state != State::Dialling)
+            return true;
+        m_modemText += m_line->readAll();
+        answer = takeDialAnswer();
+        return answer.has_value();
+    });
+    if (m_state != State::Dialling)
+        return false;
+    m_modemText.clear();
+    if (answer == QByteArray("OK"))
+        return true;
+    failDial(answer ? Cp1252::toUnicode(*answer)
+                    : QStringLiteral("The modem did not answer its initialisation within %1 seconds.")
+                          .arg(double(m_dialTimeoutMs) / 1000));
+    return false;
+}
+
 void SerialControl::dialOut()
 {
     m_state = State::Dialling;
     m_modemText.clear();
     m_line->discardInput();
+    if (!m_dialInit.isEmpty() && !sendDialInit())
+        return;
 
     QByteArray command = Cp1252::fromUnicode(m_dial);
     if (!command.left(2).toUpper().startsWith("AT"))

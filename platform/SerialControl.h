@@ -72,6 +72,10 @@ public:
     // closed and lastError() is the modem's answer), or when the dial time-out has passed.
     void setDial(const QString &text) { m_dial = text; }
     const QString &dial() const { return m_dial; }
+    // A modem command line sent before the dial command ("AT" is put in front when it lacks
+    // it), which the modem must answer with OK; ERROR or silence fails the dial. Empty: none.
+    void setDialInit(const QString &text) { m_dialInit = text; }
+    const QString &dialInit() const { return m_dialInit; }
     void setDialTimeoutMs(qint64 ms) { m_dialTimeoutMs = ms; }
     qint64 dialTimeoutMs() const { return m_dialTimeoutMs; }
 
@@ -124,6 +128,7 @@ private:
     void openPort();
     void closePort();
     void dialOut();
+    bool sendDialInit();
     void hangUp();
     void failDial(const QString &reason);
     std::optional<QByteArray> takeDialAnswer();
@@ -140,6 +145,7 @@ private:
     LineSettings m_settings;
     int m_handshaking = NoHandshaking;
     QString m_dial;
+    QString m_dialInit;
     qint64 m_dialTimeoutMs = defaultDialTimeoutMs;
     int m_dialOption = 0;
     int m_openOption = 0;

@@ -71,7 +71,7 @@ void appendWhole(const QString &path, const QByteArray &entry)
         platform::raise(RunTimeError::DiskFull);
 }
 
-void reportLogFailure(const RunTimeError &error)
+void reportLogFailure(const RunTimeError &error, const QString &place)
 {
     const QString number = QString::number(error.number());
     Prompter &prompter = *services().prompter;
@@ -80,7 +80,7 @@ void reportLogFailure(const RunTimeError &error)
             + QStringLiteral("Your directory and/or log file may be marked as Read-Only.  Would you like to disable "
                              "logging?  If so, click Yes.  If not, click No and check the read-only property of your "
                              "log file and/or directory containing Diagnostics.")
-            + QStringLiteral("\r\n\r\nGenerated in: WriteToFile function");
+            + QStringLiteral("\r\n\r\nGenerated in: ") + place + QStringLiteral(" function");
         if (prompter.message(text, Prompter::Buttons::YesNo, Prompter::Icon::None, QStringLiteral("Diagnostics"))
             == Prompter::Answer::Yes) {
             gDisableLogging = true;
@@ -90,20 +90,20 @@ void reportLogFailure(const RunTimeError &error)
         return;
     }
     const QString text = error.description() + QStringLiteral("\r\n") + number
-        + QStringLiteral("\r\n\r\nGenerated in: WriteToFile function");
+        + QStringLiteral("\r\n\r\nGenerated in: ") + place + QStringLiteral(" function");
     prompter.message(text, Prompter::Buttons::Ok, Prompter::Icon::Information, QStringLiteral("Diagnostics"));
 }
 
 } // namespace
 
-void AppendToLog(const QByteArray &text)
+void AppendToLog(const QByteArray &text, const QString &place)
 {
     if (text.isEmpty())
         return;
     try {
         appendWhole(gLogFilePath, LogEntry(gTodaysDate, services().clock->now().time(), text));
     } catch (const RunTimeError &error) {
-        reportLogFailure(error);
+        reportLogFailure(error, place);
     }
 }
 

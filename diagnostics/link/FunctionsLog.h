@@ -18,9 +18,10 @@ void StartDailyLog();
 QByteArray LogEntry(const QString &todaysDate, const QTime &time, const QByteArray &text);
 
 // Appends `text` to the daily log as one entry. An empty text writes nothing. A failed write
-// loses the entry, says so in a box, and never stops the caller; on a read-only log the box
-// offers to disable logging. Callers test gDisableLogging first.
-void AppendToLog(const QByteArray &text);
+// loses the entry, says so in a box ending "Generated in: " + `place` + " function", and
+// never stops the caller; on a read-only log the box offers to disable logging. Callers test
+// gDisableLogging first.
+void AppendToLog(const QByteArray &text, const QString &place = QStringLiteral("WriteToFile"));
 
 // Appends the text of a results box to the daily log: "read" selects the information
 // reader's box, anything else the main window's.

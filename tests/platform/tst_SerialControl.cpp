@@ -386,17 +386,22 @@ void tst_SerialControl::listsPortsWithKinds()
 
 void tst_SerialControl::dialConnectsToTheSign_data()
 {
+    QTest::addColumn<QString>("init");
     QTest::addColumn<QString>("dial");
     QTest::addColumn<QByteArray>("command");
-    QTest::newRow("number only") << u"5551234"_s << QByteArray("ATDT5551234");
-    QTest::newRow("init, prefix, number") << u"ATX3DT9,5551234"_s << QByteArray("ATX3DT9,5551234");
+    QTest::newRow("number only") << QString() << u"5551234"_s << QByteArray("ATDT5551234");
+    QTest::newRow("init, prefix, number") << QString() << u"ATX3DT9,5551234"_s << QByteArray("ATX3DT9,5551234");
+    QTest::newRow("init as its own command") << u"ATZ"_s << u"9,5551234"_s << QByteArray("ATDT9,5551234");
+    QTest::newRow("init without AT") << u"&F"_s << u"5551234"_s << QByteArray("ATDT5551234");
 }
 
 void tst_SerialControl::dialConnectsToTheSign()
 {
+    QFETCH(QString, init);
     QFETCH(QString, dial);
     QFETCH(QByteArray, command);
     SerialControl control(&m_clock);
+    control.setDialInit(init);
     control.setDialOption(0);
     control.setPortName(modemName);
     control.setSettings(u"9600,N,8,1"_s);
@@ -408,6 +413,9 @@ void tst_SerialControl::dialConnectsToTheSign()
     QVERIFY(control.isDialled());
     QVERIFY(m_modem.online());
     QCOMPARE(m_modem.commands().last(), command);
+    if (!init.isEmpty())
+        QCOMPARE(m_modem.commands().at(m_modem.commands().size() - 2),
+                 init.startsWith(u"AT"_s) ? init.toLatin1() : "AT" + init.toLatin1());
 
     // Nothing of the modem's talk is left in the input: the reply is the sign's alone.
     control.output(wrappedRead("01", "*"));

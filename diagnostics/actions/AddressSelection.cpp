@@ -1,0 +1,38 @@
+#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/Globals.h"
+
+namespace diagnostics {
+
+QList<QByteArray> AddressSelection::walk(Kind kind) const
+{
+    QList<QByteArray> addresses;
+    if (allAddresses) {
+        if (kind == Kind::Command)
+            return {QByteArrayLiteral("00")};
+        for (int number = 1; number <= 255; ++number)
+            addresses.append(QByteArray::number(number, 16).toUpper().rightJustified(2, '0'));
+        return addresses;
+    }
+    qsizetype position = 0; // the 1-based place of the last comma found, 0 before the first
+    for (int i = 1; i <= gNumberOfAdrs; ++i) {
+        const qsizetype comma = text.indexOf(',', position); // from one character after it
+        if (comma < 0)
+            break;
+        addresses.append(text.mid(qMax<qsizetype>(comma - 2, 0), qMin<qsizetype>(comma, 2)));
+        position = comma + 1;
+    }
+    return addresses;
+}
+
+qsizetype AddressSelection::entryCount() const
+{
+    return text.count(',');
+}
+
+AddressSelection &addressSelection()
+{
+    static AddressSelection selection;
+    return selection;
+}
+
+} // namespace diagnostics

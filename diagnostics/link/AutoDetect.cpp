@@ -1,0 +1,257 @@
+#include "diagnostics/link/AutoDetect.h"
+#include "diagnostics/link/FunctionsLog.h"
+#include "diagnostics/link/FunctionsPacket.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SignLink.h"
+
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "platform/Prompter.h"
+#include "platform/RunTimeError.h"
+#include "platform/SerialControl.h"
+
+#include "protocol/ControlBytes.h"
+
+namespace diagnostics {
+
+using platform::Prompter;
+using platform::RunTimeError;
+
+namespace {
+
+constexpr int portAlreadyOpen = 8005;
+
+const QString title = QStringLiteral("Diagnostics");
+
+QByteArray bytesOf(const QString &text)
+{
+    return platform::Cp1252::fromUnicode(text);
+}
+
+} // namespace
+
+AutoDetect::AutoDetect(ResultsBox &box, PortListing ports, QObject *parent)
+    : QObject(parent), m_box(box), m_ports(ports ? std::move(ports) : SignLinkPorts())
+{
+}
+
+AutoDetect::~AutoDetect() = default;
+
+QByteArray AutoDetect::Query(const QString &address)
+{
+    const QByteArray kept = gSignTypeCode;
+    gSignTypeCode = "Z";
+    const QByteArray header = BuildPacketHeader(bytesOf(address));
+    gSignTypeCode = kept;
+    return header + 'F' + '"' + protocol::EOT;
+}
+
+void AutoDetect::append(const QByteArray &text)
+{
+    m_box.append(text);
+}
+
+void AutoDetect::FindSettings(const QString &chosenPort)
+{
+    gCancelFlag = false;
+    QString address = QStringLiteral("01");
+    for (;;) {
+        // Cleared for every pass, so that a port that failed in the last pass does not make
+        // a silent attempt of this one look like a port error.
+        gComPortError = false;
+        append("\r\nTrying to find settings for address " + bytesOf(address) + "\r\n\r\n");
+
+        std::optional<Hit> hit;
+        if (searchChosenPort(chosenPort, address, hit) != Next::Stop && !hit)
+            searchOtherPorts(chosenPort, address, hit);
+        // Cancel pressed during the last attempt stops the search as well.
+        if (gCancelFlag)
+            return;
+
+        std::optional<QString> next;
+        if (!hit) {
+            if (askYesNo(QStringLiteral("The software did not find any settings for address ") + address
+                         + QStringLiteral(".  Would you like to select a different address to find the settings of?")))
+                next = anotherAddress();
+        } else {
+            append("Sign Found\r\n");
+            if (askYesNo(QStringLiteral("Would you like Diagnostics to use the settings the sign at Address ") + address
+                         + QStringLiteral(" is using?"))) {
+                apply(*hit);
+                break;
+            }
+            if (askYesNo(QStringLiteral("Would you like to select the address to find the settings of?")))
+                next = anotherAddress();
+        }
+        // A declined hit ends alike on whichever port it was found.
+        if (!next) {
+            append("\r\nUnable to determine settings\r\n");
+            break;
+        }
+        address = *next;
+        gCancelFlag = false;
+    }
+    emit finished();
+    gCancelFlag = false;
+}
+
+AutoDetect::Next AutoDetect::attempt(const QString &port, const QString &baudRate, const QString &dataFormat,
+                                     const QString &address, std::optional<Hit> &hit)
+{
+    if (gCancelFlag)
+        return Next::Stop;
+    const qint16 outcome = TrySettings(port, baudRate, dataFormat, address);
+    if (outcome == SignAnswered) {
+        hit = Hit{port, baudRate, dataFormat};
+        return Next::EndPhase;
+    }
+    if (outcome == AttemptFailed)
+        return Next::EndPhase;
+    if (gComPortError) {
+        append("\r\nCom port error\r\n");
+        return Next::EndPhase;
+    }
+    return Next::Go;
+}
+
+AutoDetect::Next AutoDetect::searchChosenPort(const QString &chosenPort, const QString &address,
+                                              std::optional<Hit> &hit)
+{
+    for (const QString &baudRate : SearchBaudRates) {
+        for (const QString &dataFormat : SearchDataFormats) {
+            const Next next = attempt(chosenPort, baudRate, dataFormat, address, hit);
+            if (next != Next::Go)
+                return next;
+        }
+    }
+    return Next::Go;
+}
+
+// A hit, an attempt that failed or a port that does not open ends the whole walk.
+void AutoDetect::searchOtherPorts(const QString &chosenPort, const QString &address, std::optional<Hit> &hit)
+{
+    gComPortError = false;
+    for (const QString &port : SerialPortsLastFirst(m_ports())) {
+        append("\r\n");
+        if (port == chosenPort)
+            continue;
+        for (const QString &baudRate : SearchBaudRates) {
+            for (int format = 0; format < OtherPortFormats; ++format) {
+                if (attempt(port, baudRate, SearchDataFormats[format], address, hit) != Next::Go)
+                    return;
+            }
+        }
+    }
+}
+
+bool AutoDetect::askYesNo(const QString &question) const
+{
+    return services().prompter->message(question, Prompter::Buttons::YesNo, Prompter::Icon::None, title)
+        == Prompter::Answer::Yes;
+}
+
+// The address typed in the address dialog; nothing when the dialog was left without its OK.
+std::optional<QString> AutoDetect::anotherAddress()
+{
+    gAutoDetectAdrsEntered = false;
+    if (m_askForAddress)
+        m_askForAddress();
+    if (!gAutoDetectAdrsEntered)
+        return std::nullopt;
+    return gAutoDetectAdrs;
+}
+
+void AutoDetect::apply(const Hit &hit)
+{
+    gSerialComPort = hit.port;
+    gBaudRate = hit.baudRate;
+    gDataFormat = hit.dataFormat;
+    emit settingsFound(hit.port, hit.baudRate, hit.dataFormat);
+    append("Diagnostics set to Com Port " + bytesOf(hit.port) + ", Baud Rate " + bytesOf(hit.baudRate)
+           + ", Data Format " + bytesOf(hit.dataFormat) + "\r\n");
+}
+
+qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, const QString &dataFormat,
+                               const QString &address)
+{
+    SignLink &link = *signLink();
+    platform::SerialControl &control = link.SaxComm1();
+    if (!m_timer1) {
+        m_timer1 = link.clock().createTimer();
+        connect(m_timer1.get(), &platform::ClockTimer::timeout, this, [this] { m_timedOut = true; });
+    }
+    try {
+        const QByteArray query = Query(address);
+        append("Trying: \r\nCom Port = " + bytesOf(port) + ", Baud Rate = " + bytesOf(baudRate)
+               + ", Data Format = " + bytesOf(dataFormat) + "\r\n");
+
+        control.setPortName(port);
+        control.setSettings(baudRate + QLatin1Char(',') + dataFormat);
+        control.setOpenOption(0);
+        control.setPortOpen(true);
+        if (!control.portOpen()) {
+            services().prompter->message(QStringLiteral("Could not open the port.\r\n") + control.lastError(),
+                                         Prompter::Buttons::Ok, Prompter::Icon::Critical, title);
+            gComPortError = true;
+            return NothingArrived;
+        }
+
+        control.output(query);
+        m_timedOut = false;
+        m_timer1->stop();
+        m_timer1->start(AttemptDeadlineMs);
+        QByteArray collected;
+        bool replySeen = false;
+        for (;;) {
+            platform::pumpPendingEvents();
+            collected += control.input();
+            replySeen = !collected.isEmpty() && collected.contains(protocol::EOT);
+            if (replySeen || m_timedOut)
+                break;
+            platform::waitForEvents();
+        }
+        m_timer1->stop();
+        if (control.portOpen())
+            control.setPortOpen(false);
+        // Anything at all that came back counts: the reply is not examined.
+        return replySeen || !collected.isEmpty() ? SignAnswered : NothingArrived;
+    } catch (const RunTimeError &error) {
+        m_timer1->stop();
+        // The port is let go, so that the next attempt and the later sends can open it.
+        closePortQuietly();
+        if (error.number() != RunTimeError::InvalidPortNumber && error.number() != portAlreadyOpen)
+            services().prompter->message(QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
+                                             + QStringLiteral("\r\n"),
+                                         Prompter::Buttons::Ok, Prompter::Icon::Critical, title);
+        append(bytesOf(error.description()) + "\r\n");
+        return AttemptFailed;
+    }
+}
+
+void AutoDetect::closePortQuietly()
+{
+    try {
+        platform::SerialControl &control = signLink()->SaxComm1();
+        if (control.portOpen())
+            control.setPortOpen(false);
+    } catch (const RunTimeError &) {
+    }
+}
+
+void AutoDetect::Cancel()
+{
+    gCancelFlag = true;
+    append("Auto Detect Canceled\r\n\r\n");
+}
+
+void AutoDetect::LogResults() const
+{
+    if (gDisableLogging || m_box.text().isEmpty())
+        return;
+    AppendToLog("\r\nAuto Detect Settings:\r\n\r\n" + m_box.text() + "\r\nDone\r\n",
+                QStringLiteral("frmAutoDetectResults, cmdOK_Click"));
+}
+
+} // namespace diagnostics

@@ -1,0 +1,24 @@
+#include "diagnostics/link/forms/MainWindowHooks.h"
+
+namespace diagnostics::forms {
+
+namespace {
+std::function<void()> &enableHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void EnableMainButtons()
+{
+    if (enableHook())
+        enableHook()();
+}
+
+void setEnableMainButtons(std::function<void()> enable)
+{
+    enableHook() = std::move(enable);
+}
+
+} // namespace diagnostics::forms
