@@ -548,74 +548,48 @@ void frmDiagnostics::runAction(Action action)
     if (optTCPIP->isChecked() && action != Action::ConfigureModem)
         m_link.MakeTcpipConnection();
 
-    const QString selectAddresses = QStringLiteral("frmSelectAddresses");
-    const QString selectCaption = QStringLiteral("Select Addresses");
     switch (action) {
-    case Action::Beep: {
-        gPendingBeep = true;
-        PendingActionWindow window(selectAddresses, selectCaption, this);
-        runWindow(window);
-        break;
-    }
-    case Action::ClearMemory: {
-        gPendingClearMemory = true;
-        PendingActionWindow window(selectAddresses, selectCaption, this);
-        runWindow(window);
-        break;
-    }
-    case Action::ResetSign: {
-        gPendingReset = true;
-        PendingActionWindow window(selectAddresses, selectCaption, this);
-        runWindow(window);
-        break;
-    }
-    case Action::DetermineModel: {
-        gPendingDetermineModel = true;
-        PendingActionWindow window(selectAddresses, selectCaption, this);
-        runWindow(window);
-        break;
-    }
-    case Action::BroadcastMsg: {
-        PendingActionWindow window(QStringLiteral("frmBroadcastMsg"), QStringLiteral("Broadcast Message"), this);
-        runWindow(window);
-        break;
-    }
-    case Action::NetworkQuery: {
-        PendingActionWindow window(QStringLiteral("frmNetworkQuery"), QStringLiteral("Network Query"), this);
-        runWindow(window);
-        break;
-    }
-    case Action::ReadSignInfo: {
-        PendingActionWindow window(QStringLiteral("frmRead"), QStringLiteral("Read Information from Sign"), this);
-        runWindow(window);
-        break;
-    }
-    case Action::Configure: {
-        PendingActionWindow window(QStringLiteral("frmConfigure"), QStringLiteral("Configure Sign"), this);
-        runWindow(window);
-        break;
-    }
-    case Action::ReadTemp: {
-        PendingActionWindow window(QStringLiteral("frmReadInternalTemp"), QStringLiteral("Continuous Read Temperature"),
-                                   this);
-        runWindow(window);
-        break;
-    }
-    case Action::LampTest: {
-        PendingActionWindow window(QStringLiteral("frmLEDLampTest"), QStringLiteral("LED Lamp Test"), this);
-        runWindow(window);
-        break;
-    }
     case Action::ManualCmds: {
         frmCustomCommands window(this);
         runWindow(window);
-        break;
+        return;
     }
     case Action::ConfigureModem: {
         frmConfigureModem window(this);
         runWindow(window);
+        return;
+    }
+    default:
         break;
     }
+
+    // The windows this version does not have yet, with the request each address dialog runs.
+    struct Pending {
+        Action action;
+        const char *form;
+        const char *caption;
+        bool *request;
+    };
+    static const Pending pending[] = {
+        {Action::Beep, "frmSelectAddresses", "Select Addresses", &gPendingBeep},
+        {Action::ClearMemory, "frmSelectAddresses", "Select Addresses", &gPendingClearMemory},
+        {Action::ResetSign, "frmSelectAddresses", "Select Addresses", &gPendingReset},
+        {Action::DetermineModel, "frmSelectAddresses", "Select Addresses", &gPendingDetermineModel},
+        {Action::BroadcastMsg, "frmBroadcastMsg", "Broadcast Message", nullptr},
+        {Action::NetworkQuery, "frmNetworkQuery", "Network Query", nullptr},
+        {Action::ReadSignInfo, "frmRead", "Read Information from Sign", nullptr},
+        {Action::Configure, "frmConfigure", "Configure Sign", nullptr},
+        {Action::ReadTemp, "frmReadInternalTemp", "Continuous Read Temperature", nullptr},
+        {Action::LampTest, "frmLEDLampTest", "LED Lamp Test", nullptr},
+    };
+    for (const Pending &entry : pending) {
+        if (entry.action != action)
+            continue;
+        if (entry.request)
+            *entry.request = true;
+        PendingActionWindow window(QString::fromLatin1(entry.form), QString::fromLatin1(entry.caption), this);
+        runWindow(window);
+        return;
     }
 }
 
