@@ -8,6 +8,8 @@
 #include "diagnostics/link/forms/frmModemSettings.h"
 #include "diagnostics/link/forms/frmSerialSettings.h"
 #include "diagnostics/link/forms/frmTCPIPSettings.h"
+#include "diagnostics/actions/forms/frmSelectAddresses.h"
+#include "diagnostics/actions/AddressSelectionStore.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
@@ -216,7 +218,7 @@ void frmDiagnostics::Form_Load()
     StartDailyLog();
     mLogFileName = QFileInfo(gLogFilePath).fileName();
     // What loading the address dialog puts in force before the first action.
-    gSignTypeCode = settings::ReadOr(section::AppSettings, key::SignTypeCode, settings::fallback::SignTypeCode).toLatin1();
+    LoadAddressSelection();
 }
 
 bool frmDiagnostics::LoadCommSettings()
@@ -548,6 +550,22 @@ void frmDiagnostics::runAction(Action action)
     if (optTCPIP->isChecked() && action != Action::ConfigureModem)
         m_link.MakeTcpipConnection();
 
+    // The four actions the address dialog's OK runs.
+    const std::pair<Action, bool *> requests[] = {
+        {Action::Beep, &gPendingBeep},
+        {Action::ClearMemory, &gPendingClearMemory},
+        {Action::ResetSign, &gPendingReset},
+        {Action::DetermineModel, &gPendingDetermineModel},
+    };
+    for (const auto &[requested, flag] : requests) {
+        if (requested == action) {
+            *flag = true;
+            frmSelectAddresses window(this);
+            runWindow(window);
+            return;
+        }
+    }
+
     switch (action) {
     case Action::ManualCmds: {
         frmCustomCommands window(this);
@@ -563,30 +581,23 @@ void frmDiagnostics::runAction(Action action)
         break;
     }
 
-    // The windows this version does not have yet, with the request each address dialog runs.
+    // The windows this version does not have yet.
     struct Pending {
         Action action;
         const char *form;
         const char *caption;
-        bool *request;
     };
     static const Pending pending[] = {
-        {Action::Beep, "frmSelectAddresses", "Select Addresses", &gPendingBeep},
-        {Action::ClearMemory, "frmSelectAddresses", "Select Addresses", &gPendingClearMemory},
-        {Action::ResetSign, "frmSelectAddresses", "Select Addresses", &gPendingReset},
-        {Action::DetermineModel, "frmSelectAddresses", "Select Addresses", &gPendingDetermineModel},
-        {Action::BroadcastMsg, "frmBroadcastMsg", "Broadcast Message", nullptr},
-        {Action::NetworkQuery, "frmNetworkQuery", "Network Query", nullptr},
-        {Action::ReadSignInfo, "frmRead", "Read Information from Sign", nullptr},
-        {Action::Configure, "frmConfigure", "Configure Sign", nullptr},
-        {Action::ReadTemp, "frmReadInternalTemp", "Continuous Read Temperature", nullptr},
-        {Action::LampTest, "frmLEDLampTest", "LED Lamp Test", nullptr},
+        {Action::BroadcastMsg, "frmBroadcastMsg", "Broadcast Message"},
+        {Action::NetworkQuery, "frmNetworkQuery", "Network Query"},
+        {Action::ReadSignInfo, "frmRead", "Read Information from Sign"},
+        {Action::Configure, "frmConfigure", "Configure Sign"},
+        {Action::ReadTemp, "frmReadInternalTemp", "Continuous Read Temperature"},
+        {Action::LampTest, "frmLEDLampTest", "LED Lamp Test"},
     };
     for (const Pending &entry : pending) {
         if (entry.action != action)
             continue;
-        if (entry.request)
-            *entry.request = true;
         PendingActionWindow window(QString::fromLatin1(entry.form), QString::fromLatin1(entry.caption), this);
         runWindow(window);
         return;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+// The four actions that the main window leaves to the address dialog's OK: its Beep, Clear
+// Memory, Reset Sign and Determine Sign Model buttons each set one of gPendingBeep,
+// gPendingClearMemory, gPendingReset and gPendingDetermineModel before they show the dialog.
+namespace diagnostics {
+
+enum class PendingRequest { None, Beep, ClearMemory, Reset, DetermineModel };
+
+// The first request set, in the order Beep, Clear Memory, Reset, Determine Sign Model.
+PendingRequest FirstPendingRequest();
+bool AnyRequestPending();
+void ClearPendingRequests();
+
+// The title line of the results: "Beep", "Clear Memory", "Reset", "Determine Sign Model".
+QByteArray RequestTitle(PendingRequest request);
+
+// SendBeep, SendClearMemory, SendReset or DetermineSignModel.
+void RunRequest(PendingRequest request);
+
+} // namespace diagnostics
