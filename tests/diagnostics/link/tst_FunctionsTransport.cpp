@@ -1,3 +1,4 @@
+#include "ClockRunner.h"
 #include "LinkTestServices.h"
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/FunctionsTransport.h"
@@ -7,7 +8,6 @@
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -74,22 +74,9 @@ struct Bench {
         gPort = QString::number(udp ? sign.udpPort() : sign.tcpPort());
         gUseUDP = udp;
     }
-    // Moves the clock on by `step` every few real milliseconds, while `when` allows it, or
-    // once `when` has held it back for a whole real second (so a fault ends in a failed
-    // comparison, not in a test that never ends).
     void runClock(qint64 step, std::function<bool()> when = [] { return true; })
     {
-        auto *mover = new QTimer(&link);
-        auto heldSince = std::make_shared<QElapsedTimer>();
-        QObject::connect(mover, &QTimer::timeout, &link, [this, step, when, heldSince] {
-            if (when() || (heldSince->isValid() && heldSince->hasExpired(1000))) {
-                heldSince->invalidate();
-                services.clock.advance(step);
-            } else if (!heldSince->isValid()) {
-                heldSince->start();
-            }
-        });
-        mover->start(2);
+        ::runClock(services.clock, &link, step, std::move(when));
     }
     static QByteArray read(const QByteArray &address, const QByteArray &label)
     {
