@@ -8,6 +8,8 @@
 #include "diagnostics/link/forms/frmModemSettings.h"
 #include "diagnostics/link/forms/frmSerialSettings.h"
 #include "diagnostics/link/forms/frmTCPIPSettings.h"
+#include "diagnostics/actions/forms/frmBroadcastMsg.h"
+#include "diagnostics/actions/forms/frmNetworkQuery.h"
 #include "diagnostics/actions/forms/frmSelectAddresses.h"
 #include "diagnostics/actions/AddressSelectionStore.h"
 
@@ -567,6 +569,16 @@ void frmDiagnostics::runAction(Action action)
     }
 
     switch (action) {
+    case Action::NetworkQuery: {
+        frmNetworkQuery window(this);
+        runWindow(window);
+        return;
+    }
+    case Action::BroadcastMsg: {
+        frmBroadcastMsg window(this, [this] { selectAddresses(); });
+        runWindow(window);
+        return;
+    }
     case Action::ManualCmds: {
         frmCustomCommands window(this);
         runWindow(window);
@@ -588,8 +600,6 @@ void frmDiagnostics::runAction(Action action)
         const char *caption;
     };
     static const Pending pending[] = {
-        {Action::BroadcastMsg, "frmBroadcastMsg", "Broadcast Message"},
-        {Action::NetworkQuery, "frmNetworkQuery", "Network Query"},
         {Action::ReadSignInfo, "frmRead", "Read Information from Sign"},
         {Action::Configure, "frmConfigure", "Configure Sign"},
         {Action::ReadTemp, "frmReadInternalTemp", "Continuous Read Temperature"},
@@ -602,6 +612,13 @@ void frmDiagnostics::runAction(Action action)
         runWindow(window);
         return;
     }
+}
+
+// The address button of an action window: the address dialog with no request pending.
+void frmDiagnostics::selectAddresses()
+{
+    frmSelectAddresses window(this);
+    runWindow(window);
 }
 
 void frmDiagnostics::cmdCancel_Click()

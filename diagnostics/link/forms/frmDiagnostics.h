@@ -70,6 +70,7 @@ private:
     void chkDisableLog_Click();
     void cmdViewLog_Click();
     void runAction(Action action);
+    void selectAddresses();
     void openSettingsDialog(QRadioButton *option);
     void openModemSettings();
     void reenableAfterConnect();

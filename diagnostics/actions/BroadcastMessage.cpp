@@ -1,0 +1,222 @@
+#include "diagnostics/actions/BroadcastMessage.h"
+#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/actions/BroadcastPackets.h"
+
+#include "diagnostics/link/FunctionsErrors.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/LinkContract.h"
+#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/ResultLines.h"
+#include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SignLink.h"
+
+#include "platform/Clock.h"
+#include "platform/RunTime.h"
+#include "platform/RunTimeError.h"
+#include "protocol/SignPacket.h"
+
+#include <limits>
+
+namespace diagnostics {
+
+using namespace broadcast;
+
+// The result lines of a routine that walks the addresses.
+struct BroadcastMessage::Lines {
+    QByteArray canceled;
+    QByteArray comPortError;
+    std::function<QByteArray(const QByteArray &address, qint16 pass)> sent;
+    QByteArray notSent;
+};
+
+namespace {
+
+const QString Module = QStringLiteral("frmBroadcastMsg");
+
+ResultsBox &results()
+{
+    return *services().mainResults;
+}
+
+// The line, CR LF.
+void resultLine(const QByteArray &text)
+{
+    results().append(text + "\r\n");
+}
+
+// The check of the chosen link before a packet; false (with the connection line) when the
+// modem line or the network link is not up.
+bool linkReady()
+{
+    switch (CheckChosenLink()) {
+    case LinkCheck::Ready:
+        return true;
+    case LinkCheck::ModemNotConnected:
+        results().append(ResultLines::modemNotConnected());
+        return false;
+    case LinkCheck::NoTcpipConnection:
+        results().append(ResultLines::noTcpipConnection());
+        return false;
+    }
+    return false;
+}
+
+bool serialChosen()
+{
+    return signLink()->optSerial();
+}
+
+void closeSerialPort()
+{
+    platform::SerialControl &port = signLink()->SaxComm1();
+    if (serialChosen() && port.portOpen())
+        port.setPortOpen(false);
+}
+
+void report(const platform::RunTimeError &error, const QString &routine, const QByteArray &whatFailed)
+{
+    ErrorReport failed;
+    failed.site = {Module, routine};
+    failed.whatFailed = whatFailed;
+    ReportError(error, failed, &results());
+}
+
+} // namespace
+
+BroadcastMessage::BroadcastMessage() : m_timer1(services().clock->createTimer())
+{
+    m_timer1->setSingleShot(true);
+    QObject::connect(m_timer1.get(), &platform::ClockTimer::timeout, m_timer1.get(),
+                     [this] { mIntervalElapsed = true; });
+}
+
+BroadcastMessage::~BroadcastMessage() = default;
+
+void BroadcastMessage::writeTitle()
+{
+    results().setText("Broadcast Message\r\n");
+}
+
+void BroadcastMessage::writeEndLine()
+{
+    results().append("\r\nDone\r\n");
+}
+
+void BroadcastMessage::SendToAll(const QByteArray &message)
+{
+    try {
+        const QByteArray address = protocol::AllSigns;
+        QByteArray packet = MemoryConfigurationPacket(address);
+        SendOnChosenLink(packet);
+        if (gComPortError) {
+            resultLine("Com port error (sending broadcast message to all signs)");
+            return;
+        }
+        if (!linkReady())
+            return;
+        packet = TextPacket(address, message);
+        const bool sent = SendOnChosenLink(packet);
+        if (serialChosen() && gComPortError)
+            resultLine("Com port error (sending broadcast message to all signs)");
+        else
+            resultLine(sent ? "Message send to all addresses" : "Error Sending Message to All Addresses");
+    } catch (const platform::RunTimeError &error) {
+        report(error, QStringLiteral("SendToAll"), "sending broadcast message to all signs");
+    }
+}
+
+void BroadcastMessage::SendToSelectAdrs(const QByteArray &message)
+{
+    const Lines lines{"Broadcast to Selected Address canceled",
+                      "Com port error (sending broadcast message to selected addresses)",
+                      [](const QByteArray &address, qint16) { return "Message sent to address " + address; },
+                      "Error Sending Message to Select Addresses"};
+    try {
+        for (const QByteArray &address : addressSelection().walk(AddressSelection::Kind::Read)) {
+            if (sendPair(address, SelectedAddressText(message, address), lines, 0) == Step::End)
+                return;
+        }
+    } catch (const platform::RunTimeError &error) {
+        report(error, QStringLiteral("SendToSelectAdrs"), "sending to selected addresses");
+    }
+}
+
+void BroadcastMessage::ContinuousTransmit(const QByteArray &message, const QString &packets,
+                                          const std::function<QString()> &secondsBetweenPackets)
+{
+    const Lines lines{"Broadcast Continuous Transmit canceled", "Com port error (sending continuous broadcast message)",
+                      [](const QByteArray &address, qint16 pass) {
+                          return "Message " + QByteArray::number(pass) + " sent to address " + address;
+                      },
+                      "Error Sending Continuous Transmit Message"};
+    try {
+        const qint16 passes = platform::toInteger(platform::Val(packets));
+        for (int k = 1; k <= passes; ++k) {
+            const qint16 pass = qint16(k);
+            for (const QByteArray &address : addressSelection().walk(AddressSelection::Kind::Read)) {
+                if (sendPair(address, ContinuousText(message, pass, address), lines, pass) == Step::End)
+                    return;
+            }
+            pause(secondsBetweenPackets());
+            if (endIfCanceled(lines) == Step::End)
+                return;
+        }
+    } catch (const platform::RunTimeError &error) {
+        m_timer1->stop();
+        report(error, QStringLiteral("ContinuousTransmit"), "sending continuous transmit message");
+    }
+}
+
+BroadcastMessage::Step BroadcastMessage::endIfCanceled(const Lines &lines)
+{
+    if (!gCancelFlag)
+        return Step::Next;
+    resultLine(lines.canceled);
+    closeSerialPort();
+    gCancelFlag = false;
+    return Step::End;
+}
+
+BroadcastMessage::Step BroadcastMessage::sendPair(const QByteArray &address, const QByteArray &text,
+                                                  const Lines &lines, qint16 pass)
+{
+    platform::pumpPendingEvents();
+    if (endIfCanceled(lines) == Step::End)
+        return Step::End;
+
+    if (!linkReady())
+        return Step::End;
+    QByteArray packet = MemoryConfigurationPacket(address);
+    SendOnChosenLink(packet);
+    if (gComPortError) {
+        resultLine(lines.comPortError);
+        return Step::End;
+    }
+
+    if (!linkReady())
+        return Step::End;
+    packet = TextPacket(address, text);
+    const bool sent = SendOnChosenLink(packet);
+    if (serialChosen() && gComPortError) {
+        resultLine(lines.comPortError);
+        return Step::End;
+    }
+    resultLine(sent ? lines.sent(address, pass) : lines.notSent);
+    return Step::Next;
+}
+
+void BroadcastMessage::pause(const QString &secondsText)
+{
+    mIntervalElapsed = false;
+    m_timer1->stop();
+    const double ms = platform::roundHalfEven(platform::Val(secondsText) * 1000.0);
+    if (ms > double(std::numeric_limits<qint32>::max()))
+        platform::raise(platform::RunTimeError::Overflow);
+    if (ms <= 0)
+        return;
+    m_timer1->start(qint64(ms));
+    platform::pumpEventsUntil([this] { return mIntervalElapsed || gCancelFlag; });
+    m_timer1->stop();
+}
+
+} // namespace diagnostics

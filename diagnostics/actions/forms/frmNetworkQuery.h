@@ -1,0 +1,52 @@
+#pragma once
+
+#include "diagnostics/actions/NetworkQuery.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace diagnostics::forms {
+
+// "Network Query": asks which addresses to query (all, or up to a highest address), then
+// hides itself while the query runs, so that the main window's Cancel reaches it, and closes
+// when it is over. A close asked for while the query runs stops it instead.
+class frmNetworkQuery : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmNetworkQuery(QWidget *parent = nullptr);
+
+    bool isRunning() const { return m_running; }
+
+protected:
+    void done(int result) override;
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void optAllAddresses_Click();
+    void optUptoHighestAdrs_Click();
+    void showCurrentAddress();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    // The highest address of the choice: 254 for all addresses, else the two digits.
+    qint16 highestAddress() const;
+
+    NetworkQuery m_query;
+    bool m_running = false;
+    bool m_unloaded = false;
+
+    QRadioButton *optAllAddresses = nullptr;
+    QRadioButton *optUptoHighestAdrs = nullptr;
+    QComboBox *cboFirstAdrsDigit = nullptr;
+    QComboBox *cboSecondAdrsDigit = nullptr;
+    QLabel *lblCurrentAdrs = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+};
+
+} // namespace diagnostics::forms
