@@ -9,6 +9,8 @@
 #include "diagnostics/link/forms/frmSerialSettings.h"
 #include "diagnostics/link/forms/frmTCPIPSettings.h"
 #include "diagnostics/actions/forms/frmBroadcastMsg.h"
+#include "diagnostics/actions/forms/frmLEDLampTest.h"
+#include "diagnostics/actions/forms/frmReadInternalTemp.h"
 #include "diagnostics/actions/forms/frmNetworkQuery.h"
 #include "diagnostics/actions/forms/frmSelectAddresses.h"
 #include "diagnostics/actions/AddressSelectionStore.h"
@@ -569,6 +571,16 @@ void frmDiagnostics::runAction(Action action)
     }
 
     switch (action) {
+    case Action::ReadTemp: {
+        frmReadInternalTemp window(this, [this] { selectAddresses(); });
+        runWindow(window);
+        return;
+    }
+    case Action::LampTest: {
+        frmLEDLampTest window(this, [this] { selectAddresses(); });
+        runWindow(window);
+        return;
+    }
     case Action::NetworkQuery: {
         frmNetworkQuery window(this);
         runWindow(window);
@@ -602,8 +614,6 @@ void frmDiagnostics::runAction(Action action)
     static const Pending pending[] = {
         {Action::ReadSignInfo, "frmRead", "Read Information from Sign"},
         {Action::Configure, "frmConfigure", "Configure Sign"},
-        {Action::ReadTemp, "frmReadInternalTemp", "Continuous Read Temperature"},
-        {Action::LampTest, "frmLEDLampTest", "LED Lamp Test"},
     };
     for (const Pending &entry : pending) {
         if (entry.action != action)
