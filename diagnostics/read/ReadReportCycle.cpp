@@ -1,0 +1,217 @@
+#include "diagnostics/read/ReadReportCycle.h"
+
+#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/FunctionsErrors.h"
+#include "diagnostics/link/FunctionsPacket.h"
+#include "diagnostics/link/FunctionsTransport.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/LinkContract.h"
+#include "diagnostics/link/ResultLines.h"
+#include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SignLink.h"
+
+#include "platform/RunTime.h"
+#include "platform/RunTimeError.h"
+
+namespace diagnostics {
+
+using platform::RunTimeError;
+
+namespace {
+
+constexpr char EOT = '\x04';
+constexpr qint64 PauseAfterSingleReadMs = 500;
+
+bool lengthAccepted(const ReplyShape &shape, qsizetype length)
+{
+    switch (shape.acceptance) {
+    case ReplyAcceptance::ExactLength:
+        return shape.lengths.contains(length);
+    case ReplyAcceptance::AtLeast:
+        return !shape.lengths.isEmpty() && length >= shape.lengths.first();
+    case ReplyAcceptance::Any:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool comPortError, qsizetype &prefixAt)
+{
+    prefixAt = 0;
+    if (comPortError)
+        return ReadOutcome::PortError;
+    if (reply.failed)
+        return ReadOutcome::TransportFailed;
+    if (reply.text.isEmpty())
+        return ReadOutcome::Silent;
+    if (!shape.prefix.isEmpty())
+        prefixAt = platform::InStr(reply.text, shape.prefix);
+    if (shape.acceptance == ReplyAcceptance::Any)
+        return ReadOutcome::Accepted;
+    if (prefixAt == 0)
+        return ReadOutcome::NoPrefix;
+    if (!reply.text.contains(EOT))
+        return ReadOutcome::NoEot;
+    // Replies such as a memory dump outgrow 16 bits: lengths stay in the text's own size type.
+    const qsizetype length = reply.text.size() - prefixAt + 1;
+    return lengthAccepted(shape, length) ? ReadOutcome::Accepted : ReadOutcome::WrongLength;
+}
+
+ReadReportCycle::ReadReportCycle(const ReadRow &row, ResultsBox &results) : m_row(row), m_results(results) {}
+
+void ReadReportCycle::AppendHeading(ResultsBox &results, const QByteArray &caption)
+{
+    results.append(QByteArray(78, '-') + "\r\n");
+    results.append("\r\n" + caption + "\r\n");
+}
+
+QByteArray ReadReportCycle::responseLine(const QByteArray &address) const
+{
+    if (m_row.lowerCaseFromWithAllAddresses && m_allAddresses)
+        return "\r\nResponse from Address " + address + ":\r\n";
+    return ResultLines::responseFrom(address);
+}
+
+void ReadReportCycle::run()
+{
+    AppendHeading(m_results, m_row.heading);
+    m_allAddresses = addressSelection().allAddresses;
+    if (m_row.singleTry)
+        runSingleTry();
+    else
+        runStandard();
+}
+
+void ReadReportCycle::runStandard()
+{
+    try {
+        const QList<QByteArray> addresses = addressSelection().walk(AddressSelection::Kind::Read);
+        const qsizetype count = m_allAddresses ? addresses.size() : qsizetype(gNumberOfAdrs);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (gCancelFlag || gComPortError)
+                return;
+            m_address.clear();
+            m_lastReply.clear();
+            // The list holds fewer entries than its count: the entry cannot be found.
+            if (i >= addresses.size())
+                platform::raise(RunTimeError::InvalidArgument);
+            standardStep(addresses.at(i));
+        }
+    } catch (const RunTimeError &error) {
+        failureHandler(error);
+    }
+}
+
+void ReadReportCycle::standardStep(const QByteArray &address)
+{
+    if (m_row.addressStep) {
+        m_row.addressStep(*this, address);
+        return;
+    }
+    QByteArray reply;
+    qsizetype prefixAt = 0;
+    if (exchange(address, m_row.command, m_row.reply, reply, prefixAt) != ReadOutcome::Accepted)
+        return;
+    const QByteArray lines = m_row.decoder(reply);
+    m_results.append(responseLine(address) + lines);
+}
+
+ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArray &command, const ReplyShape &shape,
+                                      QByteArray &reply, qsizetype &prefixAt)
+{
+    m_address = address;
+    m_lastReply.clear();
+    reply.clear();
+    prefixAt = 0;
+
+    switch (CheckChosenLink()) {
+    case LinkCheck::ModemNotConnected:
+        m_results.append(ResultLines::modemNotConnected());
+        gCancelFlag = true;
+        return ReadOutcome::LinkMissing;
+    case LinkCheck::NoTcpipConnection:
+        m_results.append(ResultLines::noTcpipConnection());
+        gCancelFlag = true;
+        return ReadOutcome::LinkMissing;
+    case LinkCheck::Ready:
+        break;
+    }
+
+    QByteArray frame = BuildPacketHeader(address) + command + EOT;
+    const qint16 timeoutMs =
+        signLink()->optSerial() && m_row.serialTimeoutMs != 0 ? m_row.serialTimeoutMs : m_row.timeoutMs;
+    const LinkReply got = SendReceiveOnChosenLink(frame, timeoutMs);
+    reply = got.text;
+    if (!got.failed)
+        m_lastReply = got.text;
+
+    const ReadOutcome outcome = CheckReadReply(shape, got, gComPortError, prefixAt);
+    switch (outcome) {
+    case ReadOutcome::PortError:
+        m_results.append(ResultLines::comPortError());
+        break;
+    case ReadOutcome::Silent:
+        m_results.append(ResultLines::noResponse(address));
+        break;
+    case ReadOutcome::TransportFailed:
+        m_results.append(ResultLines::failure(got.text));
+        break;
+    case ReadOutcome::NoPrefix:
+        if (!shape.missingPrefixIsUnrecognizable)
+            platform::raise(RunTimeError::InvalidArgument);
+        m_results.append(ResultLines::unrecognizable(address, reply));
+        break;
+    case ReadOutcome::NoEot:
+    case ReadOutcome::WrongLength:
+        m_results.append(ResultLines::unrecognizable(address, reply));
+        break;
+    case ReadOutcome::Accepted:
+    case ReadOutcome::LinkMissing:
+        break;
+    }
+    return outcome;
+}
+
+void ReadReportCycle::failureHandler(const RunTimeError &error)
+{
+    // Each step that fails in turn is left out and the next one still runs.
+    try {
+        const bool undecoded = error.number() == RunTimeError::InvalidArgument && !m_row.undecodedRoutineName.isEmpty();
+        ShowErrorBox(error, {QStringLiteral("frmRead"), undecoded ? m_row.undecodedRoutineName : m_row.routineName},
+                     true);
+    } catch (const RunTimeError &) {
+    }
+    try {
+        m_results.append((m_row.failureLineOnNewLine ? QByteArray("\r\n") : QByteArray())
+                         + "Error occurred while sending " + m_row.commandName + " command.");
+        if (!m_lastReply.isEmpty())
+            m_results.append(ResultLines::unrecognizable(m_address, m_lastReply));
+    } catch (const RunTimeError &) {
+    }
+    m_results.moveCaretToEnd();
+    if (m_row.failureSetsCancelFlag)
+        gCancelFlag = true;
+}
+
+void ReadReportCycle::runSingleTry()
+{
+    const QList<QByteArray> addresses = addressSelection().walk(AddressSelection::Kind::Command);
+    // All Addresses: one pass at the broadcast address, whatever the count holds.
+    const qsizetype count = m_allAddresses ? 1 : qsizetype(gNumberOfAdrs);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (gCancelFlag || gComPortError)
+            return;
+        if (i >= addresses.size())
+            platform::raise(RunTimeError::SubscriptOutOfRange);
+        const QByteArray &address = addresses.at(i);
+        QByteArray result;
+        if (!m_row.singleRead(address, result, m_results))
+            return;
+        platform::pumpEventsFor(signLink()->clock(), PauseAfterSingleReadMs);
+        m_results.append("\r\nResponse From Address " + address + ": " + result + "\r\n");
+    }
+}
+
+} // namespace diagnostics

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "tests/diagnostics/link/ClockRunner.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
+#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/ResultLines.h"
+#include "diagnostics/link/SignLink.h"
+#include "diagnostics/read/ReadReportCycle.h"
+
+#include "tests/fixtures/FakeSign.h"
+#include "tests/fixtures/PortMapping.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <functional>
+
+// The read cycle against a fake sign on a pseudo-terminal (COM3), all on one manual clock.
+// The clock moves on only while the line has been quiet for a few real milliseconds, so a
+// reply on its way is taken in before a time-out can pass, and a silent address costs its
+// 10 s of clock time without costing them in real time.
+struct ReadBench {
+    LinkTestServices services;
+    diagnostics::SignLink link{services.clock};
+    fixtures::FakeSign sign{&services.clock};
+    diagnostics::ResultsBox &results = services.readResults;
+    QElapsedTimer quiet;
+
+    ReadBench()
+    {
+        diagnostics::setSignLink(&link);
+        diagnostics::gSignTypeCode = "Z";
+        select("01,", 1);
+        quiet.start();
+        QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &link, [this] { quiet.restart(); });
+        QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &link, [this] { quiet.restart(); });
+        runClock(services.clock, &link, 1000, [this] { return !sign.replyPending() && quiet.hasExpired(20); });
+    }
+    ~ReadBench()
+    {
+        diagnostics::setSignLink(nullptr);
+        diagnostics::addressSelection() = {};
+    }
+
+    void useSerial()
+    {
+        QVERIFY(sign.startPty());
+        QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
+        link.chooseSerial();
+        diagnostics::gSerialComPort = QStringLiteral("COM3");
+        diagnostics::gBaudRate = QStringLiteral("9600");
+        diagnostics::gDataFormat = QStringLiteral("N,8,1");
+    }
+    static void select(const QByteArray &list, qint16 count)
+    {
+        diagnostics::addressSelection() = {false, list};
+        diagnostics::gNumberOfAdrs = count;
+    }
+    static void selectAll() { diagnostics::addressSelection().allAddresses = true; }
+
+    void run(const diagnostics::ReadRow &row)
+    {
+        diagnostics::ReadReportCycle cycle(row, results);
+        cycle.run();
+    }
+    // What the read wrote after its heading.
+    QByteArray afterHeading(const diagnostics::ReadRow &row) const
+    {
+        const QByteArray head = heading(row.heading);
+        return results.text().startsWith(head) ? results.text().mid(head.size()) : "(no heading) " + results.text();
+    }
+    static QByteArray heading(const QByteArray &caption) { return QByteArray(78, '-') + "\r\n\r\n" + caption + "\r\n"; }
+
+    QList<QByteArray> addressesSent() const
+    {
+        QList<QByteArray> addresses;
+        for (const fixtures::ReceivedPacket &packet : sign.packets())
+            addresses.append(packet.address);
+        return addresses;
+    }
+};
+
+// A change to the bench before a read runs (which link, how the sign answers).
+using BenchSetup = std::function<void(ReadBench &)>;
+Q_DECLARE_METATYPE(BenchSetup)

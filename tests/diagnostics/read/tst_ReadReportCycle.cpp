@@ -1,0 +1,293 @@
+#include "ReadBench.h"
+
+#include "diagnostics/read/ClockReads.h"
+#include "diagnostics/read/MemoryStatusReads.h"
+
+#include "platform/RunTimeError.h"
+
+using namespace diagnostics;
+using fixtures::FakeSign;
+using platform::Prompter;
+
+namespace {
+
+const QByteArray memory01 = "\r\nResponse From Address 01:\r\nTOTAL memory is 256 bytes\r\nFREE memory is 128 bytes\r\n";
+const QByteArray memory02 = "\r\nResponse From Address 02:\r\nTOTAL memory is 4096 bytes\r\nFREE memory is 16 bytes\r\n";
+const QString unableToDetermine = QStringLiteral(
+    "The software was unable to determine what was returned from the sign.\r\n\r\nGenerated in: frmRead, ReadMemory function");
+
+FakeSign::Answering answering(std::optional<QByteArray> dataInstead, std::optional<QByteArray> replaceWith = {},
+                              const QByteArray &prefix = {})
+{
+    FakeSign::Answering how;
+    how.dataInstead = std::move(dataInstead);
+    how.replaceWith = std::move(replaceWith);
+    how.prefix = prefix;
+    return how;
+}
+
+BenchSetup answer01(const FakeSign::Answering &how)
+{
+    return [how](ReadBench &bench) { bench.sign.setAnswering("01", how); };
+}
+
+} // namespace
+
+class tst_ReadReportCycle : public QObject {
+    Q_OBJECT
+private slots:
+    void classification_data();
+    void classification();
+    void allAddresses();
+    void stopDuringTheWalk();
+    void selectedAddresses_data();
+    void selectedAddresses();
+    void singleTry_data();
+    void singleTry();
+    void singleTryListShorterThanItsCount();
+};
+
+// Memory pool read of 01 and 02: what 01's reply gives, and whether the read goes on to 02.
+void tst_ReadReportCycle::classification_data()
+{
+    QTest::addColumn<BenchSetup>("setup");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("box");
+
+    const QByteArray noEot = FakeSign::framedReply("#", "0100 0080").chopped(1) + 'X';
+    const QByteArray longData(40000, 'A');
+
+    QTest::newRow("accepted") << BenchSetup() << memory01 << true << false << QString();
+    QTest::newRow("junk before the prefix")
+        << answer01(answering({}, {}, QByteArray("\x00\x7Fjunk E", 8))) << memory01 << true << false << QString();
+    QTest::newRow("data holding error is decoded")
+        << answer01(answering("0100error"))
+        << QByteArray("\r\nResponse From Address 01:\r\nTOTAL memory is 256 bytes\r\nFREE memory is 0 bytes\r\n")
+        << true << false << QString();
+    QTest::newRow("silent") << BenchSetup([](ReadBench &b) { b.sign.staySilent("01"); })
+                            << ResultLines::noResponse("01") << true << false << QString();
+    QTest::newRow("wrong length")
+        << answer01(answering("0100 00800"))
+        << ResultLines::unrecognizable("01", FakeSign::framedReply("#", "0100 00800")) << true << false << QString();
+    QTest::newRow("longer than 16 bits count")
+        << answer01(answering(longData)) << ResultLines::unrecognizable("01", FakeSign::framedReply("#", longData))
+        << true << false << QString();
+    QTest::newRow("no EOT") << answer01(answering({}, noEot)) << ResultLines::unrecognizable("01", noEot) << true
+                            << false << QString();
+    QTest::newRow("no prefix")
+        << answer01(answering({}, QByteArray("ERROR\x04")))
+        << "\r\nError occurred while sending Read Memory command." + ResultLines::unrecognizable("01", "ERROR\x04")
+        << false << true << unableToDetermine;
+    QTest::newRow("transport failure")
+        << BenchSetup([](ReadBench &) { gSerialComPort = QStringLiteral("COM12"); })
+        << QByteArray("\r\nerror occurred while sending serially command - invalid port.") << false << true
+        << QStringLiteral("8002");
+    QTest::newRow("port error") << BenchSetup([](ReadBench &) {
+        QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
+        gSerialComPort = QStringLiteral("COM5");
+    }) << QByteArray("Com Port error\r\n")
+                                << false << false << QStringLiteral("Could not open the port.");
+    QTest::newRow("modem not connected") << BenchSetup([](ReadBench &b) { b.link.chooseModem(); })
+                                         << ResultLines::modemNotConnected() << false << true
+                                         << QStringLiteral("Your modem is not connected.");
+    QTest::newRow("no TCP/IP connection") << BenchSetup([](ReadBench &b) { b.link.chooseTCPIP(); })
+                                          << ResultLines::noTcpipConnection() << false << true
+                                          << QStringLiteral("You do not have a TCPIP connection.");
+}
+
+void tst_ReadReportCycle::classification()
+{
+    QFETCH(BenchSetup, setup);
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, box);
+
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", "#", "0100 0080");
+    bench.sign.setRegister("02", "#", "1000 0010");
+    ReadBench::select("01,02,", 2);
+    if (setup)
+        setup(bench);
+
+    bench.run(ReadMemoryRow());
+
+    QCOMPARE(bench.afterHeading(ReadMemoryRow()), lines + (goesOn ? memory02 : QByteArray()));
+    QCOMPARE(bench.addressesSent().contains("02"), goesOn);
+    QCOMPARE(gCancelFlag, cancelled);
+    QCOMPARE(bench.results.caret(), bench.results.text().size());
+    const auto &shown = bench.services.prompter.messages;
+    QCOMPARE(shown.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QVERIFY2(shown.first().text.startsWith(box), qPrintable(shown.first().text));
+    if (box == unableToDetermine)
+        QCOMPARE(shown.first().icon, Prompter::Icon::Information);
+    if (lines == ResultLines::noTcpipConnection())
+        QCOMPARE(bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
+}
+
+void tst_ReadReportCycle::allAddresses()
+{
+    ReadBench bench;
+    bench.useSerial();
+    ReadBench::selectAll();
+    for (const QByteArray address : {"01", "0A", "FF"})
+        bench.sign.setRegister(address, "'", "M");
+
+    bench.run(ReadTimeFormatRow());
+
+    const QList<QByteArray> sent = bench.addressesSent();
+    QCOMPARE(sent.size(), 255);
+    QCOMPARE(sent.first(), QByteArray("01"));
+    QCOMPARE(sent.at(9), QByteArray("0A"));
+    QCOMPARE(sent.last(), QByteArray("FF"));
+    QByteArray expected;
+    for (const QByteArray &address : sent) {
+        expected += address == "01" || address == "0A" || address == "FF"
+                        ? ResultLines::responseFrom(address) + "Time Format is 24-hour (military)\r\n"
+                        : ResultLines::noResponse(address);
+    }
+    QCOMPARE(bench.afterHeading(ReadTimeFormatRow()), expected);
+    QVERIFY(!gCancelFlag);
+}
+
+// Stop while the third address waits: its reply so far (nothing) is reported, and the read
+// ends before the fourth.
+void tst_ReadReportCycle::stopDuringTheWalk()
+{
+    ReadBench bench;
+    bench.useSerial();
+    ReadBench::selectAll();
+    QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [](const fixtures::ReceivedPacket &packet) {
+        if (packet.address == "03")
+            gCancelFlag = true;
+    });
+
+    bench.run(ReadMemoryRow());
+
+    QCOMPARE(bench.addressesSent(), (QList<QByteArray>{"01", "02", "03"}));
+    QCOMPARE(bench.afterHeading(ReadMemoryRow()),
+             ResultLines::noResponse("01") + ResultLines::noResponse("02") + ResultLines::noResponse("03"));
+    QVERIFY(gCancelFlag);
+}
+
+void tst_ReadReportCycle::selectedAddresses_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<QByteArray>("lines");
+
+    const QByteArray date01 = ResultLines::responseFrom("01") + "Date is 12/31/18\r\n";
+    QTest::newRow("in list order") << QByteArray("01,1A,") << 2 << QList<QByteArray>{"01", "1A"}
+                                   << date01 + ResultLines::responseFrom("1A") + "Date is 01/02/03\r\n";
+    QTest::newRow("count 0: heading alone") << QByteArray("01,1A,") << 0 << QList<QByteArray>{} << QByteArray();
+    // The second entry cannot be found: the failure handler ends the read, without showing
+    // the first address's good reply again.
+    QTest::newRow("list shorter than its count") << QByteArray("01,") << 2 << QList<QByteArray>{"01"}
+                                                 << date01 + "Error occurred while sending Date command.";
+}
+
+void tst_ReadReportCycle::selectedAddresses()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, count);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(QByteArray, lines);
+
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", ";", "123118");
+    bench.sign.setRegister("1A", ";", "010203");
+    ReadBench::select(list, qint16(count));
+
+    bench.run(SendDateRow());
+
+    QCOMPARE(bench.addressesSent(), sent);
+    QCOMPARE(bench.afterHeading(SendDateRow()), lines);
+    const bool failed = lines.endsWith("command.");
+    QCOMPARE(gCancelFlag, failed);
+    QCOMPARE(bench.services.prompter.messages.size(), failed ? 1 : 0);
+    if (failed)
+        QVERIFY(bench.services.prompter.messages.first().text.endsWith(
+            QStringLiteral("Generated in: frmRead, SendDate function")));
+}
+
+// The single-try form, with the serial address read.
+void tst_ReadReportCycle::singleTry_data()
+{
+    QTest::addColumn<BenchSetup>("setup");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("cancelled");
+
+    const QByteArray line01 = "\r\nResponse From Address 01: Serial Address is 3C\r\n";
+    const QByteArray line02 = "\r\nResponse From Address 02: Serial Address is 4D\r\n";
+    QTest::newRow("each selected address") << BenchSetup() << QList<QByteArray>{"01", "02"} << line01 + line02 << false;
+    QTest::newRow("All Addresses: once at 00")
+        << BenchSetup([](ReadBench &) {
+               ReadBench::selectAll();
+               gNumberOfAdrs = 0;
+           })
+        << QList<QByteArray>{"00"} << ResultLines::noResponse("00") << false;
+    QTest::newRow("silent first address ends it") << BenchSetup([](ReadBench &b) { b.sign.staySilent("01"); })
+                                                  << QList<QByteArray>{"01"} << ResultLines::noResponse("01") << false;
+    QTest::newRow("no prefix ends it") << answer01(answering({}, QByteArray("junk\x04")))
+                                       << QList<QByteArray>{"01"} << ResultLines::unrecognizable("01", "junk\x04")
+                                       << false;
+    QTest::newRow("data holding error is a value")
+        << answer01(answering("error")) << QList<QByteArray>{"01", "02"}
+        << "\r\nResponse From Address 01: Serial Address is er\r\n" + line02 << false;
+    QTest::newRow("port error") << BenchSetup([](ReadBench &) {
+        QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
+        gSerialComPort = QStringLiteral("COM5");
+    }) << QList<QByteArray>{}
+                                << QByteArray("\r\nCom Port error\r\n") << false;
+    QTest::newRow("transport failure") << BenchSetup([](ReadBench &) { gSerialComPort = QStringLiteral("COM12"); })
+                                       << QList<QByteArray>{}
+                                       << QByteArray("\r\nerror occurred while sending serially command - invalid port.\r\n")
+                                       << true; // set by the transport
+    QTest::newRow("modem not connected: no flag") << BenchSetup([](ReadBench &b) { b.link.chooseModem(); })
+                                                  << QList<QByteArray>{} << ResultLines::modemNotConnected() << false;
+}
+
+void tst_ReadReportCycle::singleTry()
+{
+    QFETCH(BenchSetup, setup);
+    QFETCH(QList<QByteArray>, sent);
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, cancelled);
+
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", "7", "3C");
+    bench.sign.setRegister("02", "7", "4D");
+    ReadBench::select("01,02,", 2);
+    if (setup)
+        setup(bench);
+
+    bench.run(SerialAddressRow());
+
+    QCOMPARE(bench.addressesSent(), sent);
+    QCOMPARE(bench.afterHeading(SerialAddressRow()), lines);
+    QCOMPARE(gCancelFlag, cancelled);
+}
+
+// No handler of its own: the missing entry is raised to the dispatcher.
+void tst_ReadReportCycle::singleTryListShorterThanItsCount()
+{
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", "7", "3C");
+    ReadBench::select("01,", 2);
+    QVERIFY_THROWS_EXCEPTION(platform::RunTimeError, bench.run(SerialAddressRow()));
+    QCOMPARE(bench.addressesSent(), QList<QByteArray>{"01"});
+    QVERIFY(bench.results.text().endsWith("\r\nResponse From Address 01: Serial Address is 3C\r\n"));
+    QVERIFY(bench.services.prompter.messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_ReadReportCycle)
+#include "tst_ReadReportCycle.moc"
