@@ -2,6 +2,7 @@
 
 #include "diagnostics/actions/BroadcastPackets.h"
 
+#include "diagnostics/link/forms/FormButtons.h"
 #include "diagnostics/link/forms/KeyFilter.h"
 #include "diagnostics/link/forms/MainWindowHooks.h"
 #include "diagnostics/link/forms/Twips.h"
@@ -51,7 +52,7 @@ QString readSetting(const QString &name, const QString &whenAbsent)
 } // namespace
 
 frmBroadcastMsg::frmBroadcastMsg(QWidget *parent, std::function<void()> selectAddresses)
-    : QDialog(parent), m_selectAddresses(std::move(selectAddresses))
+    : ActionWindow(parent), m_selectAddresses(std::move(selectAddresses))
 {
     setObjectName(QStringLiteral("frmBroadcastMsg"));
     setWindowTitle(QStringLiteral("Broadcast Message"));
@@ -107,12 +108,7 @@ void frmBroadcastMsg::buildLayout()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     auto button = [&](const char *name, const QString &caption, void (frmBroadcastMsg::*click)()) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, click);
-        buttons->addWidget(b);
-        return b;
+        return addButton(buttons, this, name, caption, click);
     };
     cmdSelectAdrs = button("cmdSelectAdrs", QStringLiteral("Select &Address"), &frmBroadcastMsg::cmdSelectAdrs_Click);
     cmdSend = button("cmdSend", QStringLiteral("&Send"), &frmBroadcastMsg::cmdSend_Click);
@@ -207,7 +203,7 @@ bool frmBroadcastMsg::continuousSettingsAreComplete()
 
 void frmBroadcastMsg::cmdSend_Click()
 {
-    if (m_sending)
+    if (isRunning())
         return;
     try {
         gCancelFlag = false;
@@ -246,7 +242,7 @@ void frmBroadcastMsg::sendChosen()
 
 void frmBroadcastMsg::setSending(bool sending)
 {
-    m_sending = sending;
+    setRunning(sending);
     cmdExit->setEnabled(!sending);
     cmdSend->setEnabled(!sending);
     setSelectAdrsEnabled(m_selectAdrsEnabled);
@@ -256,7 +252,7 @@ void frmBroadcastMsg::setSelectAdrsEnabled(bool enabled)
 {
     // An option chosen during a send takes effect on Select Address when the send ends.
     m_selectAdrsEnabled = enabled;
-    cmdSelectAdrs->setEnabled(enabled && !m_sending);
+    cmdSelectAdrs->setEnabled(enabled && !isRunning());
 }
 
 void frmBroadcastMsg::saveSettings()
@@ -269,39 +265,6 @@ void frmBroadcastMsg::saveSettings()
         settings::Write(section::BroadcastMsgs, key::AllSignsMsg, txtMsgtoSend->text());
     } else if (optSendtoSelectAdrs->isChecked()) {
         settings::Write(section::BroadcastMsgs, key::SelectAdrsMsg, txtMsgtoSend->text());
-    }
-}
-
-void frmBroadcastMsg::reject()
-{
-    if (m_sending) {
-        gCancelFlag = true;
-        return;
-    }
-    QDialog::reject();
-}
-
-void frmBroadcastMsg::closeEvent(QCloseEvent *event)
-{
-    // The send is still running inside this window's Send: closing becomes Stop.
-    if (m_sending) {
-        gCancelFlag = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmBroadcastMsg::done(int result)
-{
-    if (m_sending) {
-        gCancelFlag = true;
-        return;
-    }
-    QDialog::done(result);
-    if (!m_unloaded) {
-        m_unloaded = true;
-        EnableMainButtons();
     }
 }
 

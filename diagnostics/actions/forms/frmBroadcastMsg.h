@@ -2,7 +2,7 @@
 
 #include "diagnostics/actions/BroadcastMessage.h"
 
-#include <QDialog>
+#include "diagnostics/link/forms/ActionWindow.h"
 #include <functional>
 
 class QGroupBox;
@@ -20,20 +20,15 @@ namespace diagnostics::forms {
 // "Broadcast Message": sends a line of text to all signs, to each selected address, or in
 // timed passes over the selected addresses. While a send runs, Send, Select Address and Exit
 // are disabled and closing the window stops the send instead.
-class frmBroadcastMsg : public QDialog {
+class frmBroadcastMsg : public ActionWindow {
     Q_OBJECT
 public:
     // `selectAddresses` shows the address dialog modally (Select Address).
     explicit frmBroadcastMsg(QWidget *parent = nullptr, std::function<void()> selectAddresses = {});
 
-    bool isSending() const { return m_sending; }
+    bool isSending() const { return isRunning(); }
     // The timer of the pause between the passes of a continuous transmission.
     platform::ClockTimer &Timer1() { return m_broadcast.Timer1(); }
-
-protected:
-    void done(int result) override;
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildLayout();
@@ -57,9 +52,7 @@ private:
     QString mAllSignsMsg;
     QString mSelectAdrsMsg;
     QString mContinuousMsg;
-    bool m_sending = false;
     bool m_selectAdrsEnabled = true;
-    bool m_unloaded = false;
 
     QRadioButton *optSendMsgtoAll = nullptr;
     QRadioButton *optSendtoSelectAdrs = nullptr;

@@ -39,7 +39,7 @@ QComboBox *digitList(QWidget *parent, const char *name)
 
 } // namespace
 
-frmNetworkQuery::frmNetworkQuery(QWidget *parent) : QDialog(parent)
+frmNetworkQuery::frmNetworkQuery(QWidget *parent) : ActionWindow(parent)
 {
     setObjectName(QStringLiteral("frmNetworkQuery"));
     setWindowTitle(QStringLiteral("Network Query"));
@@ -127,7 +127,7 @@ qint16 frmNetworkQuery::highestAddress() const
 
 void frmNetworkQuery::cmdOK_Click()
 {
-    if (m_running)
+    if (isRunning())
         return;
     const qint16 highest = highestAddress();
     if (highest < 1) {
@@ -136,11 +136,11 @@ void frmNetworkQuery::cmdOK_Click()
                                      Prompter::Buttons::Ok, Prompter::Icon::Information, QStringLiteral("Diagnostics"));
         return;
     }
-    m_running = true;
+    setRunning(true);
     try {
         const NetworkQuery::Outcome outcome = m_query.run(highest, [this] { hide(); });
         if (outcome == NetworkQuery::Outcome::LinkMissing) {
-            m_running = false;
+            setRunning(false);
             return;
         }
         signLink()->setStatus(QString());
@@ -150,7 +150,7 @@ void frmNetworkQuery::cmdOK_Click()
         failed.whatFailed = "processing the OK click";
         ReportError(error, failed, services().mainResults);
     }
-    m_running = false;
+    setRunning(false);
     accept();
     if (!gDisableLogging)
         WriteToFile(QByteArray());
@@ -159,39 +159,6 @@ void frmNetworkQuery::cmdOK_Click()
 void frmNetworkQuery::cmdCancel_Click()
 {
     reject();
-}
-
-void frmNetworkQuery::reject()
-{
-    if (m_running) {
-        gCancelFlag = true;
-        return;
-    }
-    QDialog::reject();
-}
-
-void frmNetworkQuery::closeEvent(QCloseEvent *event)
-{
-    // The query is still running inside this window's OK: closing becomes Cancel.
-    if (m_running) {
-        gCancelFlag = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmNetworkQuery::done(int result)
-{
-    if (m_running) {
-        gCancelFlag = true;
-        return;
-    }
-    QDialog::done(result);
-    if (!m_unloaded) {
-        m_unloaded = true;
-        EnableMainButtons();
-    }
 }
 
 } // namespace diagnostics::forms

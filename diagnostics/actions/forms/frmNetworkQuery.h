@@ -2,7 +2,7 @@
 
 #include "diagnostics/actions/NetworkQuery.h"
 
-#include <QDialog>
+#include "diagnostics/link/forms/ActionWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -14,17 +14,10 @@ namespace diagnostics::forms {
 // "Network Query": asks which addresses to query (all, or up to a highest address), then
 // hides itself while the query runs, so that the main window's Cancel reaches it, and closes
 // when it is over. A close asked for while the query runs stops it instead.
-class frmNetworkQuery : public QDialog {
+class frmNetworkQuery : public ActionWindow {
     Q_OBJECT
 public:
     explicit frmNetworkQuery(QWidget *parent = nullptr);
-
-    bool isRunning() const { return m_running; }
-
-protected:
-    void done(int result) override;
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildLayout();
@@ -37,8 +30,6 @@ private:
     qint16 highestAddress() const;
 
     NetworkQuery m_query;
-    bool m_running = false;
-    bool m_unloaded = false;
 
     QRadioButton *optAllAddresses = nullptr;
     QRadioButton *optUptoHighestAdrs = nullptr;

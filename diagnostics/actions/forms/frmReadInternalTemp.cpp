@@ -1,5 +1,6 @@
 #include "diagnostics/actions/forms/frmReadInternalTemp.h"
 
+#include "diagnostics/link/forms/FormButtons.h"
 #include "diagnostics/link/forms/MainWindowHooks.h"
 #include "diagnostics/link/forms/ResultsBoxView.h"
 #include "diagnostics/link/forms/Twips.h"
@@ -69,12 +70,7 @@ void frmReadInternalTemp::buildControls()
 
     auto *buttons = new QHBoxLayout;
     auto button = [&](const char *name, const QString &caption, void (frmReadInternalTemp::*click)()) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, click);
-        buttons->addWidget(b);
-        return b;
+        return addButton(buttons, this, name, caption, click);
     };
     cmdSelectAdrs = button("cmdSelectAdrs", QStringLiteral("Select &Address"), &frmReadInternalTemp::cmdSelectAdrs_Click);
     cmdStart = button("cmdStart", QStringLiteral("&Start"), &frmReadInternalTemp::cmdStart_Click);

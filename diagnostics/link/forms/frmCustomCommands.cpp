@@ -1,4 +1,5 @@
 #include "diagnostics/link/forms/frmCustomCommands.h"
+#include "diagnostics/link/forms/FormButtons.h"
 #include "diagnostics/link/forms/MainWindowHooks.h"
 #include "diagnostics/link/forms/ResultsBoxView.h"
 #include "diagnostics/link/forms/Twips.h"
@@ -107,12 +108,7 @@ void frmCustomCommands::buildLayout()
 
     auto *buttons = new QHBoxLayout;
     auto button = [&](const char *name, const QString &caption, void (frmCustomCommands::*click)()) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, click);
-        buttons->addWidget(b);
-        return b;
+        return addButton(buttons, this, name, caption, click);
     };
     cmdOpenIni = button("cmdOpenIni", QStringLiteral("&Open Ini File"), &frmCustomCommands::cmdOpenIni_Click);
     cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), &frmCustomCommands::cmdRefresh_Click);
