@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A numbered run-time error, raised where the original program raised one, so that a
+// A numbered run-time error, raised where the programs' routines expect one, so that a
 // routine's single handler can report it with its number and description.
 class RunTimeError : public std::exception {
 public:

@@ -7,7 +7,7 @@ namespace diagnostics {
 
 enum class IcmpVersion { V4, V6 };
 
-// The IP status codes the echo of the original platform reports, by which a ping's outcome
+// The IP status codes of an echo, by which a ping's outcome
 // is told and shown.
 namespace IpStatus {
 inline constexpr qint32 Success = 0;

@@ -19,7 +19,7 @@ namespace {
 
 SignLink *currentLink = nullptr;
 
-// A whole number from a port text, as the original conversion makes it: rounded, halves to
+// A whole number from a port text: rounded, halves to
 // even; a text that is no number is a type mismatch.
 qint32 wholeNumberOf(const QString &text)
 {
