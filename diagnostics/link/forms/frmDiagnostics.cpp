@@ -14,6 +14,7 @@
 #include "diagnostics/actions/forms/frmNetworkQuery.h"
 #include "diagnostics/actions/forms/frmSelectAddresses.h"
 #include "diagnostics/actions/AddressSelectionStore.h"
+#include "diagnostics/read/forms/frmRead.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
@@ -571,6 +572,11 @@ void frmDiagnostics::runAction(Action action)
     }
 
     switch (action) {
+    case Action::ReadSignInfo: {
+        frmRead window(this, [this] { selectAddresses(); });
+        runWindow(window);
+        return;
+    }
     case Action::ReadTemp: {
         frmReadInternalTemp window(this, [this] { selectAddresses(); });
         runWindow(window);
@@ -612,7 +618,6 @@ void frmDiagnostics::runAction(Action action)
         const char *caption;
     };
     static const Pending pending[] = {
-        {Action::ReadSignInfo, "frmRead", "Read Information from Sign"},
         {Action::Configure, "frmConfigure", "Configure Sign"},
     };
     for (const Pending &entry : pending) {

@@ -1,0 +1,153 @@
+#include "diagnostics/read/ReadDispatcher.h"
+
+#include "diagnostics/read/ReadBoxes.h"
+#include "diagnostics/read/ReadReportCycle.h"
+#include "diagnostics/read/ReadTable.h"
+
+#include "diagnostics/link/FunctionsErrors.h"
+#include "diagnostics/link/FunctionsLog.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SignLink.h"
+
+#include "platform/Clock.h"
+#include "platform/Prompter.h"
+#include "platform/RunTimeError.h"
+#include "platform/SerialControl.h"
+
+namespace diagnostics {
+
+using platform::Prompter;
+
+namespace {
+
+const QString Title = QStringLiteral("Diagnostics");
+
+bool anySet(const ReadDialogControls &controls, const QStringList &boxes)
+{
+    for (const QString &box : boxes)
+        if (controls.isBoxSet(box))
+            return true;
+    return false;
+}
+
+// Ends the run on every way out: the buttons back and the one log entry.
+class RunEnd {
+public:
+    RunEnd(ReadDialogControls &controls, bool &running) : m_controls(controls), m_running(running)
+    {
+        m_running = true;
+    }
+    ~RunEnd()
+    {
+        m_running = false;
+        m_controls.setRunButtonsEnabled(true);
+        if (!gDisableLogging)
+            WriteToFile("read");
+    }
+
+private:
+    ReadDialogControls &m_controls;
+    bool &m_running;
+};
+
+} // namespace
+
+void ReportReadNotAvailable(ResultsBox &results, const QByteArray &heading)
+{
+    ReadReportCycle::AppendHeading(results, heading);
+    results.append("\r\nThis read is not available in this version of Diagnostics.\r\n");
+    results.moveCaretToEnd();
+}
+
+ReadDispatcher::ReadDispatcher(ReadDialogControls &controls, ResultsBox &results)
+    : m_controls(controls), m_results(results)
+{
+}
+
+void ReadDispatcher::cmdSend_Click()
+{
+    if (m_running)
+        return;
+    gCancelFlag = false;
+    gComPortError = false;
+
+    if (!anySet(m_controls, ReadTabBoxes(m_controls.currentTab()))) {
+        services().prompter->message(QStringLiteral("You must select a read command."), Prompter::Buttons::Ok,
+                                     Prompter::Icon::Information, Title);
+        return;
+    }
+
+    RunEnd end(m_controls, m_running);
+    try {
+        if (services().mainResults)
+            services().mainResults->clear();
+        m_controls.setRunButtonsEnabled(false);
+        m_results.clear();
+        platform::pumpPendingEvents();
+
+        if (signLink() && signLink()->optTCPIP())
+            signLink()->MakeTcpipConnection();
+
+        if (walkTable() == End::Done) {
+            m_results.append("\r\nDone\r\n");
+            m_results.moveCaretToEnd();
+        }
+    } catch (const platform::RunTimeError &error) {
+        try {
+            ShowErrorBox(error, {QStringLiteral("frmRead"), QStringLiteral("cmdSend_Click")}, true);
+        } catch (const platform::RunTimeError &) {
+        }
+        m_results.append("Error occurred while processing Send Click.");
+        m_results.moveCaretToEnd();
+    }
+}
+
+ReadDispatcher::End ReadDispatcher::walkTable()
+{
+    for (const ReadTableRow &row : ReadTable()) {
+        if (anySet(m_controls, row.boxes)) {
+            bool runs = true;
+            if (row.gate == ReadGate::MemoryDumpQuestion) {
+                runs = services().prompter->message(
+                           QStringLiteral("The Memory Dump command may take a few minutes to be processed.  "
+                                          "Do you wish to continue?"),
+                           Prompter::Buttons::YesNo, Prompter::Icon::None, Title)
+                    == Prompter::Answer::Yes;
+            }
+            for (const RelayCombo &combo : RelayCombos(row.gate)) {
+                if (m_controls.comboText(combo.name).isEmpty()) {
+                    services().prompter->message(combo.message, Prompter::Buttons::Ok, Prompter::Icon::Information,
+                                                 Title);
+                    m_controls.focusCombo(combo.name);
+                    return End::RelayMissing;
+                }
+            }
+            if (runs && row.read) {
+                ReadReportCycle cycle(row.read(), m_results);
+                cycle.run();
+            } else if (runs) {
+                ReportReadNotAvailable(m_results, row.heading);
+            }
+        }
+        // After every row, so that a Stop during any read ends the sequence without "Done".
+        if (gCancelFlag || gComPortError) {
+            ReadCanceled();
+            return End::Canceled;
+        }
+    }
+    return End::Done;
+}
+
+void ReadDispatcher::ReadCanceled()
+{
+    m_results.append("\r\nRead Information Commands Canceled\r\n");
+    m_results.moveCaretToEnd();
+    gCancelFlag = false;
+    if (SignLink *link = signLink(); link && link->optSerial() && link->SaxComm1().portOpen())
+        link->SaxComm1().setPortOpen(false);
+    m_controls.setRunButtonsEnabled(true);
+}
+
+} // namespace diagnostics

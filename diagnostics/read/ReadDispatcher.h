@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace diagnostics {
+
+class ResultsBox;
+
+// What Send needs of the read dialog: its tab, boxes and relay combos as they stand when a
+// row is reached, and the three buttons that must not be pressed while reads run.
+class ReadDialogControls {
+public:
+    virtual ~ReadDialogControls() = default;
+    virtual int currentTab() const = 0;
+    virtual bool isBoxSet(const QString &box) const = 0;
+    virtual QString comboText(const QString &combo) const = 0;
+    virtual void focusCombo(const QString &combo) = 0;
+    // Select Address, Send and Close together.
+    virtual void setRunButtonsEnabled(bool enabled) = 0;
+};
+
+// Send of the read dialog: checks that the current tab has a set box, clears the results,
+// then runs every read whose box is set in the order of the read table, into `results`.
+// After every row a Stop (gCancelFlag) or a port that did not open (gComPortError) ends the
+// sequence with the cancel line instead of "Done". Every way out but the missing box gives
+// the buttons back and, unless logging is disabled, writes the results to the daily log once.
+class ReadDispatcher {
+public:
+    ReadDispatcher(ReadDialogControls &controls, ResultsBox &results);
+
+    void cmdSend_Click();
+    bool isRunning() const { return m_running; }
+
+    // The cancel line; clears gCancelFlag; closes the serial port on Serial/Wireless.
+    void ReadCanceled();
+
+private:
+    enum class End { Done, Canceled, RelayMissing };
+    End walkTable();
+
+    ReadDialogControls &m_controls;
+    ResultsBox &m_results;
+    bool m_running = false;
+};
+
+// The results of a read this version cannot send yet: its heading and a line that says so.
+void ReportReadNotAvailable(ResultsBox &results, const QByteArray &heading);
+
+} // namespace diagnostics
