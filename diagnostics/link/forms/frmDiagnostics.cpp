@@ -367,28 +367,24 @@ void frmDiagnostics::option_MouseUp(QRadioButton *option)
 
 void frmDiagnostics::openSettingsDialog(QRadioButton *option)
 {
-    if (option == optSerial) {
-        frmSerialSettings dialog(this);
-        runWindow(dialog);
-    } else if (option == optTCPIP) {
-        frmTCPIPSettings dialog(this);
-        runWindow(dialog);
-    } else {
+    if (option == optSerial)
+        open<frmSerialSettings>(this);
+    else if (option == optTCPIP)
+        open<frmTCPIPSettings>(this);
+    else
         openModemSettings();
-    }
 }
 
 void frmDiagnostics::openModemSettings()
 {
     // With no line up, the dialog's OK puts the modem display back and enables Connect to Modem.
-    frmModemSettings dialog(
+    open<frmModemSettings>(
         [this] {
             cmdConnectModem->setText(ConnectToModem);
             cmdConnectModem->setEnabled(true);
             cmdConnectTCPIP->setEnabled(false);
         },
         this);
-    runWindow(dialog);
 }
 
 void frmDiagnostics::runWindow(QDialog &window)
@@ -565,75 +561,29 @@ void frmDiagnostics::runAction(Action action)
     for (const auto &[requested, flag] : requests) {
         if (requested == action) {
             *flag = true;
-            frmSelectAddresses window(this);
-            runWindow(window);
-            return;
+            return open<frmSelectAddresses>(this);
         }
     }
 
+    const auto addressButton = [this] { selectAddresses(); };
     switch (action) {
-    case Action::ReadSignInfo: {
-        frmRead window(this, [this] { selectAddresses(); });
-        runWindow(window);
-        return;
-    }
-    case Action::ReadTemp: {
-        frmReadInternalTemp window(this, [this] { selectAddresses(); });
-        runWindow(window);
-        return;
-    }
-    case Action::LampTest: {
-        frmLEDLampTest window(this, [this] { selectAddresses(); });
-        runWindow(window);
-        return;
-    }
-    case Action::NetworkQuery: {
-        frmNetworkQuery window(this);
-        runWindow(window);
-        return;
-    }
-    case Action::BroadcastMsg: {
-        frmBroadcastMsg window(this, [this] { selectAddresses(); });
-        runWindow(window);
-        return;
-    }
-    case Action::ManualCmds: {
-        frmCustomCommands window(this);
-        runWindow(window);
-        return;
-    }
-    case Action::ConfigureModem: {
-        frmConfigureModem window(this);
-        runWindow(window);
-        return;
-    }
-    default:
-        break;
-    }
-
-    // The windows this version does not have yet.
-    struct Pending {
-        Action action;
-        const char *form;
-        const char *caption;
-    };
-    static const Pending pending[] = {
-        {Action::Configure, "frmConfigure", "Configure Sign"},
-    };
-    for (const Pending &entry : pending) {
-        if (entry.action != action)
-            continue;
-        PendingActionWindow window(QString::fromLatin1(entry.form), QString::fromLatin1(entry.caption), this);
-        runWindow(window);
-        return;
+    case Action::ReadSignInfo: return open<frmRead>(this, addressButton);
+    case Action::ReadTemp: return open<frmReadInternalTemp>(this, addressButton);
+    case Action::LampTest: return open<frmLEDLampTest>(this, addressButton);
+    case Action::NetworkQuery: return open<frmNetworkQuery>(this);
+    case Action::BroadcastMsg: return open<frmBroadcastMsg>(this, addressButton);
+    case Action::ManualCmds: return open<frmCustomCommands>(this);
+    case Action::ConfigureModem: return open<frmConfigureModem>(this);
+    case Action::Configure:
+        return open<PendingActionWindow>(QStringLiteral("frmConfigure"), QStringLiteral("Configure Sign"), this);
+    default: return;
     }
 }
 
 // The address button of an action window: the address dialog with no request pending.
 void frmDiagnostics::selectAddresses()
 {
-    frmSelectAddresses window(this);
-    runWindow(window);
+    open<frmSelectAddresses>(this);
 }
 
 void frmDiagnostics::cmdCancel_Click()

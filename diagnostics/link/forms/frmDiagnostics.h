@@ -4,6 +4,7 @@
 #include "diagnostics/link/SignLink.h"
 
 #include <QFont>
+#include <QDialog>
 #include <QWidget>
 #include <functional>
 
@@ -77,6 +78,12 @@ private:
     void refreshStatus();
     void exitSteps();
     void runWindow(QDialog &window);
+    template <typename Window, typename... Arguments>
+    void open(Arguments &&...arguments)
+    {
+        Window window(std::forward<Arguments>(arguments)...);
+        runWindow(window);
+    }
 
     platform::Clock &m_clock;
     ResultsBox m_results;
