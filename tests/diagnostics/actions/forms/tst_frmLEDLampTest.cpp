@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include "tests/fixtures/Controls.h"
+
 #include <QTest>
 
 using namespace diagnostics;
@@ -120,10 +122,7 @@ struct Window {
     template <typename T>
     T *find(const char *name) const
     {
-        T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return fixtures::control<T>(dialog, name);
     }
     QRadioButton *optAllSigns = find<QRadioButton>("optAllSigns");
     QRadioButton *opt7100 = find<QRadioButton>("opt7100");

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include "tests/fixtures/Controls.h"
+
 #include <QTest>
 
 using namespace diagnostics;
@@ -91,10 +93,7 @@ struct Window {
     template <typename T>
     T *find(const char *name) const
     {
-        T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return fixtures::control<T>(dialog, name);
     }
     QRadioButton *optInternalTemp = find<QRadioButton>("optInternalTemp");
     QRadioButton *optExternalTemp = find<QRadioButton>("optExternalTemp");

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include "tests/fixtures/Controls.h"
+
 #include <QTest>
 #include <QTimer>
 
@@ -64,14 +66,7 @@ struct Bench {
     }
 };
 
-template <typename T>
-T *control(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using fixtures::control;
 
 void choose(QWidget &window, const QString &port, const QString &baudRate, const QString &dataFormat)
 {

@@ -5,6 +5,7 @@
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
 
+#include "tests/fixtures/Controls.h"
 #include "tests/fixtures/FakeModem.h"
 #include "tests/fixtures/FakeSign.h"
 
@@ -51,10 +52,7 @@ struct Main {
     template <typename T = QPushButton>
     T *find(const QString &name) const
     {
-        T *widget = window.findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return fixtures::control<T>(window, name);
     }
     bool enabled(const QString &name) const { return find<QWidget>(name)->isEnabled(); }
     void click(const QString &name) { find(name)->click(); }

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include "tests/fixtures/Controls.h"
+
 #include <QTest>
 
 using namespace diagnostics;
@@ -58,14 +60,7 @@ struct Bench {
     static QString stored(const QString &key) { return store::Read(store::section::Communication, key); }
 };
 
-template <typename T>
-T *control(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using fixtures::control;
 
 // The names in a device box, leaving out modems the machine itself reports (by their path).
 QStringList listed(QComboBox *box)

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include "tests/fixtures/Controls.h"
+
 #include <QTest>
 #include <QTimer>
 
@@ -69,14 +71,7 @@ struct Bench {
     QString stored(const QString &key) const { return store::Read(store::section::Communication, key); }
 };
 
-template <typename T>
-T *control(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
+using fixtures::control;
 
 } // namespace
 
