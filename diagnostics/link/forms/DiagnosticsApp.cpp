@@ -36,21 +36,24 @@ int runDiagnostics(QApplication &app)
     link.settings = &store;
     link.prompter = &prompter;
 
-    frmDiagnostics window(clock);
-    prompter.setParent(&window);
-    QObject::connect(&channel, &platform::InstanceChannel::received, &window,
-                     [&window](qint32 kind, qint32, qint32, const QByteArray &, qint32 &answer) {
-                         if (kind != BringForward)
-                             return;
-                         window.showNormal();
-                         window.raise();
-                         window.activateWindow();
-                         answer = 1;
-                     });
-    window.Form_Load();
-    window.show();
-    const int result = app.exec();
-    services() = {};
+    int result = 0;
+    {
+        frmDiagnostics window(clock);
+        prompter.setParent(&window);
+        QObject::connect(&channel, &platform::InstanceChannel::received, &window,
+                         [&window](qint32 kind, qint32, qint32, const QByteArray &, qint32 &answer) {
+                             if (kind != BringForward)
+                                 return;
+                             window.showNormal();
+                             window.raise();
+                             window.activateWindow();
+                             answer = 1;
+                         });
+        window.Form_Load();
+        window.show();
+        result = app.exec();
+    }
+    services() = {}; // the window, which writes its settings as it goes, is gone by now
     return result;
 }
 
