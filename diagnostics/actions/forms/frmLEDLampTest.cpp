@@ -82,7 +82,7 @@ QByteArray bytesOf(const QLineEdit *box)
 } // namespace
 
 frmLEDLampTest::frmLEDLampTest(QWidget *parent, std::function<void()> selectAddresses)
-    : QDialog(parent), m_selectAddresses(std::move(selectAddresses))
+    : ActionWindow(parent), m_selectAddresses(std::move(selectAddresses))
 {
     setObjectName(QStringLiteral("frmLEDLampTest"));
     setWindowTitle(QStringLiteral("LED Lamp Test"));
@@ -263,7 +263,7 @@ bool frmLEDLampTest::eventFilter(QObject *watched, QEvent *event)
     // Typing a colour of one's own: the preset list shows nothing meanwhile.
     if (event->type() == QEvent::FocusIn && (watched == txRed || watched == txGreen || watched == txBlue))
         cmbColorPresets->setCurrentIndex(-1);
-    return QDialog::eventFilter(watched, event);
+    return ActionWindow::eventFilter(watched, event);
 }
 
 void frmLEDLampTest::cmdSelectAddress_Click()
@@ -318,9 +318,9 @@ void frmLEDLampTest::saveSettings(const LampTestRequest &request) const
 
 void frmLEDLampTest::cmdSend_Click()
 {
-    if (m_running)
+    if (isRunning())
         return;
-    m_running = true;
+    setRunning(true);
     gCancelFlag = false;
     gComPortError = false;
     for (QPushButton *button : {cmdSelectAddress, cmdSend, cmdExit})
@@ -368,7 +368,7 @@ void frmLEDLampTest::endRun()
 {
     for (QPushButton *button : {cmdSelectAddress, cmdSend, cmdExit, cmdStop})
         button->setEnabled(true);
-    m_running = false;
+    setRunning(false);
     if (!gDisableLogging)
         WriteToFile(QByteArray());
 }
@@ -381,20 +381,6 @@ void frmLEDLampTest::cmdStop_Click()
 void frmLEDLampTest::cmdExit_Click()
 {
     accept();
-}
-
-void frmLEDLampTest::done(int result)
-{
-    // The test is still being sent from inside Send: closing stops it instead.
-    if (m_running) {
-        cmdStop_Click();
-        return;
-    }
-    if (!m_unloaded) {
-        m_unloaded = true;
-        EnableMainButtons();
-    }
-    QDialog::done(result);
 }
 
 } // namespace diagnostics::forms

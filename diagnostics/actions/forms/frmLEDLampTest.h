@@ -2,7 +2,7 @@
 
 #include "diagnostics/actions/LampTestPackets.h"
 
-#include <QDialog>
+#include "diagnostics/link/forms/ActionWindow.h"
 #include <functional>
 
 class QComboBox;
@@ -16,16 +16,14 @@ namespace diagnostics::forms {
 // "LED Lamp Test": lights every LED of the selected signs with one test picture until the
 // technician confirms, then replaces it by a closing text. Reports into the main window's
 // results box. While the test runs, closing the window becomes Stop.
-class frmLEDLampTest : public QDialog {
+class frmLEDLampTest : public ActionWindow {
     Q_OBJECT
 public:
     // `selectAddresses` shows the address dialog modally.
     explicit frmLEDLampTest(QWidget *parent = nullptr, std::function<void()> selectAddresses = {});
 
-    bool isRunning() const { return m_running; }
 
 protected:
-    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -44,8 +42,6 @@ private:
 
     std::function<void()> m_selectAddresses;
     LampTestPicture m_picture;
-    bool m_running = false;
-    bool m_unloaded = false;
 
     QGroupBox *fraSignType = nullptr;
     QRadioButton *optAllSigns = nullptr;

@@ -46,7 +46,7 @@ QString captionText(const QByteArray &command)
 
 } // namespace
 
-frmCustomCommands::frmCustomCommands(QWidget *parent) : QDialog(parent)
+frmCustomCommands::frmCustomCommands(QWidget *parent) : ActionWindow(parent)
 {
     setObjectName(QStringLiteral("frmCustomCommands"));
     setWindowTitle(QStringLiteral("Send Custom Commands"));
@@ -153,11 +153,11 @@ QByteArray frmCustomCommands::selectedIniCommand() const
 
 void frmCustomCommands::cmdSend_Click()
 {
-    if (m_sending)
+    if (isRunning())
         return;
     // Sending starts here: making the TCP/IP connection already lets events run, and the
     // window must neither close nor start a second send meanwhile.
-    m_sending = true;
+    setRunning(true);
     cmdSend->setEnabled(false);
     cmdClose->setEnabled(false);
     cmdStop->setEnabled(true);
@@ -169,7 +169,7 @@ void frmCustomCommands::cmdSend_Click()
         if (typed.isEmpty()) {
             inform(QStringLiteral("You must enter the custom command you want sent, in POCSAG."));
             txtOwnCommand->setFocus();
-            m_sending = false;
+            setRunning(false);
             cmdSend->setEnabled(true);
             cmdClose->setEnabled(true);
             return;
@@ -194,7 +194,7 @@ void frmCustomCommands::cmdSend_Click()
 void frmCustomCommands::endSend()
 {
     unsetCursor();
-    m_sending = false;
+    setRunning(false);
     cmdSend->setEnabled(true);
     cmdStop->setEnabled(false);
     cmdClose->setEnabled(true);
@@ -232,20 +232,6 @@ void frmCustomCommands::cmdClose_Click()
     if (!m_results.text().isEmpty() && !gDisableLogging)
         UpdateFile();
     accept();
-}
-
-void frmCustomCommands::done(int result)
-{
-    // The transport is still waiting inside this window's Send: closing becomes Stop.
-    if (m_sending) {
-        cmdStop_Click();
-        return;
-    }
-    if (!m_unloaded) {
-        m_unloaded = true;
-        EnableMainButtons();
-    }
-    QDialog::done(result);
 }
 
 } // namespace diagnostics::forms

@@ -3,7 +3,7 @@
 #include "diagnostics/link/CustomCommandsFile.h"
 #include "diagnostics/link/ResultsBox.h"
 
-#include <QDialog>
+#include "diagnostics/link/forms/ActionWindow.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ class ResultsBoxView;
 // "Send Custom Commands": sends a typed command, or one of the ten of CustomCommands.ini, over
 // the chosen link and shows what came back. While a send runs, closing the window stops the
 // send instead.
-class frmCustomCommands : public QDialog {
+class frmCustomCommands : public ActionWindow {
     Q_OBJECT
 public:
     explicit frmCustomCommands(QWidget *parent = nullptr);
@@ -30,10 +30,9 @@ public:
     void UpdateFile();
 
     const ResultsBox &results() const { return m_results; }
-    bool isSending() const { return m_sending; }
+    bool isSending() const { return isRunning(); }
 
 protected:
-    void done(int result) override;
 
 private:
     void buildLayout();
@@ -49,8 +48,6 @@ private:
 
     ResultsBox m_results;
     std::array<QByteArray, CustomCommands::Count> IniFileCommands;
-    bool m_sending = false;
-    bool m_unloaded = false;
 
     QRadioButton *optOwnCommand = nullptr;
     QPlainTextEdit *txtOwnCommand = nullptr;
