@@ -48,17 +48,7 @@ void resultLine(const QByteArray &text)
 // modem line or the network link is not up.
 bool linkReady()
 {
-    switch (CheckChosenLink()) {
-    case LinkCheck::Ready:
-        return true;
-    case LinkCheck::ModemNotConnected:
-        results().append(ResultLines::modemNotConnected());
-        return false;
-    case LinkCheck::NoTcpipConnection:
-        results().append(ResultLines::noTcpipConnection());
-        return false;
-    }
-    return false;
+    return CheckChosenLink(results());
 }
 
 bool serialChosen()

@@ -155,16 +155,8 @@ void NetworkQuery::SendCommand(qint16 highest)
 
 bool NetworkQuery::serialNumberStep(const QByteArray &address, QString &model)
 {
-    switch (CheckChosenLink()) {
-    case LinkCheck::ModemNotConnected:
-        results().append(ResultLines::modemNotConnected());
+    if (!CheckChosenLink(results()))
         return false;
-    case LinkCheck::NoTcpipConnection:
-        results().append(ResultLines::noTcpipConnection());
-        return false;
-    case LinkCheck::Ready:
-        break;
-    }
     QByteArray packet = SerialNumberRead(address);
     const LinkReply reply = SendReceiveOnChosenLink(packet, SerialNumberTimeoutMs);
     if (gComPortError) {

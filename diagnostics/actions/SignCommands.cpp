@@ -28,16 +28,8 @@ enum class Outcome { Sent, NotSent, StopWalk };
 
 Outcome sendTo(const QByteArray &address, const SignCommand &command, ResultsBox &box)
 {
-    switch (CheckChosenLink()) {
-    case LinkCheck::ModemNotConnected:
-        box.append(ResultLines::modemNotConnected());
+    if (!CheckChosenLink(box))
         return Outcome::StopWalk;
-    case LinkCheck::NoTcpipConnection:
-        box.append(ResultLines::noTcpipConnection());
-        return Outcome::StopWalk;
-    case LinkCheck::Ready:
-        break;
-    }
     QByteArray packet = BuildPacketHeader(address) + command.command + '\x04';
     const bool sent = SendOnChosenLink(packet);
     if (gComPortError) {

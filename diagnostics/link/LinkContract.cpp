@@ -1,6 +1,8 @@
 #include "diagnostics/link/LinkContract.h"
 #include "diagnostics/link/Globals.h"
 #include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/ResultLines.h"
+#include "diagnostics/link/ResultsBox.h"
 #include "diagnostics/link/SignLink.h"
 
 #include "platform/Prompter.h"
@@ -28,6 +30,21 @@ LinkCheck CheckChosenLink()
         return LinkCheck::NoTcpipConnection;
     }
     return LinkCheck::Ready;
+}
+
+bool CheckChosenLink(ResultsBox &results)
+{
+    switch (CheckChosenLink()) {
+    case LinkCheck::Ready:
+        return true;
+    case LinkCheck::ModemNotConnected:
+        results.append(ResultLines::modemNotConnected());
+        return false;
+    case LinkCheck::NoTcpipConnection:
+        results.append(ResultLines::noTcpipConnection());
+        return false;
+    }
+    return false;
 }
 
 LinkReply SendReceiveOnChosenLink(QByteArray &packet, qint16 timeoutMs, const QByteArray &terminator)

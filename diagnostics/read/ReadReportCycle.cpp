@@ -126,17 +126,9 @@ ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArra
     reply.clear();
     prefixAt = 0;
 
-    switch (CheckChosenLink()) {
-    case LinkCheck::ModemNotConnected:
-        m_results.append(ResultLines::modemNotConnected());
+    if (!CheckChosenLink(m_results)) {
         gCancelFlag = true;
         return ReadOutcome::LinkMissing;
-    case LinkCheck::NoTcpipConnection:
-        m_results.append(ResultLines::noTcpipConnection());
-        gCancelFlag = true;
-        return ReadOutcome::LinkMissing;
-    case LinkCheck::Ready:
-        break;
     }
 
     QByteArray frame = BuildPacketHeader(address) + command + EOT;

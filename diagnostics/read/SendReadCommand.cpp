@@ -25,16 +25,8 @@ bool SendReadCommand(QByteArray &frame, QByteArray &reply, ResultsBox &results)
     SignLink &link = *signLink();
     if (!link.optSerial() && !link.optModem() && link.optTCPIP())
         link.MakeTcpipConnection();
-    switch (CheckChosenLink()) {
-    case LinkCheck::ModemNotConnected:
-        results.append(ResultLines::modemNotConnected());
+    if (!CheckChosenLink(results))
         return false;
-    case LinkCheck::NoTcpipConnection:
-        results.append(ResultLines::noTcpipConnection());
-        return false;
-    case LinkCheck::Ready:
-        break;
-    }
 
     const LinkReply got = SendReceiveOnChosenLink(frame);
     reply = got.text;
