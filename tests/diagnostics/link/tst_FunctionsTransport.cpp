@@ -19,6 +19,8 @@ namespace {
 
 const QByteArray wrapper = ":FF010064";
 
+enum class Route { Serial, Tcp, Udp };
+
 // The link layer, a fake sign on a pseudo-terminal (COM3), loopback TCP and UDP, and a
 // fake modem; one manual clock for all of them.
 struct Bench {
@@ -66,6 +68,13 @@ struct Bench {
         gBaudRate = QStringLiteral("9600");
         gDataFormat = QStringLiteral("N,8,1");
     }
+    void use(Route route)
+    {
+        if (route == Route::Serial)
+            useSerial();
+        else
+            useNetwork(route == Route::Udp);
+    }
     void useNetwork(bool udp)
     {
         QVERIFY(udp ? sign.startUdp() : sign.startTcp());
@@ -83,8 +92,6 @@ struct Bench {
         return BuildPacketHeader(address) + 'F' + label + '\x04';
     }
 };
-
-enum class Route { Serial, Tcp, Udp };
 
 } // namespace
 
@@ -133,10 +140,7 @@ void tst_FunctionsTransport::readRoundTrip()
 {
     QFETCH(Route, route);
     Bench bench;
-    if (route == Route::Serial)
-        bench.useSerial();
-    else
-        bench.useNetwork(route == Route::Udp);
+    bench.use(route);
 
     const QByteArray packet = Bench::read("01", "*");
     QByteArray sent = packet;
@@ -405,10 +409,7 @@ void tst_FunctionsTransport::sendOnlyRoutines()
 {
     QFETCH(Route, route);
     Bench bench;
-    if (route == Route::Serial)
-        bench.useSerial();
-    else
-        bench.useNetwork(route == Route::Udp);
+    bench.use(route);
     bench.runClock(100);
     const QByteArray packet = BuildPacketHeader("00") + "E,\x04";
     QByteArray sent = packet;
