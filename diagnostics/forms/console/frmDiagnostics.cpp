@@ -1,0 +1,647 @@
+#include "diagnostics/forms/console/frmDiagnostics.h"
+#include "diagnostics/forms/widgets/MainWindowHooks.h"
+#include "diagnostics/forms/console/PendingActionWindow.h"
+#include "diagnostics/forms/widgets/ResultsBoxView.h"
+#include "diagnostics/forms/widgets/Twips.h"
+#include "diagnostics/forms/link/frmConfigureModem.h"
+#include "diagnostics/forms/link/frmCustomCommands.h"
+#include "diagnostics/forms/link/frmModemSettings.h"
+#include "diagnostics/forms/link/frmSerialSettings.h"
+#include "diagnostics/forms/link/frmTCPIPSettings.h"
+#include "diagnostics/forms/actions/frmBroadcastMsg.h"
+#include "diagnostics/forms/actions/frmLEDLampTest.h"
+#include "diagnostics/forms/actions/frmReadInternalTemp.h"
+#include "diagnostics/forms/actions/frmNetworkQuery.h"
+#include "diagnostics/forms/actions/frmSelectAddresses.h"
+#include "diagnostics/actions/AddressSelectionStore.h"
+#include "diagnostics/forms/read/frmRead.h"
+
+#include "diagnostics/link/DiagnosticsSettings.h"
+#include "diagnostics/link/FunctionsLog.h"
+#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/LinkServices.h"
+
+#include "platform/Folders.h"
+#include "platform/Prompter.h"
+#include "platform/RunTimeError.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace diagnostics::forms {
+
+using platform::Prompter;
+namespace key = settings::key;
+namespace section = settings::section;
+
+namespace {
+
+const QString ModemDisconnected = QStringLiteral("Modem Disconnected");
+const QString ModemConnected = QStringLiteral("Modem Connected");
+const QString ModemDialing = QStringLiteral("Dialing...");
+const QString ConnectToModem = QStringLiteral("Connect to &Modem");
+const QString DisconnectModemCaption = QStringLiteral("&Disconnect Modem");
+const QString Title = QStringLiteral("Diagnostics");
+
+void information(const QString &text)
+{
+    services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information, Title);
+}
+
+template <typename Widget>
+Widget *placed(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect(left, top, width, height));
+    return widget;
+}
+
+} // namespace
+
+frmDiagnostics::frmDiagnostics(platform::Clock &clock, QWidget *parent)
+    : QWidget(parent), m_clock(clock), m_link(clock)
+{
+    setObjectName(QStringLiteral("frmDiagnostics"));
+    setWindowTitle(Title);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(10500), px(7710));
+    setFont(windowFont());
+    buildControls();
+
+    setSignLink(&m_link);
+    services().mainResults = &m_results;
+    services().tickDisableLog = [this] { chkDisableLog->setChecked(true); };
+    setEnableMainButtons([this] { EnableMainButtons(); });
+    m_runWindow = [](QDialog &window) { window.exec(); };
+    connect(&m_link, &SignLink::statusChanged, this, &frmDiagnostics::refreshStatus);
+    refreshStatus();
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmDiagnostics::~frmDiagnostics()
+{
+    exitSteps();
+    setEnableMainButtons({});
+    if (services().mainResults == &m_results) {
+        services().mainResults = nullptr;
+        services().tickDisableLog = {};
+    }
+}
+
+QFont frmDiagnostics::windowFont()
+{
+    // The places of the controls were made for an 8-point face.
+    QFont font = QApplication::font();
+    font.setPixelSize(10);
+    return font;
+}
+
+QString frmDiagnostics::versionCaption()
+{
+    return QStringLiteral("Diagnostics - version %1.%2.%3")
+        .arg(DIAGNOSTICS_VERSION_MAJOR)
+        .arg(DIAGNOSTICS_VERSION_MINOR)
+        .arg(DIAGNOSTICS_VERSION_PATCH);
+}
+
+QPushButton *frmDiagnostics::actionButton(const char *name, const QString &caption, int left, int top, int width,
+                                          int height)
+{
+    return placed(new QPushButton(caption, fraActions), name, left, top, width, height);
+}
+
+void frmDiagnostics::buildControls()
+{
+    fraCommunications = placed(new QGroupBox(QStringLiteral("Communications"), this), "fraCommunications", 120, 120,
+                               1815, 3015);
+    optSerial = placed(new QRadioButton(QStringLiteral("Serial/Wireless"), fraCommunications), "optSerial", 240, 360,
+                       1455, 255);
+    optModem = placed(new QRadioButton(QStringLiteral("Modem"), fraCommunications), "optModem", 240, 960, 855, 255);
+    optTCPIP = placed(new QRadioButton(QStringLiteral("TCP/IP"), fraCommunications), "optTCPIP", 240, 1560, 975, 255);
+    cmdChngSettings = placed(new QPushButton(QStringLiteral("Set&up"), fraCommunications), "cmdChngSettings", 240,
+                             2280, 1335, 375);
+    optSerial->setChecked(true);
+
+    fraActions = placed(new QGroupBox(QStringLiteral("Actions"), this), "fraActions", 2175, 105, 8235, 3030);
+    cmdConnectModem = actionButton("cmdConnectModem", ConnectToModem, 240, 375);
+    cmdConnectTCPIP = actionButton("cmdConnectTCPIP", SignLink::ConnectTcpip, 225, 795);
+    cmdConnectTCPIP->setEnabled(false);
+    cmdReadSignInfo = actionButton("cmdReadSignInfo", QStringLiteral("Read &Information from Sign"), 240, 1215);
+    cmdConfigure = actionButton("cmdConfigure", QStringLiteral("&Configure Sign"), 225, 1635);
+    cmdBroadcastMsg = actionButton("cmdBroadcastMsg", QStringLiteral("&Broadcast Message"), 2880, 375);
+    cmdClearMemory = actionButton("cmdClearMemory", QStringLiteral("Clear Memor&y"), 2880, 795);
+    cmdResetSign = actionButton("cmdResetSign", QStringLiteral("&Reset Sign"), 2880, 1215);
+    cmdNetworkQuery = actionButton("cmdNetworkQuery", QStringLiteral("Network &Query"), 2880, 1635);
+    cmdConfigureModem = actionButton("cmdConfigureModem", QStringLiteral("Con&figure Replacement Modem"), 2880, 2055);
+    cmdReadTemp = actionButton("cmdReadTemp", QStringLiteral("Continuous Read &Temperature"), 5520, 375, 2475, 315);
+    cmdBeep = actionButton("cmdBeep", QStringLiteral("Bee&p"), 5520, 795);
+    cmdLampTest = actionButton("cmdLampTest", QStringLiteral("&LED Lamp Test"), 5520, 1215);
+    cmdDetermineModel = actionButton("cmdDetermineModel", QStringLiteral("Determine &Sign Model"), 5520, 1635);
+    cmdManualCmds = actionButton("cmdManualCmds", QStringLiteral("Se&nd Custom Commands"), 5520, 2055);
+    lblModemStatus = placed(new QLabel(ModemDisconnected, fraActions), "lblModemStatus", 240, 2625, 1635, 255);
+    lblTCPIPStatus = placed(new QLabel(SignLink::TcpipDisconnected, fraActions), "lblTCPIPStatus", 2340, 2625, 2190,
+                            255);
+
+    fraResults = placed(new QGroupBox(QStringLiteral("Results"), this), "fraResults", 120, 3240, 10290, 3855);
+    rtbResults = placed(new ResultsBoxView(m_results, fraResults), "rtbResults", 120, 240, 10050, 3495);
+    lblStatus = placed(new QLabel(this), "lblStatus", 120, 7245, 4155, 240);
+    chkDisableLog = placed(new QCheckBox(QStringLiteral("Disable Logging"), this), "chkDisableLog", 5370, 7290, 1515,
+                           270);
+    cmdViewLog = placed(new QPushButton(QStringLiteral("&View Log"), this), "cmdViewLog", 6945, 7245, 1095, 375);
+    cmdCancel = placed(new QPushButton(QStringLiteral("C&ancel"), this), "cmdCancel", 8145, 7245, 1095, 375);
+    cmdExit = placed(new QPushButton(QStringLiteral("&Exit"), this), "cmdExit", 9345, 7245, 1095, 375);
+
+    for (QRadioButton *option : {optSerial, optModem, optTCPIP}) {
+        option->installEventFilter(this);
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on)
+                chooseOption(option);
+        });
+    }
+    connect(cmdChngSettings, &QPushButton::clicked, this, &frmDiagnostics::cmdChngSettings_Click);
+    connect(cmdConnectModem, &QPushButton::clicked, this, &frmDiagnostics::cmdConnectModem_Click);
+    connect(cmdConnectTCPIP, &QPushButton::clicked, this, &frmDiagnostics::cmdConnectTCPIP_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDiagnostics::cmdCancel_Click);
+    connect(chkDisableLog, &QCheckBox::clicked, this, &frmDiagnostics::chkDisableLog_Click);
+    connect(cmdViewLog, &QPushButton::clicked, this, &frmDiagnostics::cmdViewLog_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    const std::pair<QPushButton *, Action> actions[] = {
+        {cmdBeep, Action::Beep},
+        {cmdClearMemory, Action::ClearMemory},
+        {cmdResetSign, Action::ResetSign},
+        {cmdDetermineModel, Action::DetermineModel},
+        {cmdBroadcastMsg, Action::BroadcastMsg},
+        {cmdNetworkQuery, Action::NetworkQuery},
+        {cmdReadSignInfo, Action::ReadSignInfo},
+        {cmdConfigure, Action::Configure},
+        {cmdReadTemp, Action::ReadTemp},
+        {cmdLampTest, Action::LampTest},
+        {cmdManualCmds, Action::ManualCmds},
+        {cmdConfigureModem, Action::ConfigureModem},
+    };
+    for (const auto &[button, action] : actions)
+        connect(button, &QPushButton::clicked, this, [this, action = action] { runAction(action); });
+}
+
+void frmDiagnostics::refreshStatus()
+{
+    lblTCPIPStatus->setText(m_link.tcpipStatus());
+    lblStatus->setText(m_link.status());
+    lblModemStatus->setText(m_link.modemStatus());
+    cmdConnectTCPIP->setText(m_link.connectTcpipCaption());
+}
+
+void frmDiagnostics::Form_Load()
+{
+    setWindowTitle(versionCaption());
+    gCancelFlag = false;
+    gDisableLogging = settings::FlagOf(settings::Read(section::AppSettings, key::DisableLogging));
+    chkDisableLog->setChecked(gDisableLogging);
+    if (!LoadCommSettings()) {
+        optSerial->setChecked(true);
+        cmdConnectModem->setEnabled(false);
+        cmdConnectTCPIP->setEnabled(false);
+        gSerialComPort = settings::fallback::SerialComPort;
+        gBaudRate = settings::fallback::BaudRate;
+        gDataFormat = settings::fallback::DataFormat;
+        m_link.SaxComm1().setHandshaking(0);
+    }
+    gModemConnected = false;
+    gCancelFlag = false;
+    StartDailyLog();
+    mLogFileName = QFileInfo(gLogFilePath).fileName();
+    // What loading the address dialog puts in force before the first action.
+    LoadAddressSelection();
+}
+
+bool frmDiagnostics::LoadCommSettings()
+{
+    try {
+        const QString method = settings::Read(section::Communication, key::CommunicationMethod);
+        const auto transport = settings::TransportOf(method);
+        auto read = [](const QString &name) { return settings::Read(section::Communication, name); };
+        auto takeIfSet = [&](QString &variable, const QString &name) {
+            const QString stored = read(name);
+            if (!stored.isEmpty())
+                variable = stored;
+        };
+        if (transport == settings::Transport::Serial) {
+            optSerial->setChecked(true);
+            cmdConnectModem->setEnabled(false);
+            cmdConnectTCPIP->setEnabled(false);
+            cmdConfigureModem->setEnabled(true);
+            gSerialComPort = settings::ReadOr(section::Communication, key::SerialComPort, settings::fallback::SerialComPort);
+            gBaudRate = settings::ReadOr(section::Communication, key::SerialBaudRate, settings::fallback::BaudRate);
+            if (const auto format = settings::DataFormatOf(read(key::SerialDataFormat)))
+                gDataFormat = *format;
+        } else if (transport == settings::Transport::TcpIp) {
+            optTCPIP->setChecked(true);
+            cmdConnectModem->setEnabled(false);
+            cmdConnectTCPIP->setEnabled(true);
+            cmdConfigureModem->setEnabled(false);
+            takeIfSet(gIPAddress, key::IPAddress);
+            takeIfSet(gPort, key::Port);
+            const QString udp = read(key::UseUDP);
+            if (!udp.isEmpty())
+                gUseUDP = settings::UseUdpOf(udp);
+        } else if (transport == settings::Transport::Modem) {
+            optModem->setChecked(true);
+            cmdConnectModem->setEnabled(true);
+            cmdConnectTCPIP->setEnabled(false);
+            cmdConfigureModem->setEnabled(false);
+            takeIfSet(gModemComPort, key::ModemComPort);
+            takeIfSet(gBaudRate, key::ModemBaudRate);
+            takeIfSet(gDataFormat, key::ModemDataFormat);
+            takeIfSet(gDialPrefix, key::DialPrefix);
+            takeIfSet(gInitString, key::InitString);
+            takeIfSet(gPhoneNumber, key::PhoneNumber);
+        } else {
+            optSerial->setChecked(true);
+            cmdConnectModem->setEnabled(false);
+            cmdConnectTCPIP->setEnabled(false);
+            gSerialComPort = settings::fallback::SerialComPort;
+            gBaudRate = settings::fallback::BaudRate;
+            gDataFormat = settings::fallback::DataFormat;
+        }
+        const QString handshaking = read(key::SaxComHandshaking);
+        if (handshaking.isEmpty())
+            SetDefaultHandshaking();
+        else
+            m_link.SaxComm1().setHandshaking(settings::HandshakingOf(handshaking));
+        return true;
+    } catch (const platform::RunTimeError &) {
+        return false;
+    }
+}
+
+void frmDiagnostics::SetDefaultHandshaking()
+{
+    if (optSerial->isChecked())
+        m_link.SaxComm1().setHandshaking(0);
+    else if (optModem->isChecked())
+        m_link.SaxComm1().setHandshaking(2);
+}
+
+void frmDiagnostics::chooseOption(QRadioButton *option)
+{
+    if (option == optSerial) {
+        m_link.chooseSerial();
+        optSerial_Click();
+    } else if (option == optModem) {
+        m_link.chooseModem();
+        optModem_Click();
+    } else {
+        m_link.chooseTCPIP();
+        optTCPIP_Click();
+    }
+}
+
+void frmDiagnostics::optSerial_Click()
+{
+    SetDefaultHandshaking();
+}
+
+void frmDiagnostics::optModem_Click()
+{
+    SetDefaultHandshaking();
+}
+
+void frmDiagnostics::optTCPIP_Click() {}
+
+bool frmDiagnostics::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        // After the button has taken the click, as a release follows the click.
+        if (option && (option == optSerial || option == optModem || option == optTCPIP))
+            QTimer::singleShot(0, this, [this, option] { option_MouseUp(option); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDiagnostics::DisconnectModem()
+{
+    if (m_link.SaxComm1().portOpen())
+        m_link.SaxComm1().setPortOpen(false);
+    m_link.setModemStatus(ModemDisconnected);
+    gModemConnected = false;
+}
+
+void frmDiagnostics::option_MouseUp(QRadioButton *option)
+{
+    if (option != optModem && m_link.modemStatus() == ModemConnected) {
+        DisconnectModem();
+        cmdConnectModem->setText(ConnectToModem);
+    }
+    if (m_link.IsEtherConnected()) {
+        m_link.Winsock1().CloseSocket();
+        m_link.setTcpipStatus(SignLink::TcpipDisconnected);
+        m_link.setConnectTcpipCaption(SignLink::ConnectTcpip);
+    }
+    if (option == optSerial) {
+        cmdConnectModem->setEnabled(false);
+        cmdConnectTCPIP->setEnabled(false);
+        cmdConfigureModem->setEnabled(true);
+    } else if (option == optTCPIP) {
+        cmdConnectModem->setEnabled(false);
+        cmdConnectTCPIP->setEnabled(true);
+        cmdConfigureModem->setEnabled(false);
+    } else {
+        cmdConnectTCPIP->setEnabled(false);
+        cmdConfigureModem->setEnabled(false);
+    }
+    openSettingsDialog(option);
+}
+
+void frmDiagnostics::openSettingsDialog(QRadioButton *option)
+{
+    if (option == optSerial)
+        open<frmSerialSettings>(this);
+    else if (option == optTCPIP)
+        open<frmTCPIPSettings>(this);
+    else
+        openModemSettings();
+}
+
+void frmDiagnostics::openModemSettings()
+{
+    // With no line up, the dialog's OK puts the modem display back and enables Connect to Modem.
+    open<frmModemSettings>(
+        [this] {
+            cmdConnectModem->setText(ConnectToModem);
+            cmdConnectModem->setEnabled(true);
+            cmdConnectTCPIP->setEnabled(false);
+        },
+        this);
+}
+
+void frmDiagnostics::runWindow(QDialog &window)
+{
+    m_runWindow(window);
+}
+
+void frmDiagnostics::cmdChngSettings_Click()
+{
+    QRadioButton *chosen = optSerial->isChecked() ? optSerial : optTCPIP->isChecked() ? optTCPIP
+                                                             : optModem->isChecked() ? optModem
+                                                                                     : nullptr;
+    if (chosen && chosen != optModem && m_link.modemStatus() == ModemConnected) {
+        DisconnectModem();
+        cmdConnectModem->setText(ConnectToModem);
+        cmdConnectModem->setEnabled(false);
+        cmdConnectTCPIP->setEnabled(false);
+    }
+    if (chosen)
+        openSettingsDialog(chosen);
+    if (m_link.IsEtherConnected()) {
+        m_link.Winsock1().CloseSocket();
+        m_link.setTcpipStatus(SignLink::TcpipDisconnected);
+    }
+}
+
+void frmDiagnostics::cmdConnectModem_Click()
+{
+    gCancelFlag = false;
+    DisableMainButtons(true);
+    platform::SerialControl &port = m_link.SaxComm1();
+    try {
+        if (cmdConnectModem->text() == ConnectToModem) {
+            const std::pair<const QString *, QString> required[] = {
+                {&gModemComPort, QStringLiteral("You must first select the modem.")},
+                {&gBaudRate, QStringLiteral("You must first select the modems baud rate.")},
+                {&gDataFormat, QStringLiteral("You must first select the modems data format.")},
+                {&gPhoneNumber, QStringLiteral("You must first enter a phone number to dial.")},
+            };
+            bool missing = false;
+            for (const auto &[value, message] : required) {
+                if (value->isEmpty()) {
+                    information(message);
+                    openModemSettings();
+                    missing = true;
+                    break;
+                }
+            }
+            if (!missing) {
+                port.setDialOption(0);
+                port.setPortName(gModemComPort);
+                port.setSettings(gBaudRate + QLatin1Char(',') + gDataFormat);
+                // The initialisation text goes to the modem as a command of its own, before
+                // the dial command with the prefix and the number.
+                port.setDialInit(gInitString);
+                port.setDial(gDialPrefix + gPhoneNumber);
+                port.setOpenOption(0);
+                m_link.setModemStatus(ModemDialing);
+                port.setPortOpen(true);
+                if (port.portOpen()) {
+                    gModemConnected = true;
+                    m_link.setModemStatus(ModemConnected);
+                    cmdConnectModem->setText(DisconnectModemCaption);
+                } else {
+                    services().prompter->message(QStringLiteral("Modem failed to connect.\r\n") + port.lastError(),
+                                                 Prompter::Buttons::Ok, Prompter::Icon::Critical, Title);
+                    m_link.setModemStatus(ModemDisconnected);
+                    gModemConnected = false;
+                    if (port.portOpen())
+                        port.setPortOpen(false);
+                }
+            }
+        } else if (cmdConnectModem->text() == DisconnectModemCaption) {
+            DisconnectModem();
+            cmdConnectModem->setText(ConnectToModem);
+        }
+    } catch (const platform::RunTimeError &) {
+        gModemConnected = false;
+        try {
+            if (port.portOpen())
+                port.setPortOpen(false);
+        } catch (const platform::RunTimeError &) {
+        }
+        m_link.setModemStatus(ModemDisconnected);
+    }
+    reenableAfterConnect();
+    cmdConnectModem->setEnabled(true);
+    cmdConnectTCPIP->setEnabled(false);
+}
+
+void frmDiagnostics::cmdConnectTCPIP_Click()
+{
+    gCancelFlag = false;
+    DisableMainButtons();
+    if (cmdConnectTCPIP->text() == SignLink::ConnectTcpip) {
+        m_link.MakeTcpipConnection();
+        if (m_link.IsEtherConnected())
+            m_link.setConnectTcpipCaption(SignLink::DisconnectTcpip);
+    } else if (cmdConnectTCPIP->text() == SignLink::DisconnectTcpip) {
+        if (m_link.IsEtherConnected()) {
+            m_link.Winsock1().CloseSocket();
+            m_link.setTcpipStatus(SignLink::TcpipDisconnected);
+        }
+        m_link.setConnectTcpipCaption(SignLink::ConnectTcpip);
+    }
+    reenableAfterConnect();
+    cmdConnectModem->setEnabled(false);
+    cmdConnectTCPIP->setEnabled(true);
+}
+
+// The common part of the re-enabling after a modem or network connect.
+void frmDiagnostics::reenableAfterConnect()
+{
+    for (QPushButton *button : {cmdChngSettings, cmdViewLog, cmdCancel, cmdExit, cmdReadSignInfo, cmdConfigure,
+                                cmdBroadcastMsg, cmdClearMemory, cmdResetSign, cmdNetworkQuery, cmdReadTemp, cmdBeep,
+                                cmdLampTest, cmdDetermineModel, cmdManualCmds})
+        button->setEnabled(true);
+    cmdConfigureModem->setEnabled(optSerial->isChecked());
+}
+
+void frmDiagnostics::DisableMainButtons(bool keepCancel)
+{
+    for (QPushButton *button : {cmdViewLog, cmdCancel, cmdExit, cmdConnectModem, cmdConnectTCPIP, cmdReadSignInfo,
+                                cmdConfigure, cmdBroadcastMsg, cmdClearMemory, cmdResetSign, cmdNetworkQuery,
+                                cmdReadTemp, cmdBeep, cmdLampTest, cmdDetermineModel, cmdManualCmds,
+                                cmdConfigureModem})
+        button->setEnabled(false);
+    if (keepCancel)
+        cmdCancel->setEnabled(true);
+}
+
+void frmDiagnostics::EnableMainButtons()
+{
+    for (QPushButton *button : {cmdChngSettings, cmdExit, cmdViewLog, cmdCancel})
+        button->setEnabled(true);
+    if (optModem->isChecked()) {
+        cmdConnectModem->setEnabled(true);
+        cmdConnectTCPIP->setEnabled(false);
+    } else if (optTCPIP->isChecked()) {
+        cmdConnectModem->setEnabled(false);
+        cmdConnectTCPIP->setEnabled(true);
+    } else if (optSerial->isChecked()) {
+        cmdConnectModem->setEnabled(false);
+        cmdConnectTCPIP->setEnabled(false);
+    }
+    for (QPushButton *button : {cmdReadSignInfo, cmdConfigure, cmdBroadcastMsg, cmdClearMemory, cmdResetSign,
+                                cmdNetworkQuery, cmdReadTemp, cmdBeep, cmdLampTest, cmdDetermineModel, cmdManualCmds})
+        button->setEnabled(true);
+    cmdConfigureModem->setEnabled(optSerial->isChecked());
+}
+
+void frmDiagnostics::runAction(Action action)
+{
+    gCancelFlag = false;
+    gComPortError = false;
+    if (action == Action::LampTest
+        && services().prompter->message(QStringLiteral("You will have to re-send any messages currently running "
+                                                       "on your sign after doing the LED Lamp Test.  Do you wish to "
+                                                       "continue?  If so, click Yes."),
+                                        Prompter::Buttons::YesNo, Prompter::Icon::None, Title)
+               != Prompter::Answer::Yes)
+        return;
+    DisableMainButtons(action == Action::DetermineModel || action == Action::NetworkQuery);
+    if (optTCPIP->isChecked() && action != Action::ConfigureModem)
+        m_link.MakeTcpipConnection();
+
+    // The four actions the address dialog's OK runs.
+    const std::pair<Action, bool *> requests[] = {
+        {Action::Beep, &gPendingBeep},
+        {Action::ClearMemory, &gPendingClearMemory},
+        {Action::ResetSign, &gPendingReset},
+        {Action::DetermineModel, &gPendingDetermineModel},
+    };
+    for (const auto &[requested, flag] : requests) {
+        if (requested == action) {
+            *flag = true;
+            return open<frmSelectAddresses>(this);
+        }
+    }
+
+    const auto addressButton = [this] { selectAddresses(); };
+    switch (action) {
+    case Action::ReadSignInfo: return open<frmRead>(this, addressButton);
+    case Action::ReadTemp: return open<frmReadInternalTemp>(this, addressButton);
+    case Action::LampTest: return open<frmLEDLampTest>(this, addressButton);
+    case Action::NetworkQuery: return open<frmNetworkQuery>(this);
+    case Action::BroadcastMsg: return open<frmBroadcastMsg>(this, addressButton);
+    case Action::ManualCmds: return open<frmCustomCommands>(this);
+    case Action::ConfigureModem: return open<frmConfigureModem>(this);
+    case Action::Configure:
+        return open<PendingActionWindow>(QStringLiteral("frmConfigure"), QStringLiteral("Configure Sign"), this);
+    default: return;
+    }
+}
+
+// The address button of an action window: the address dialog with no request pending.
+void frmDiagnostics::selectAddresses()
+{
+    open<frmSelectAddresses>(this);
+}
+
+void frmDiagnostics::cmdCancel_Click()
+{
+    gCancelFlag = true;
+    if (m_link.modemStatus() == ModemDialing && m_link.SaxComm1().portOpen())
+        m_link.SaxComm1().setPortOpen(false);
+}
+
+void frmDiagnostics::chkDisableLog_Click()
+{
+    gDisableLogging = chkDisableLog->isChecked();
+}
+
+void frmDiagnostics::cmdViewLog_Click()
+{
+    const QString folder = platform::Folders::installFolder();
+    const QString todays = QDir(folder).filePath(mLogFileName);
+    const QString chosen = services().prompter->openFileName(
+        QStringLiteral("View Log"), todays, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+    if (chosen.isEmpty())
+        return;
+    if (QFileInfo::exists(chosen)) {
+        if (!services().prompter->shellOpen(chosen))
+            information(QStringLiteral("Error number: 31\r\nUnable to open the log file specified."));
+        return;
+    }
+    information(chosen == todays ? QStringLiteral("Diagnostics has not created today's log file yet.")
+                                 : QStringLiteral("Can not find the file you selected."));
+}
+
+void frmDiagnostics::closeEvent(QCloseEvent *event)
+{
+    exitSteps();
+    event->accept();
+}
+
+void frmDiagnostics::exitSteps()
+{
+    if (m_exited)
+        return;
+    m_exited = true;
+    if (optSerial->isChecked())
+        settings::Write(section::Communication, key::CommunicationMethod, settings::TransportText(settings::Transport::Serial));
+    else if (optTCPIP->isChecked())
+        settings::Write(section::Communication, key::CommunicationMethod, settings::TransportText(settings::Transport::TcpIp));
+    else if (optModem->isChecked())
+        settings::Write(section::Communication, key::CommunicationMethod, settings::TransportText(settings::Transport::Modem));
+    settings::Write(section::AppSettings, key::DisableLogging, settings::FlagText(gDisableLogging));
+    try {
+        if (optTCPIP->isChecked())
+            m_link.Winsock1().CloseSocket();
+        if (gModemConnected)
+            DisconnectModem();
+        if (m_link.SaxComm1().portOpen())
+            m_link.SaxComm1().setPortOpen(false);
+    } catch (const platform::RunTimeError &) {
+    }
+}
+
+} // namespace diagnostics::forms

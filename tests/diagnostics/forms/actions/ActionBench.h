@@ -1,0 +1,106 @@
+#pragma once
+
+#include "tests/diagnostics/link/ClockRunner.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
+#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/FunctionsLog.h"
+#include "diagnostics/link/SignLink.h"
+#include "diagnostics/forms/widgets/MainWindowHooks.h"
+
+#include "tests/fixtures/FakeSign.h"
+#include "tests/fixtures/PortMapping.h"
+
+#include <QFile>
+#include <QTest>
+
+enum class Route { Serial, Tcp };
+Q_DECLARE_METATYPE(Route)
+
+// What an action window finds around it: the main window's link, results box and button
+// hook, the daily log, and a fake sign on a pseudo-terminal (COM3) or on loopback TCP, all on
+// one manual clock that a real timer moves on.
+//
+// The clock waits while the sign is still to take in a packet that went out (a small write on
+// TCP may sit in the network layer for a few real milliseconds) and while a reply the sign
+// wrote is on its way back, so that no time-out overtakes what a real line would deliver.
+struct ActionBench {
+    LinkTestServices services;
+    diagnostics::SignLink link{services.clock};
+    fixtures::FakeSign sign{&services.clock};
+    Route route = Route::Serial;
+    int mainButtonsEnabled = 0;
+    int packetsSent = 0;
+    bool replyOnItsWay = false;
+
+    ActionBench()
+    {
+        diagnostics::setSignLink(&link);
+        diagnostics::forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
+        diagnostics::StartDailyLog();
+        diagnostics::gSignTypeCode = "Z";
+        QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &link, [this] { replyOnItsWay = false; });
+        QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &link, [this] { replyOnItsWay = true; });
+        QObject::connect(&link.Winsock1(), &diagnostics::DevIzud::SendComplete, &link, [this] { ++packetsSent; });
+    }
+    ~ActionBench()
+    {
+        diagnostics::forms::setEnableMainButtons({});
+        diagnostics::setSignLink(nullptr);
+    }
+
+    void use(Route how)
+    {
+        route = how;
+        if (how == Route::Serial) {
+            QVERIFY(sign.startPty());
+            QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
+            link.chooseSerial();
+            diagnostics::gSerialComPort = QStringLiteral("COM3");
+            diagnostics::gBaudRate = QStringLiteral("9600");
+            diagnostics::gDataFormat = QStringLiteral("N,8,1");
+        } else {
+            QVERIFY(sign.startTcp());
+            link.chooseTCPIP();
+            diagnostics::gIPAddress = QStringLiteral("127.0.0.1");
+            diagnostics::gPort = QString::number(sign.tcpPort());
+            link.MakeTcpipConnection(); // as the main window's button does
+            QVERIFY(link.IsEtherConnected());
+        }
+    }
+
+    // Nothing is on its way between the code and the sign.
+    bool lineIsQuiet()
+    {
+        if (route == Route::Tcp && packetsSent > sign.packets().size())
+            return false;
+        if (replyOnItsWay
+            && (route == Route::Serial ? !link.SaxComm1().portOpen() : diagnostics::gTcpReplyComplete))
+            replyOnItsWay = false;
+        return !replyOnItsWay;
+    }
+
+    // Moves the clock on by `step` while the line is quiet and `when` allows it.
+    void runClock(qint64 step, std::function<bool()> when = [] { return true; })
+    {
+        ::runClock(services.clock, &link, step, [this, when] { return lineIsQuiet() && when(); });
+    }
+
+    void selectList(const QByteArray &text, qint16 count)
+    {
+        diagnostics::addressSelection() = {false, text};
+        diagnostics::gNumberOfAdrs = count;
+    }
+    QStringList boxes() const
+    {
+        QStringList texts;
+        for (const auto &shown : services.prompter.messages)
+            texts.append(shown.text);
+        return texts;
+    }
+    QByteArray log() const
+    {
+        QFile file(diagnostics::gLogFilePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
