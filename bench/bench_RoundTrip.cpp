@@ -2,12 +2,9 @@
 // sign writes to the return of the send-and-wait routine, over loopback TCP and over a
 // pseudo-terminal. Reported as the median and the 99th percentile of 1000 exchanges.
 
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/FunctionsPacket.h"
-#include "diagnostics/link/FunctionsTransport.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "tests/fixtures/FakeSign.h"
@@ -35,18 +32,15 @@ struct Setup {
     fixtures::ScriptedPrompter prompter;
     platform::SystemClock clock;
     ResultsBox results;
-    SignLink link{clock};
+    DiagnosticsContext context{prompter, clock, settings};
+    Globals &g = context.globals;
+    SignLink &link = context.link;
     fixtures::FakeSign sign{&clock};
 
     Setup()
     {
-        auto &s = services();
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.settings = &settings;
-        s.mainResults = &results;
-        setSignLink(&link);
-        gSignTypeCode = "Z";
+        context.mainResults = &results;
+        g.gSignTypeCode = "Z";
         sign.setRegister("01", "*", "@");
     }
 };
@@ -65,7 +59,7 @@ void run(benchmark::State &state, Setup &setup, Exchange exchange)
     for (auto _ : state) {
         micros.clear();
         for (int i = 0; i < Exchanges; ++i) {
-            QByteArray packet = BuildPacketHeader("01") + "F*\x04";
+            QByteArray packet = BuildPacketHeader(setup.g.gSignTypeCode, "01") + "F*\x04";
             const LinkReply reply = exchange(packet);
             const auto returned = std::chrono::steady_clock::now();
             if (reply.text.isEmpty()) {
@@ -86,10 +80,10 @@ void BM_RoundTripTcp(benchmark::State &state)
         return;
     }
     setup.link.chooseTCPIP();
-    gIPAddress = QStringLiteral("127.0.0.1");
-    gPort = QString::number(setup.sign.tcpPort());
-    gUseUDP = false;
-    run(state, setup, [](QByteArray &packet) { return SendReceiveWithTCPIP(packet); });
+    setup.g.gIPAddress = QStringLiteral("127.0.0.1");
+    setup.g.gPort = QString::number(setup.sign.tcpPort());
+    setup.g.gUseUDP = false;
+    run(state, setup, [&setup](QByteArray &packet) { return setup.link.tcpip().SendReceiveWithTCPIP(packet); });
 }
 
 void BM_RoundTripPseudoTerminal(benchmark::State &state)
@@ -100,10 +94,10 @@ void BM_RoundTripPseudoTerminal(benchmark::State &state)
         return;
     }
     setup.link.chooseSerial();
-    gSerialComPort = QStringLiteral("COM3");
-    gBaudRate = QStringLiteral("9600");
-    gDataFormat = QStringLiteral("N,8,1");
-    run(state, setup, [](QByteArray &packet) { return SendReceiveSerially(packet); });
+    setup.g.gSerialComPort = QStringLiteral("COM3");
+    setup.g.gBaudRate = QStringLiteral("9600");
+    setup.g.gDataFormat = QStringLiteral("N,8,1");
+    run(state, setup, [&setup](QByteArray &packet) { return setup.link.serial().SendReceiveSerially(packet); });
 }
 
 } // namespace

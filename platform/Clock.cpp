@@ -6,7 +6,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace platform {
 
@@ -60,6 +62,12 @@ qint64 SystemClock::elapsedMs() const
 std::unique_ptr<ClockTimer> SystemClock::createTimer()
 {
     return std::make_unique<SystemTimer>();
+}
+
+void SystemClock::sleep(qint64 ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void waitForEvents()

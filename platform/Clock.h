@@ -34,6 +34,9 @@ public:
     virtual QDateTime now() const = 0;
     virtual qint64 elapsedMs() const = 0;
     virtual std::unique_ptr<ClockTimer> createTimer() = 0;
+    // Blocks for `ms` of this clock's time without serving any event: for the few pauses
+    // a sign needs between two writes that nothing may come between.
+    virtual void sleep(qint64 ms) = 0;
 };
 
 class SystemClock final : public Clock {
@@ -42,6 +45,7 @@ public:
     QDateTime now() const override;
     qint64 elapsedMs() const override;
     std::unique_ptr<ClockTimer> createTimer() override;
+    void sleep(qint64 ms) override;
 
 private:
     qint64 m_start;

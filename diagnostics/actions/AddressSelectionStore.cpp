@@ -1,9 +1,9 @@
 #include "diagnostics/actions/AddressSelectionStore.h"
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/SignTypeCodes.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Cp1252.h"
 
@@ -14,71 +14,71 @@ namespace diagnostics {
 namespace key = settings::key;
 namespace section = settings::section;
 
-AddressDialogState &addressDialogState()
-{
-    static AddressDialogState state;
-    return state;
-}
-
 qint16 AddressCountOf(const QByteArray &text)
 {
     return qint16(qMin<qsizetype>(text.count(','), std::numeric_limits<qint16>::max()));
 }
 
-void LoadStoredAddresses()
+void LoadStoredAddresses(DiagnosticsContext &context)
 {
-    gCancelFlag = false;
-    gComPortError = false;
-    AddressSelection &selection = addressSelection();
-    const QString count = settings::Read(section::AppSettings, key::NumberOfAdrs);
+    context.globals.gCancelFlag = false;
+    context.globals.gComPortError = false;
+    AddressSelection &selection = context.addresses;
+    const QString count = settings::Read(context.settings, section::AppSettings, key::NumberOfAdrs);
     if (count.isEmpty()) {
         selection.allAddresses = false;
         selection.text = platform::Cp1252::fromUnicode(settings::fallback::AdrsList);
-        settings::Write(section::AppSettings, key::AdrsList, settings::fallback::AdrsList);
-        settings::Write(section::AppSettings, key::NumberOfAdrs, settings::fallback::NumberOfAdrs);
+        settings::Write(context.settings, section::AppSettings, key::AdrsList, settings::fallback::AdrsList);
+        settings::Write(context.settings, section::AppSettings, key::NumberOfAdrs, settings::fallback::NumberOfAdrs);
     } else if (count == QStringLiteral("0")) {
         selection.allAddresses = true;
         selection.text.clear();
     } else {
         selection.allAddresses = false;
-        selection.text = platform::Cp1252::fromUnicode(settings::Read(section::AppSettings, key::AdrsList));
+        selection.text =
+            platform::Cp1252::fromUnicode(settings::Read(context.settings, section::AppSettings, key::AdrsList));
     }
-    gNumberOfAdrs = AddressCountOf(selection.text);
-    addressDialogState().loaded = true;
+    context.globals.gNumberOfAdrs = AddressCountOf(selection.text);
+    context.addressDialog.loaded = true;
 }
 
-void ActivateStoredTypeCode()
+void ActivateStoredTypeCode(DiagnosticsContext &context)
 {
-    const QString stored = settings::Read(section::AppSettings, key::SignTypeCode);
-    AddressDialogState &state = addressDialogState();
+    const QString stored = settings::Read(context.settings, section::AppSettings, key::SignTypeCode);
+    AddressDialogState &state = context.addressDialog;
     if (stored.isEmpty()) {
         state.typeCodeRow = AllSignsTypeCodeRow;
-        gSignTypeCode = SignTypeCodeRows().at(AllSignsTypeCodeRow).code;
+        context.globals.gSignTypeCode = SignTypeCodeRows().at(AllSignsTypeCodeRow).code;
         return;
     }
-    gSignTypeCode = platform::Cp1252::fromUnicode(stored);
-    const QString model = gSignTypeCode == "v" ? settings::Read(section::AppSettings, key::SignModel) : QString();
-    if (const int row = StoredTypeCodeRow(gSignTypeCode, model); row >= 0)
+    context.globals.gSignTypeCode = platform::Cp1252::fromUnicode(stored);
+    const QString model = context.globals.gSignTypeCode == "v"
+                              ? settings::Read(context.settings, section::AppSettings, key::SignModel)
+                              : QString();
+    if (const int row = StoredTypeCodeRow(context.globals.gSignTypeCode, model); row >= 0)
         state.typeCodeRow = row;
 }
 
-void StoreAddressSelection()
+void StoreAddressSelection(DiagnosticsContext &context)
 {
-    const AddressSelection &selection = addressSelection();
+    const AddressSelection &selection = context.addresses;
     if (selection.allAddresses) {
-        settings::Write(section::AppSettings, key::NumberOfAdrs, QStringLiteral("0"));
+        settings::Write(context.settings, section::AppSettings, key::NumberOfAdrs, QStringLiteral("0"));
     } else {
-        settings::Write(section::AppSettings, key::AdrsList, platform::Cp1252::toUnicode(selection.text));
-        settings::Write(section::AppSettings, key::NumberOfAdrs, QString::number(gNumberOfAdrs));
+        settings::Write(context.settings, section::AppSettings, key::AdrsList,
+                        platform::Cp1252::toUnicode(selection.text));
+        settings::Write(context.settings, section::AppSettings, key::NumberOfAdrs,
+                        QString::number(context.globals.gNumberOfAdrs));
     }
-    settings::Write(section::AppSettings, key::SignTypeCode, platform::Cp1252::toUnicode(gSignTypeCode));
+    settings::Write(context.settings, section::AppSettings, key::SignTypeCode,
+                    platform::Cp1252::toUnicode(context.globals.gSignTypeCode));
 }
 
-void LoadAddressSelection()
+void LoadAddressSelection(DiagnosticsContext &context)
 {
-    if (!addressDialogState().loaded)
-        LoadStoredAddresses();
-    ActivateStoredTypeCode();
+    if (!context.addressDialog.loaded)
+        LoadStoredAddresses(context);
+    ActivateStoredTypeCode(context);
 }
 
 } // namespace diagnostics

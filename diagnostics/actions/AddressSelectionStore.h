@@ -7,14 +7,7 @@
 // what the address dialog remembers between two showings.
 namespace diagnostics {
 
-struct AddressDialogState {
-    // The stored selection has been read since start-up, or since the dialog was last closed
-    // from its title bar; until then every opening reads it again.
-    bool loaded = false;
-    // The row of the type-code list on show; -1 for none.
-    int typeCodeRow = -1;
-};
-AddressDialogState &addressDialogState();
+class DiagnosticsContext;
 
 // The count of a list text: its entries, as far as a 16-bit count reaches. Every writer of
 // the dialog sets gNumberOfAdrs so, which keeps the count true to the text.
@@ -24,19 +17,19 @@ qint16 AddressCountOf(const QByteArray &text);
 // the list and gNumberOfAdrs from the store. Nothing stored: Selected Addresses with "01,",
 // stored at once. "0": All Addresses with an empty list. Any other count: Selected
 // Addresses with the stored list, its count taken from the list's entries.
-void LoadStoredAddresses();
+void LoadStoredAddresses(DiagnosticsContext &context);
 
 // What the dialog's Activate does: gSignTypeCode becomes the stored SignTypeCode ("Z" when
 // none is stored) and the row on show the one the stored code (and model) selects; a code
 // that no row carries leaves the row as it was.
-void ActivateStoredTypeCode();
+void ActivateStoredTypeCode(DiagnosticsContext &context);
 
 // What the dialog's OK stores: the list and its count with Selected Addresses, only the count
 // "0" with All Addresses; and gSignTypeCode in both cases.
-void StoreAddressSelection();
+void StoreAddressSelection(DiagnosticsContext &context);
 
 // At start-up, without showing the dialog: Load (unless it has run) and Activate, so that the
 // stored addresses, their count and the sign type code are in force before the first action.
-void LoadAddressSelection();
+void LoadAddressSelection(DiagnosticsContext &context);
 
 } // namespace diagnostics

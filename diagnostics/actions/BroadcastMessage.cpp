@@ -1,14 +1,12 @@
 #include "diagnostics/actions/BroadcastMessage.h"
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/BroadcastPackets.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
-#include "diagnostics/link/LinkServices.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 #include "platform/Clock.h"
 #include "platform/RunTime.h"
@@ -33,47 +31,53 @@ namespace {
 
 const QString Module = QStringLiteral("frmBroadcastMsg");
 
-ResultsBox &results()
+} // namespace
+
+ResultsBox &BroadcastMessage::results()
 {
-    return *services().mainResults;
+    return *m_context.mainResults;
 }
 
 // The line, CR LF.
-void resultLine(const QByteArray &text)
+void BroadcastMessage::resultLine(const QByteArray &text)
 {
     results().append(text + "\r\n");
 }
 
 // The check of the chosen link before a packet; false (with the connection line) when the
 // modem line or the network link is not up.
-bool linkReady()
+bool BroadcastMessage::linkReady()
 {
-    return CheckChosenLink(results());
+    return CheckChosenLink(m_context, results());
 }
 
-bool serialChosen()
+bool BroadcastMessage::serialChosen() const
 {
-    return signLink()->optSerial();
+    return m_context.link.optSerial();
 }
 
-void closeSerialPort()
+bool BroadcastMessage::send(QByteArray &packet)
 {
-    platform::SerialControl &port = signLink()->SaxComm1();
+    return m_context.link.chosen().send(packet);
+}
+
+void BroadcastMessage::closeSerialPort()
+{
+    platform::SerialControl &port = m_context.link.SaxComm1();
     if (serialChosen() && port.portOpen())
         port.setPortOpen(false);
 }
 
-void report(const platform::RunTimeError &error, const QString &routine, const QByteArray &whatFailed)
+void BroadcastMessage::report(const platform::RunTimeError &error, const QString &routine, const QByteArray &whatFailed)
 {
     ErrorReport failed;
     failed.site = {Module, routine};
     failed.whatFailed = whatFailed;
-    ReportError(error, failed, &results());
+    ReportError(m_context, error, failed, &results());
 }
 
-} // namespace
-
-BroadcastMessage::BroadcastMessage() : m_timer1(services().clock->createTimer())
+BroadcastMessage::BroadcastMessage(DiagnosticsContext &context)
+    : m_context(context), m_timer1(context.clock.createTimer())
 {
     m_timer1->setSingleShot(true);
     QObject::connect(m_timer1.get(), &platform::ClockTimer::timeout, m_timer1.get(),
@@ -96,17 +100,17 @@ void BroadcastMessage::SendToAll(const QByteArray &message)
 {
     try {
         const QByteArray address = protocol::AllSigns;
-        QByteArray packet = MemoryConfigurationPacket(address);
-        SendOnChosenLink(packet);
-        if (gComPortError) {
+        QByteArray packet = MemoryConfigurationPacket(m_context.globals.gSignTypeCode, address);
+        send(packet);
+        if (m_context.globals.gComPortError) {
             resultLine("Com port error (sending broadcast message to all signs)");
             return;
         }
         if (!linkReady())
             return;
-        packet = TextPacket(address, message);
-        const bool sent = SendOnChosenLink(packet);
-        if (serialChosen() && gComPortError)
+        packet = TextPacket(m_context.globals.gSignTypeCode, address, message);
+        const bool sent = send(packet);
+        if (serialChosen() && m_context.globals.gComPortError)
             resultLine("Com port error (sending broadcast message to all signs)");
         else
             resultLine(sent ? "Message send to all addresses" : "Error Sending Message to All Addresses");
@@ -122,7 +126,7 @@ void BroadcastMessage::SendToSelectAdrs(const QByteArray &message)
                       [](const QByteArray &address, qint16) { return "Message sent to address " + address; },
                       "Error Sending Message to Select Addresses"};
     try {
-        for (const QByteArray &address : addressSelection().walk(AddressSelection::Kind::Read)) {
+        for (const QByteArray &address : m_context.addressWalk(AddressSelection::Kind::Read)) {
             if (sendPair(address, SelectedAddressText(message, address), lines, 0) == Step::End)
                 return;
         }
@@ -143,7 +147,7 @@ void BroadcastMessage::ContinuousTransmit(const QByteArray &message, const QStri
         const qint16 passes = platform::toInteger(platform::Val(packets));
         for (int k = 1; k <= passes; ++k) {
             const qint16 pass = qint16(k);
-            for (const QByteArray &address : addressSelection().walk(AddressSelection::Kind::Read)) {
+            for (const QByteArray &address : m_context.addressWalk(AddressSelection::Kind::Read)) {
                 if (sendPair(address, ContinuousText(message, pass, address), lines, pass) == Step::End)
                     return;
             }
@@ -159,11 +163,11 @@ void BroadcastMessage::ContinuousTransmit(const QByteArray &message, const QStri
 
 BroadcastMessage::Step BroadcastMessage::endIfCanceled(const Lines &lines)
 {
-    if (!gCancelFlag)
+    if (!m_context.globals.gCancelFlag)
         return Step::Next;
     resultLine(lines.canceled);
     closeSerialPort();
-    gCancelFlag = false;
+    m_context.globals.gCancelFlag = false;
     return Step::End;
 }
 
@@ -176,18 +180,18 @@ BroadcastMessage::Step BroadcastMessage::sendPair(const QByteArray &address, con
 
     if (!linkReady())
         return Step::End;
-    QByteArray packet = MemoryConfigurationPacket(address);
-    SendOnChosenLink(packet);
-    if (gComPortError) {
+    QByteArray packet = MemoryConfigurationPacket(m_context.globals.gSignTypeCode, address);
+    send(packet);
+    if (m_context.globals.gComPortError) {
         resultLine(lines.comPortError);
         return Step::End;
     }
 
     if (!linkReady())
         return Step::End;
-    packet = TextPacket(address, text);
-    const bool sent = SendOnChosenLink(packet);
-    if (serialChosen() && gComPortError) {
+    packet = TextPacket(m_context.globals.gSignTypeCode, address, text);
+    const bool sent = send(packet);
+    if (serialChosen() && m_context.globals.gComPortError) {
         resultLine(lines.comPortError);
         return Step::End;
     }
@@ -205,7 +209,7 @@ void BroadcastMessage::pause(const QString &secondsText)
     if (ms <= 0)
         return;
     m_timer1->start(qint64(ms));
-    platform::pumpEventsUntil([this] { return mIntervalElapsed || gCancelFlag; });
+    platform::pumpEventsUntil([this] { return mIntervalElapsed || m_context.globals.gCancelFlag; });
     m_timer1->stop();
 }
 

@@ -7,7 +7,8 @@
 
 namespace platform {
 class ClockTimer;
-}
+class RunTimeError;
+} // namespace platform
 
 // Puts a line of text on signs so that a technician can see which signs receive: to every
 // sign at once (address "00"), to each address of the address list, or in timed passes over
@@ -16,9 +17,12 @@ class ClockTimer;
 // reports its own run-time errors there.
 namespace diagnostics {
 
+class DiagnosticsContext;
+class ResultsBox;
+
 class BroadcastMessage {
 public:
-    BroadcastMessage();
+    explicit BroadcastMessage(DiagnosticsContext &context);
     ~BroadcastMessage();
 
     // One pair to "00" with the message as it stands. Stop does not reach it.
@@ -38,8 +42,8 @@ public:
     platform::ClockTimer &Timer1() { return *m_timer1; }
 
     // The title and end lines of a Send in the results box.
-    static void writeTitle();
-    static void writeEndLine();
+    void writeTitle();
+    void writeEndLine();
 
 private:
     struct Lines;
@@ -48,7 +52,15 @@ private:
     Step sendPair(const QByteArray &address, const QByteArray &text, const Lines &lines, qint16 pass);
     Step endIfCanceled(const Lines &lines);
     void pause(const QString &secondsText);
+    ResultsBox &results();
+    void resultLine(const QByteArray &text);
+    bool linkReady();
+    bool serialChosen() const;
+    bool send(QByteArray &packet);
+    void closeSerialPort();
+    void report(const platform::RunTimeError &error, const QString &routine, const QByteArray &whatFailed);
 
+    DiagnosticsContext &m_context;
     std::unique_ptr<platform::ClockTimer> m_timer1;
     bool mIntervalElapsed = false;
 };

@@ -23,16 +23,16 @@ qsizetype markerAt(const QByteArray &message, char letter)
 
 } // namespace
 
-QByteArray MemoryConfigurationPacket(const QByteArray &address)
+QByteArray MemoryConfigurationPacket(const QByteArray &typeCode, const QByteArray &address)
 {
-    return BuildPacketHeader(address) + protocol::CommandCode::WriteSpecialFunction
-        + protocol::SpecialFunctionLabel::MemoryConfiguration + FileEntry + protocol::EOT;
+    return BuildPacketHeader(typeCode, address) + protocol::CommandCode::WriteSpecialFunction
+           + protocol::SpecialFunctionLabel::MemoryConfiguration + FileEntry + protocol::EOT;
 }
 
-QByteArray TextPacket(const QByteArray &address, const QByteArray &text)
+QByteArray TextPacket(const QByteArray &typeCode, const QByteArray &address, const QByteArray &text)
 {
-    return BuildPacketHeader(address) + protocol::CommandCode::WriteTextFile + TextFileLabel + Escape + PositionFill
-        + ModeHold + text + protocol::EOT;
+    return BuildPacketHeader(typeCode, address) + protocol::CommandCode::WriteTextFile + TextFileLabel + Escape
+           + PositionFill + ModeHold + text + protocol::EOT;
 }
 
 QByteArray SelectedAddressText(const QByteArray &message, const QByteArray &address)

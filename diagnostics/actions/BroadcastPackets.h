@@ -4,7 +4,7 @@
 
 // The two packets of a broadcast message to one address: a memory configuration that gives
 // the sign one unlocked text file "A" of 256 bytes, then text file "A" with the message.
-// Both open with BuildPacketHeader (so they carry gSignTypeCode) and end with EOT directly
+// Both open with BuildPacketHeader (the type code is gSignTypeCode) and end with EOT directly
 // after the data, with no checksum.
 namespace diagnostics::broadcast {
 
@@ -13,10 +13,10 @@ namespace diagnostics::broadcast {
 inline constexpr char FileEntry[] = "AAU0100FF00";
 
 // Header, "E$", the entry, EOT.
-QByteArray MemoryConfigurationPacket(const QByteArray &address);
+QByteArray MemoryConfigurationPacket(const QByteArray &typeCode, const QByteArray &address);
 
 // Header, "AA", ESC, "0" (fill), "b" (hold), the text, EOT.
-QByteArray TextPacket(const QByteArray &address, const QByteArray &text);
+QByteArray TextPacket(const QByteArray &typeCode, const QByteArray &address, const QByteArray &text);
 
 // The message a selected address gets: the message, a blank, the address.
 QByteArray SelectedAddressText(const QByteArray &message, const QByteArray &address);

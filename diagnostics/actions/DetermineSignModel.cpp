@@ -1,13 +1,13 @@
 #include "diagnostics/actions/DetermineSignModel.h"
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/FunctionsText.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/ReplyFrame.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
 #include "diagnostics/link/SignModelTable.h"
@@ -35,14 +35,14 @@ constexpr char EOT = '\x04';
 constexpr qint16 GeneralInfoTimeoutMs = 2000;
 const QByteArray ReportIndent(10, ' ');
 
-ResultsBox &results()
+ResultsBox &results(DiagnosticsContext &context)
 {
-    return *services().mainResults;
+    return *context.mainResults;
 }
 
-void appendLine(const QByteArray &line)
+void appendLine(DiagnosticsContext &context, const QByteArray &line)
 {
-    results().append("\r\n" + line + "\r\n");
+    results(context).append("\r\n" + line + "\r\n");
 }
 
 bool isOutdoor(const QString &model)
@@ -52,22 +52,23 @@ bool isOutdoor(const QString &model)
 
 // One read of the run: the reply, or nothing when the run ends here (the line that says why
 // is written).
-std::optional<LinkReply> query(const QByteArray &address, const QByteArray &read, qint16 timeoutMs)
+std::optional<LinkReply> query(DiagnosticsContext &context, const QByteArray &address, const QByteArray &read,
+                               qint16 timeoutMs)
 {
-    switch (CheckChosenLink()) {
+    switch (CheckChosenLink(context)) {
     case LinkCheck::ModemNotConnected:
-        appendLine("Modem not connected");
+        appendLine(context, "Modem not connected");
         return std::nullopt;
     case LinkCheck::NoTcpipConnection:
-        appendLine("No TCPIP connection");
+        appendLine(context, "No TCPIP connection");
         return std::nullopt;
     case LinkCheck::Ready:
         break;
     }
-    QByteArray packet = BuildPacketHeader(address) + read + EOT;
-    LinkReply reply = SendReceiveOnChosenLink(packet, timeoutMs);
-    if (gComPortError) {
-        appendLine("Com Port error");
+    QByteArray packet = BuildPacketHeader(context.globals.gSignTypeCode, address) + read + EOT;
+    LinkReply reply = context.link.chosen().sendReceive(packet, timeoutMs);
+    if (context.globals.gComPortError) {
+        appendLine(context, "Com Port error");
         return std::nullopt;
     }
     return reply;
@@ -77,10 +78,10 @@ std::optional<LinkReply> query(const QByteArray &address, const QByteArray &read
 // and the record has the length of its kind.
 std::optional<QByteArray> recordOf(const QByteArray &reply, QByteArrayView prefix, qsizetype length)
 {
-    const qsizetype at = reply.indexOf(prefix);
-    if (!reply.contains(EOT) || at < 0 || reply.size() - at != length)
+    const ReplyFrame frame = FrameOf(reply, prefix);
+    if (!frame.framed() || frame.length != length)
         return std::nullopt;
-    return reply.mid(at);
+    return reply.mid(frame.prefixAt - 1);
 }
 
 // A read that refines the model: its record, or nothing after the reply was reported;
@@ -90,23 +91,24 @@ struct Refinement {
     std::optional<QByteArray> record;
 };
 
-Refinement refine(const QByteArray &address, const QByteArray &read, QByteArrayView prefix, qsizetype length)
+Refinement refine(DiagnosticsContext &context, const QByteArray &address, const QByteArray &read, QByteArrayView prefix,
+                  qsizetype length)
 {
-    const std::optional<LinkReply> reply = query(address, read, 0);
+    const std::optional<LinkReply> reply = query(context, address, read, 0);
     if (!reply)
         return {true, std::nullopt};
     if (reply->failed) {
-        results().append(ResultLines::failure(reply->text));
+        results(context).append(ResultLines::failure(reply->text));
         return {};
     }
     if (reply->text.isEmpty()) {
-        appendLine("No response from address " + address);
+        appendLine(context, "No response from address " + address);
         return {};
     }
     if (std::optional<QByteArray> record = recordOf(reply->text, prefix, length))
         return {false, record};
-    appendLine("Unrecognizable response  from address " + address);
-    appendLine("Response: " + PrintableDump(reply->text));
+    appendLine(context, "Unrecognizable response  from address " + address);
+    appendLine(context, "Response: " + PrintableDump(reply->text));
     return {};
 }
 
@@ -125,18 +127,18 @@ const SerialNumberModel SerialNumberModels[] = {
     {"FD", Kelvane, " (46W)"},
 };
 
-void reportCanceled()
+void reportCanceled(DiagnosticsContext &context)
 {
-    appendLine("Determine Sign Model Canceled");
-    gCancelFlag = false;
+    appendLine(context, "Determine Sign Model Canceled");
+    context.globals.gCancelFlag = false;
 }
 
-QByteArray reportOf(const QByteArray &address, const QString &model, const QByteArray &suffix,
+QByteArray reportOf(const Globals &g, const QByteArray &address, const QString &model, const QByteArray &suffix,
                     const QByteArray &firmware, const QByteArray &releaseDate)
 {
-    const QByteArray size = gSignRows != 0 && gSignColumns != 0
-                                ? "Size: " + QByteArray::number(gSignColumns) + " columns by "
-                                      + QByteArray::number(gSignRows) + " rows"
+    const QByteArray size = g.gSignRows != 0 && g.gSignColumns != 0
+                                ? "Size: " + QByteArray::number(g.gSignColumns) + " columns by "
+                                      + QByteArray::number(g.gSignRows) + " rows"
                                 : QByteArray("Size: unable to determine");
     return "\r\nAddress " + address + ":\r\n" + ReportIndent + platform::Cp1252::fromUnicode(model) + suffix + "\r\n"
            + ReportIndent + size + "\r\n" + ReportIndent + "Firmware:" + firmware + "\r\n" + ReportIndent
@@ -169,28 +171,28 @@ QString LampTestSignTypeFor(const QString &model, const QByteArray &suffix)
     return QStringLiteral("All");
 }
 
-bool GetSize(const QByteArray &address)
+bool GetSize(DiagnosticsContext &context, const QByteArray &address)
 {
     LinkReply reply;
     try {
-        if (CheckChosenLink() != LinkCheck::Ready)
+        if (CheckChosenLink(context) != LinkCheck::Ready)
             return false;
-        QByteArray packet = BuildPacketHeader(address) + "FU1" + EOT;
-        reply = SendReceiveOnChosenLink(packet, 0);
-        if (gComPortError) {
-            appendLine("Com Port error");
+        QByteArray packet = BuildPacketHeader(context.globals.gSignTypeCode, address) + "FU1" + EOT;
+        reply = context.link.chosen().sendReceive(packet, 0);
+        if (context.globals.gComPortError) {
+            appendLine(context, "Com Port error");
             return false;
         }
         if (reply.text.isEmpty()) {
-            results().append("No response from address " + address + " for size\r\n");
+            results(context).append("No response from address " + address + " for size\r\n");
             return true;
         }
         if (const std::optional<QByteArray> record = recordOf(reply.text, "EU1", 17)) {
-            gSignColumns = platform::hexValue16(record->mid(3, 4));
-            gSignRows = platform::hexValue16(record->mid(7, 4));
+            context.globals.gSignColumns = platform::hexValue16(record->mid(3, 4));
+            context.globals.gSignRows = platform::hexValue16(record->mid(7, 4));
             return true;
         }
-        results().append("Unrecognizable response  from address " + address + " for size\r\nResponse: "
+        results(context).append("Unrecognizable response  from address " + address + " for size\r\nResponse: "
                          + PrintableDump(reply.text) + "\r\n");
         return true;
     } catch (const platform::RunTimeError &error) {
@@ -200,69 +202,70 @@ bool GetSize(const QByteArray &address)
         report.takesReplyApart = true;
         report.reply = reply.text;
         report.address = address;
-        ReportError(error, report, &results());
+        ReportError(context, error, report, &results(context));
         return false;
     }
 }
 
-void DetermineSignModel()
+void DetermineSignModel(DiagnosticsContext &context)
 {
     // Every end but accepted findings gives the type code back, an error included.
-    const QByteArray keptTypeCode = gSignTypeCode;
+    const QByteArray keptTypeCode = context.globals.gSignTypeCode;
     bool accepted = false;
     const auto restoreTypeCode = qScopeGuard([&] {
         if (!accepted)
-            gSignTypeCode = keptTypeCode;
+            context.globals.gSignTypeCode = keptTypeCode;
     });
-    gSignTypeCode = "Z";
+    context.globals.gSignTypeCode = "Z";
 
     QByteArray address;
     QByteArray firmware;
     QByteArray releaseDate;
     QString model;
     bool found = false;
-    for (const QByteArray &candidate : addressSelection().walk(AddressSelection::Kind::Read)) {
-        if (gCancelFlag) {
-            reportCanceled();
+    for (const QByteArray &candidate : context.addressWalk(AddressSelection::Kind::Read)) {
+        if (context.globals.gCancelFlag) {
+            reportCanceled(context);
             return;
         }
-        appendLine("Trying address " + candidate);
-        const std::optional<LinkReply> reply = query(candidate, "F\"", GeneralInfoTimeoutMs);
+        appendLine(context, "Trying address " + candidate);
+        const std::optional<LinkReply> reply = query(context, candidate, "F\"", GeneralInfoTimeoutMs);
         if (!reply)
             return;
-        const qsizetype at = reply->text.indexOf("E\"");
-        if (reply->failed || at < 0 || !reply->text.contains(EOT))
+        const ReplyFrame frame = FrameOf(reply->text, "E\"");
+        if (reply->failed || !frame.framed())
             continue;
+        const qsizetype at = frame.prefixAt - 1;
         firmware = reply->text.mid(at + 2, 9);
         releaseDate = reply->text.mid(at + 11, 2) + '/' + reply->text.mid(at + 13, 2);
-        model = LookUpSignModel(firmware);
+        model = LookUpSignModel(context.globals, firmware);
         address = candidate;
         found = true;
         break;
     }
     if (!found) {
-        services().prompter->message(
+        context.prompter.message(
             QStringLiteral("The software was unable to find settings for any of the addresses selected."),
             Prompter::Buttons::Ok, Prompter::Icon::Information, QStringLiteral("Diagnostics"));
-        appendLine("Determine Sign Model unable to find a sign");
+        appendLine(context, "Determine Sign Model unable to find a sign");
         return;
     }
-    if (gCancelFlag) {
-        reportCanceled();
+    if (context.globals.gCancelFlag) {
+        reportCanceled(context);
         return;
     }
 
     QByteArray suffix;
     if (model == Elderline) {
         // DIP switch bank 3, position 3: 16-row driver boards when set, 8-row when clear.
-        const Refinement dipSwitches = refine(address, "FU6", "EU6", 21);
+        const Refinement dipSwitches = refine(context, address, "FU6", "EU6", 21);
         if (dipSwitches.runEnds)
             return;
         if (dipSwitches.record)
             suffix = (platform::hexValue(dipSwitches.record->mid(7, 2)) & 8) ? " (7100/7300)" : " (8100)";
     }
     if (model == Tintara || model == Wexmoor) {
-        const Refinement serialNumber = refine(address, "FA", "EA", 28);
+        const Refinement serialNumber = refine(context, address, "FA", "EA", 28);
         if (serialNumber.runEnds)
             return;
         if (serialNumber.record) {
@@ -271,37 +274,40 @@ void DetermineSignModel()
                 if (start == known.start) {
                     model = known.model;
                     suffix = known.suffix;
-                    gSignTypeLetter = "v";
+                    context.globals.gSignTypeLetter = "v";
                     break;
                 }
             }
         }
     }
-    if (isOutdoor(model) && !GetSize(address))
+    if (isOutdoor(model) && !GetSize(context, address))
         return;
 
-    results().append(reportOf(address, model, suffix, firmware, releaseDate));
+    results(context).append(reportOf(context.globals, address, model, suffix, firmware, releaseDate));
     if (const std::optional<SignSize> fixed = FixedSignSize(model, SignModelTable::shipped())) {
-        gSignColumns = fixed->columns;
-        gSignRows = fixed->rows;
+        context.globals.gSignColumns = fixed->columns;
+        context.globals.gSignRows = fixed->rows;
     }
 
-    if (services().prompter->message(
+    if (context.prompter.message(
             QStringLiteral("Would you like the software to default to these settings where applicable?"),
             Prompter::Buttons::YesNo, Prompter::Icon::None, QStringLiteral("Diagnostics"))
         != Prompter::Answer::Yes) {
-        settings::Write(section::AppSettings, key::SignModel, QString());
+        settings::Write(context.settings, section::AppSettings, key::SignModel, QString());
         return;
     }
     accepted = true;
-    gSignModel = model;
-    settings::Write(section::AppSettings, key::SignModel, model);
-    gSignTypeCode = gSignTypeLetter;
-    settings::Write(section::AppSettings, key::SignTypeCode, platform::Cp1252::toUnicode(gSignTypeCode));
-    settings::Write(section::AppSettings, key::LampTestSignType, LampTestSignTypeFor(model, suffix));
-    if (gSignColumns != 0 && gSignRows != 0) {
-        settings::Write(section::AppSettings, key::LampTestColumns, QString::number(gSignColumns));
-        settings::Write(section::AppSettings, key::LampTestRows, QString::number(gSignRows));
+    context.globals.gSignModel = model;
+    settings::Write(context.settings, section::AppSettings, key::SignModel, model);
+    context.globals.gSignTypeCode = context.globals.gSignTypeLetter;
+    settings::Write(context.settings, section::AppSettings, key::SignTypeCode,
+                    platform::Cp1252::toUnicode(context.globals.gSignTypeCode));
+    settings::Write(context.settings, section::AppSettings, key::LampTestSignType, LampTestSignTypeFor(model, suffix));
+    if (context.globals.gSignColumns != 0 && context.globals.gSignRows != 0) {
+        settings::Write(context.settings, section::AppSettings, key::LampTestColumns,
+                        QString::number(context.globals.gSignColumns));
+        settings::Write(context.settings, section::AppSettings, key::LampTestRows,
+                        QString::number(context.globals.gSignRows));
     }
 }
 

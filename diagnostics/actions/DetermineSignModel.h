@@ -14,14 +14,15 @@
 // back afterwards unless the findings were accepted.
 namespace diagnostics {
 
+class DiagnosticsContext;
 class SignModelTable;
 
-void DetermineSignModel();
+void DetermineSignModel(DiagnosticsContext &context);
 
 // Reads the sign size of one address into gSignColumns and gSignRows. True when a reply, or
 // the lack of one, was handled and reported; false when the link was missing, the port did
 // not open or the reply could not be taken apart.
-bool GetSize(const QByteArray &address);
+bool GetSize(DiagnosticsContext &context, const QByteArray &address);
 
 // The size the two indoor models without a size of their own are given: 240 columns by
 // 16 rows for the model of the row with the blank type letter, 240 by 32 for that of the row

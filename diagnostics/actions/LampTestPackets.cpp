@@ -34,9 +34,9 @@ QByteArray colourStatus(const LampTestRequest &request)
 }
 
 QList<QByteArray> dotsPackets(const LampTestRequest &request, const LampTestPicture &picture,
-                              const QByteArray &address)
+                              const QByteArray &typeCode, const QByteArray &address)
 {
-    const QByteArray header = BuildPacketHeader(address);
+    const QByteArray header = BuildPacketHeader(typeCode, address);
     const QByteArray size = TwoDigitField(LampTestNumber(request.rowsText))
         + TwoDigitField(LampTestNumber(request.columnsText));
     const QByteArray setUp = header + "E$" + "AAU0100FF00" + "ADL" + size + colourStatus(request) + EOT;
@@ -101,20 +101,20 @@ LampTestPicture BuildLampTestRows(const LampTestRequest &request)
 }
 
 QList<QByteArray> LampTestPackets(const LampTestRequest &request, const LampTestPicture &picture,
-                                  const QByteArray &address)
+                                  const QByteArray &typeCode, const QByteArray &address)
 {
     switch (request.type) {
     case LampTestSignType::AllSigns:
-    case LampTestSignType::Type7100: return dotsPackets(request, picture, address);
+    case LampTestSignType::Type7100: return dotsPackets(request, picture, typeCode, address);
     case LampTestSignType::Type8300: return rgbPackets(request, picture, address);
     case LampTestSignType::None: break;
     }
     return {};
 }
 
-QByteArray LampTestDonePacket(LampTestSignType type, const QByteArray &address)
+QByteArray LampTestDonePacket(LampTestSignType type, const QByteArray &typeCode, const QByteArray &address)
 {
-    return BuildPacketHeader(address) + (type == LampTestSignType::Type8300 ? "AB" : "AA") + ESC
+    return BuildPacketHeader(typeCode, address) + (type == LampTestSignType::Type8300 ? "AB" : "AA") + ESC
         + " bLamp Test Complete" + EOT;
 }
 

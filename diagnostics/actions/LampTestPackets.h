@@ -27,12 +27,13 @@ QByteArray FourDigitField(qint16 number);
 QByteArray RgbColourText(const LampTestRequest &request);
 
 // The three packets of one target, in sending order: set-up, picture, the text file that
-// calls the picture. `address` is "00" for all signs. Nothing when no type is chosen.
+// calls the picture. `address` is "00" for all signs; `typeCode` is gSignTypeCode (the 8300
+// packets address every type). Nothing when no type is chosen.
 QList<QByteArray> LampTestPackets(const LampTestRequest &request, const LampTestPicture &picture,
-                                  const QByteArray &address);
+                                  const QByteArray &typeCode, const QByteArray &address);
 
 // The closing text "Lamp Test Complete" that replaces the picture: text file B on the 8300
 // type, A otherwise.
-QByteArray LampTestDonePacket(LampTestSignType type, const QByteArray &address);
+QByteArray LampTestDonePacket(LampTestSignType type, const QByteArray &typeCode, const QByteArray &address);
 
 } // namespace diagnostics

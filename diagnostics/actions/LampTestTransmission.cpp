@@ -1,105 +1,83 @@
 #include "diagnostics/actions/LampTestTransmission.h"
-#include "diagnostics/actions/AddressSelection.h"
 
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsTransport.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/LinkContract.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 #include "platform/Clock.h"
-#include "platform/Prompter.h"
 #include "platform/RunTimeError.h"
 
 namespace diagnostics {
-
-using platform::Prompter;
 
 namespace {
 
 const QByteArray Canceled = QByteArrayLiteral("Lamp test canceled\r\n");
 const QByteArray ComPortError = QByteArrayLiteral("Com Port error (Lamp test canceled)\r\n");
 
-void inform(const QString &text)
-{
-    services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information,
-                                 QStringLiteral("Diagnostics"));
-}
-
-void pause(qint64 ms)
+void pause(DiagnosticsContext &context, qint64 ms)
 {
     platform::pumpPendingEvents();
-    Delay(double(ms) / 1000.0);
+    Delay(context.clock, double(ms) / 1000.0);
     platform::pumpPendingEvents();
 }
 
 // Hands one packet to the chosen link; false when that link is not there.
-bool sendPacket(QByteArray packet, ResultsBox &results)
+bool sendPacket(DiagnosticsContext &context, QByteArray packet, ResultsBox &results)
 {
-    SignLink &link = *signLink();
-    if (link.optSerial()) {
-        SendSerially(packet);
+    switch (CheckChosenLink(context, QStringLiteral("The modem is not connected."))) {
+    case LinkCheck::Ready:
+        context.link.chosen().send(packet);
         return true;
+    case LinkCheck::ModemNotConnected:
+        // The lines of the targets already done stay: those signs show the picture.
+        results.append("Modem not connected (Lamp test canceled)\r\n");
+        return false;
+    case LinkCheck::NoTcpipConnection:
+        return false;
     }
-    if (link.optModem()) {
-        if (!gModemConnected) {
-            inform(QStringLiteral("The modem is not connected."));
-            // The lines of the targets already done stay: those signs show the picture.
-            results.append("Modem not connected (Lamp test canceled)\r\n");
-            return false;
-        }
-        SendWithModem(packet);
-        return true;
-    }
-    if (link.optTCPIP()) {
-        if (!link.IsEtherConnected()) {
-            inform(QStringLiteral("You do not have a TCPIP connection."));
-            link.setTcpipStatus(SignLink::TcpipDisconnected);
-            return false;
-        }
-        SendWithTCPIP(packet);
-    }
-    return true;
+    return false;
 }
 
-bool canceled(ResultsBox &results)
+bool canceled(Globals &g, ResultsBox &results)
 {
-    if (!gCancelFlag)
+    if (!g.gCancelFlag)
         return false;
     results.append(Canceled);
-    gCancelFlag = false;
+    g.gCancelFlag = false;
     return true;
 }
 
-bool stoppedBetweenPackets(ResultsBox &results)
+bool stoppedBetweenPackets(Globals &g, ResultsBox &results)
 {
-    if (canceled(results))
+    if (canceled(g, results))
         return true;
-    if (gComPortError) {
+    if (g.gComPortError) {
         results.append(ComPortError);
         return true;
     }
     return false;
 }
 
-bool sendTarget(const LampTestRequest &request, const LampTestPicture &picture, const QByteArray &address,
-                ResultsBox &results)
+bool sendTarget(DiagnosticsContext &context, const LampTestRequest &request, const LampTestPicture &picture,
+                const QByteArray &address, ResultsBox &results)
 {
-    const QList<QByteArray> packets = LampTestPackets(request, picture, address);
+    Globals &g = context.globals;
+    const QList<QByteArray> packets = LampTestPackets(request, picture, g.gSignTypeCode, address);
     for (qsizetype k = 0; k < packets.size(); ++k) {
-        if (!sendPacket(packets[k], results))
+        if (!sendPacket(context, packets[k], results))
             return false;
         if (k + 1 == packets.size())
             break;
-        if (stoppedBetweenPackets(results))
+        if (stoppedBetweenPackets(g, results))
             return false;
-        pause(1000);
+        pause(context, 1000);
         // Stop pressed during the pause keeps the next packet from going out.
-        if (stoppedBetweenPackets(results))
+        if (stoppedBetweenPackets(g, results))
             return false;
     }
-    if (signLink()->optSerial() && gComPortError) {
+    if (context.link.optSerial() && g.gComPortError) {
         results.append(ComPortError);
         return false;
     }
@@ -114,33 +92,33 @@ QByteArray reportLine(const LampTestRequest &request, const QByteArray &target)
 
 } // namespace
 
-bool SendLampTest(const LampTestRequest &request, const LampTestPicture &picture, ResultsBox &results)
+bool SendLampTest(DiagnosticsContext &context, const LampTestRequest &request, const LampTestPicture &picture,
+                  ResultsBox &results)
 {
     try {
         platform::pumpPendingEvents();
         if (request.type == LampTestSignType::None)
             return false;
-        const AddressSelection &selection = addressSelection();
-        if (selection.allAddresses) {
-            if (!sendTarget(request, picture, "00", results))
+        if (context.addresses.allAddresses) {
+            if (!sendTarget(context, request, picture, "00", results))
                 return false;
             results.setText(reportLine(request, "all signs"));
         } else {
-            for (const QByteArray &address : selection.walk(AddressSelection::Kind::Command)) {
+            for (const QByteArray &address : context.addressWalk(AddressSelection::Kind::Command)) {
                 platform::pumpPendingEvents();
-                if (canceled(results))
+                if (canceled(context.globals, results))
                     return false;
-                if (!sendTarget(request, picture, address, results))
+                if (!sendTarget(context, request, picture, address, results))
                     return false;
                 results.append(reportLine(request, "address " + address));
-                pause(500);
+                pause(context, 500);
             }
         }
         results.append("Done\r\n");
         return true;
     } catch (const platform::RunTimeError &error) {
         try {
-            ShowErrorBox(error, {QStringLiteral("frmLEDLampTest"), QStringLiteral("SendLampTest")});
+            ShowErrorBox(context.prompter, error, {QStringLiteral("frmLEDLampTest"), QStringLiteral("SendLampTest")});
             results.append("\r\nError occurred while sending lamp test.");
         } catch (const platform::RunTimeError &) {
         }
@@ -148,33 +126,26 @@ bool SendLampTest(const LampTestRequest &request, const LampTestPicture &picture
     }
 }
 
-void SendLampTestDone(LampTestSignType type, ResultsBox &results)
+void SendLampTestDone(DiagnosticsContext &context, LampTestSignType type, ResultsBox &results)
 {
+    Globals &g = context.globals;
     // False when the serial port did not open.
     auto sendClosingText = [&](const QByteArray &address) {
-        QByteArray packet = LampTestDonePacket(type, address);
-        SignLink &link = *signLink();
-        if (link.optSerial()) {
-            SendSerially(packet);
-            if (gComPortError) {
-                results.append(ComPortError);
-                return false;
-            }
-        } else if (link.optModem()) {
-            SendWithModem(packet);
-        } else if (link.optTCPIP()) {
-            SendWithTCPIP(packet);
+        QByteArray packet = LampTestDonePacket(type, g.gSignTypeCode, address);
+        context.link.chosen().send(packet);
+        if (context.link.optSerial() && g.gComPortError) {
+            results.append(ComPortError);
+            return false;
         }
         return true;
     };
-    const AddressSelection &selection = addressSelection();
-    if (selection.allAddresses) {
+    if (context.addresses.allAddresses) {
         sendClosingText("00");
         return;
     }
-    for (const QByteArray &address : selection.walk(AddressSelection::Kind::Command)) {
+    for (const QByteArray &address : context.addressWalk(AddressSelection::Kind::Command)) {
         platform::pumpPendingEvents();
-        if (canceled(results) || !sendClosingText(address))
+        if (canceled(g, results) || !sendClosingText(address))
             return;
     }
 }

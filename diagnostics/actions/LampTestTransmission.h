@@ -4,6 +4,7 @@
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 // Sends the test picture to the targets of the address selection over the chosen link:
@@ -12,10 +13,11 @@ class ResultsBox;
 // a port that does not open, a missing modem or network link, or a failure ended it; the
 // packets already sent stay on the signs. Stop is looked at before each listed address and
 // before and after each pause between the packets of a target.
-bool SendLampTest(const LampTestRequest &request, const LampTestPicture &picture, ResultsBox &results);
+bool SendLampTest(DiagnosticsContext &context, const LampTestRequest &request, const LampTestPicture &picture,
+                  ResultsBox &results);
 
 // Replaces the picture on the same targets by the text "Lamp Test Complete". Stop and a port
 // that does not open end it with their report lines; the link itself is not checked again.
-void SendLampTestDone(LampTestSignType type, ResultsBox &results);
+void SendLampTestDone(DiagnosticsContext &context, LampTestSignType type, ResultsBox &results);
 
 } // namespace diagnostics

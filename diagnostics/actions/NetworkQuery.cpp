@@ -1,17 +1,15 @@
 #include "diagnostics/actions/NetworkQuery.h"
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/NetworkQueryReplies.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsText.h"
 #include "diagnostics/link/FunctionsTransport.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
-#include "diagnostics/link/LinkServices.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 #include "diagnostics/link/SignModelTable.h"
 
 #include "platform/Clock.h"
@@ -32,47 +30,31 @@ constexpr double PauseBeforeAddressSeconds = 0.5;
 
 const QString Title = QStringLiteral("Diagnostics");
 
-ResultsBox &results()
+} // namespace
+
+NetworkQuery::NetworkQuery(DiagnosticsContext &context) : m_context(context) {}
+
+ResultsBox &NetworkQuery::results()
 {
-    return *services().mainResults;
+    return *m_context.mainResults;
 }
 
 // CR LF, the line, CR LF: consecutive results stand one empty line apart.
-void line(const QByteArray &text)
+void NetworkQuery::line(const QByteArray &text)
 {
     results().append("\r\n" + text + "\r\n");
 }
 
-void inform(const QString &text)
-{
-    services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information, Title);
-}
-
-} // namespace
-
 NetworkQuery::Outcome NetworkQuery::run(qint16 highest, const std::function<void()> &walkStarts)
 {
-    SignLink &link = *signLink();
     results().setText("Network Query");
-    mSavedNumberOfAdrs = gNumberOfAdrs;
-    mSavedAdrsList = addressSelection().text;
-    gNumberOfAdrs = 0;
-    addressSelection().text.clear();
+    mSavedNumberOfAdrs = m_context.globals.gNumberOfAdrs;
+    mSavedAdrsList = m_context.addresses.text;
+    m_context.globals.gNumberOfAdrs = 0;
+    m_context.addresses.text.clear();
     platform::pumpPendingEvents();
 
-    bool linkUp = true;
-    if (link.optSerial()) {
-    } else if (link.optModem()) {
-        if (!gModemConnected) {
-            inform(QStringLiteral("The modem is not connected."));
-            linkUp = false;
-        }
-    } else if (!link.IsEtherConnected()) {
-        inform(QStringLiteral("You do not have a TCPIP connection."));
-        link.setTcpipStatus(SignLink::TcpipDisconnected);
-        linkUp = false;
-    }
-    if (!linkUp) {
+    if (CheckChosenLink(m_context, QStringLiteral("The modem is not connected.")) != LinkCheck::Ready) {
         results().clear();
         putBackList();
         return Outcome::LinkMissing;
@@ -85,28 +67,28 @@ NetworkQuery::Outcome NetworkQuery::run(qint16 highest, const std::function<void
 
 void NetworkQuery::putBackList()
 {
-    gNumberOfAdrs = mSavedNumberOfAdrs;
-    addressSelection().text = mSavedAdrsList;
+    m_context.globals.gNumberOfAdrs = mSavedNumberOfAdrs;
+    m_context.addresses.text = mSavedAdrsList;
 }
 
 void NetworkQuery::SendCommand(qint16 highest)
 {
-    SignLink &link = *signLink();
+    SignLink &link = m_context.link;
     try {
         for (int number = 1; number <= highest; ++number) {
-            Delay(PauseBeforeAddressSeconds);
+            Delay(m_context.clock, PauseBeforeAddressSeconds);
             const QByteArray address = AddressText(number);
             link.setStatus(QStringLiteral("Status: trying address ") + QString::fromLatin1(address));
-            QByteArray packet = GeneralInfoRead(address);
-            const LinkReply reply = SendReceiveOnChosenLink(packet, GeneralInfoTimeoutMs);
+            QByteArray packet = GeneralInfoRead(m_context.globals.gSignTypeCode, address);
+            const LinkReply reply = link.chosen().sendReceive(packet, GeneralInfoTimeoutMs);
 
-            if (gCancelFlag) {
+            if (m_context.globals.gCancelFlag) {
                 line("Network Query Canceled");
                 putBackList();
-                gCancelFlag = false;
+                m_context.globals.gCancelFlag = false;
                 return;
             }
-            if (gComPortError) {
+            if (m_context.globals.gComPortError) {
                 line("Com Port error (Network Query Canceled)");
                 putBackList();
                 return;
@@ -122,25 +104,25 @@ void NetworkQuery::SendCommand(qint16 highest)
                 line("Address " + address + " returned an unrecognizable response - " + PrintableDump(reply.text));
                 continue;
             }
-            QString model = LookUpSignModel(*firmware);
+            QString model = LookUpSignModel(m_context.globals, *firmware);
             if (NeedsSerialNumber(model) && !serialNumberStep(address, model))
                 return;
             line("Address " + address + " is a(n) " + platform::Cp1252::fromUnicode(model));
-            ++gNumberOfAdrs;
-            addressSelection().text += address + ',';
+            ++m_context.globals.gNumberOfAdrs;
+            m_context.addresses.text += address + ',';
         }
 
         line("Network Query Complete");
-        if (gNumberOfAdrs > 0) {
-            const auto answer = services().prompter->message(
+        if (m_context.globals.gNumberOfAdrs > 0) {
+            const auto answer = m_context.prompter.message(
                 QStringLiteral("Do you want to replace your current selected address list with the list of "
                                "addresses just found?"),
                 Prompter::Buttons::YesNo, Prompter::Icon::None, Title);
             if (answer == Prompter::Answer::Yes) {
-                settings::Write(settings::section::AppSettings, settings::key::AdrsList,
-                                QString::fromLatin1(addressSelection().text));
-                settings::Write(settings::section::AppSettings, settings::key::NumberOfAdrs,
-                                QString::number(gNumberOfAdrs));
+                settings::Write(m_context.settings, settings::section::AppSettings, settings::key::AdrsList,
+                                QString::fromLatin1(m_context.addresses.text));
+                settings::Write(m_context.settings, settings::section::AppSettings, settings::key::NumberOfAdrs,
+                                QString::number(m_context.globals.gNumberOfAdrs));
             } else {
                 putBackList();
             }
@@ -148,18 +130,18 @@ void NetworkQuery::SendCommand(qint16 highest)
             putBackList();
         }
     } catch (const platform::RunTimeError &error) {
-        ShowErrorBox(error, {QStringLiteral("frmNetworkQuery"), QStringLiteral("SendCommand")});
+        ShowErrorBox(m_context.prompter, error, {QStringLiteral("frmNetworkQuery"), QStringLiteral("SendCommand")});
         results().append("\r\nError occurred during network query, sending command.");
     }
 }
 
 bool NetworkQuery::serialNumberStep(const QByteArray &address, QString &model)
 {
-    if (!CheckChosenLink(results()))
+    if (!CheckChosenLink(m_context, results()))
         return false;
-    QByteArray packet = SerialNumberRead(address);
-    const LinkReply reply = SendReceiveOnChosenLink(packet, SerialNumberTimeoutMs);
-    if (gComPortError) {
+    QByteArray packet = SerialNumberRead(m_context.globals.gSignTypeCode, address);
+    const LinkReply reply = m_context.link.chosen().sendReceive(packet, SerialNumberTimeoutMs);
+    if (m_context.globals.gComPortError) {
         line("Com Port error");
         return false;
     }

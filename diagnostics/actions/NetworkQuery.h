@@ -5,13 +5,18 @@
 
 // Finds the addresses on the chosen link that hold a sign that answers, names each sign's
 // model in the main window's results box and offers the addresses found as the new address
-// list. While it runs, the address list (addressSelection().text and gNumberOfAdrs) holds the
+// list. While it runs, the address list (its text and gNumberOfAdrs) holds the
 // addresses found so far; the list from before comes back on Cancel, a port error, a "No" to
 // the offer, or when nothing was found.
 namespace diagnostics {
 
+class DiagnosticsContext;
+class ResultsBox;
+
 class NetworkQuery {
 public:
+    explicit NetworkQuery(DiagnosticsContext &context);
+
     // "Query All Addresses" goes from 01 to FE; "FF" is never queried then.
     static constexpr qint16 AllAddressesHighest = 254;
 
@@ -30,9 +35,12 @@ public:
 
 private:
     void putBackList();
+    ResultsBox &results();
+    void line(const QByteArray &text);
     // False when the query ends at once.
     bool serialNumberStep(const QByteArray &address, QString &model);
 
+    DiagnosticsContext &m_context;
     QByteArray mSavedAdrsList;
     qint16 mSavedNumberOfAdrs = 0;
 };

@@ -1,4 +1,5 @@
 #include "diagnostics/actions/NetworkQueryReplies.h"
+#include "diagnostics/link/ReplyFrame.h"
 #include "diagnostics/link/FunctionsPacket.h"
 
 #include "platform/RunTime.h"
@@ -13,26 +14,20 @@ namespace {
 const QString Wexmoor = QStringLiteral("Korvella Wexmoor sign");
 const QString Tintara = QStringLiteral("Korvella Tintara (8300) sign");
 
-QByteArray read(const QByteArray &address, const char *label)
+QByteArray read(const QByteArray &typeCode, const QByteArray &address, const char *label)
 {
-    return BuildPacketHeader(address) + protocol::CommandCode::ReadSpecialFunction + label + protocol::EOT;
+    return BuildPacketHeader(typeCode, address) + protocol::CommandCode::ReadSpecialFunction + label + protocol::EOT;
 }
 
 // The data of a reply that holds `prefix` and EOT and whose length from the first prefix to
 // its end is one of `lengths`; `take` characters right after the prefix.
-template <size_t N>
-std::optional<QByteArray> dataOf(const QByteArray &reply, const QByteArray &prefix, const qsizetype (&lengths)[N],
-                                 qsizetype take)
+std::optional<QByteArray> dataOf(const QByteArray &reply, const QByteArray &prefix,
+                                 std::initializer_list<qsizetype> lengths, qsizetype take)
 {
-    const qsizetype at = platform::InStr(reply, prefix);
-    if (at == 0 || platform::InStr(reply, QByteArrayView("\x04", 1)) == 0)
+    const ReplyFrame frame = FrameOf(reply, prefix);
+    if (!frame.framed() || !frame.lengthIsOneOf(lengths))
         return std::nullopt;
-    const qsizetype length = reply.size() - at + 1;
-    for (const qsizetype accepted : lengths) {
-        if (length == accepted)
-            return platform::Mid(reply, at + prefix.size(), take);
-    }
-    return std::nullopt;
+    return platform::Mid(reply, frame.prefixAt + prefix.size(), take);
 }
 
 } // namespace
@@ -42,27 +37,25 @@ QByteArray AddressText(int number)
     return QByteArray::number(number, 16).toUpper().rightJustified(2, '0');
 }
 
-QByteArray GeneralInfoRead(const QByteArray &address)
+QByteArray GeneralInfoRead(const QByteArray &typeCode, const QByteArray &address)
 {
-    return read(address, protocol::SpecialFunctionLabel::GeneralInformation);
+    return read(typeCode, address, protocol::SpecialFunctionLabel::GeneralInformation);
 }
 
-QByteArray SerialNumberRead(const QByteArray &address)
+QByteArray SerialNumberRead(const QByteArray &typeCode, const QByteArray &address)
 {
-    return read(address, protocol::SpecialFunctionLabel::SerialNumber);
+    return read(typeCode, address, protocol::SpecialFunctionLabel::SerialNumber);
 }
 
 std::optional<QByteArray> FirmwareOf(const QByteArray &reply)
 {
-    static constexpr qsizetype lengths[] = {37, 68};
-    return dataOf(reply, QByteArray("E") + protocol::SpecialFunctionLabel::GeneralInformation, lengths,
+    return dataOf(reply, QByteArray("E") + protocol::SpecialFunctionLabel::GeneralInformation, {37, 68},
                   protocol::SpecialFunctionLabel::PartNumberLength);
 }
 
 std::optional<QByteArray> SerialNumberStartOf(const QByteArray &reply)
 {
-    static constexpr qsizetype lengths[] = {28};
-    return dataOf(reply, QByteArray("E") + protocol::SpecialFunctionLabel::SerialNumber, lengths, 2);
+    return dataOf(reply, QByteArray("E") + protocol::SpecialFunctionLabel::SerialNumber, {28}, 2);
 }
 
 bool NeedsSerialNumber(const QString &model)

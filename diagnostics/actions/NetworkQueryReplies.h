@@ -13,8 +13,8 @@ namespace diagnostics::networkquery {
 QByteArray AddressText(int number);
 
 // Header, "F" + double quote, EOT; and header, "FA", EOT.
-QByteArray GeneralInfoRead(const QByteArray &address);
-QByteArray SerialNumberRead(const QByteArray &address);
+QByteArray GeneralInfoRead(const QByteArray &typeCode, const QByteArray &address);
+QByteArray SerialNumberRead(const QByteArray &typeCode, const QByteArray &address);
 
 // The nine firmware characters of a general-information reply: accepted when it holds the
 // prefix "E" + double quote and EOT, and runs exactly 37 or 68 characters from the first

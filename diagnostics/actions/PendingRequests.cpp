@@ -2,34 +2,34 @@
 #include "diagnostics/actions/DetermineSignModel.h"
 #include "diagnostics/actions/SignCommands.h"
 
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 namespace diagnostics {
 
-PendingRequest FirstPendingRequest()
+PendingRequest FirstPendingRequest(const Globals &g)
 {
-    if (gPendingBeep)
+    if (g.gPendingBeep)
         return PendingRequest::Beep;
-    if (gPendingClearMemory)
+    if (g.gPendingClearMemory)
         return PendingRequest::ClearMemory;
-    if (gPendingReset)
+    if (g.gPendingReset)
         return PendingRequest::Reset;
-    if (gPendingDetermineModel)
+    if (g.gPendingDetermineModel)
         return PendingRequest::DetermineModel;
     return PendingRequest::None;
 }
 
-bool AnyRequestPending()
+bool AnyRequestPending(const Globals &g)
 {
-    return FirstPendingRequest() != PendingRequest::None;
+    return FirstPendingRequest(g) != PendingRequest::None;
 }
 
-void ClearPendingRequests()
+void ClearPendingRequests(Globals &g)
 {
-    gPendingBeep = false;
-    gPendingClearMemory = false;
-    gPendingReset = false;
-    gPendingDetermineModel = false;
+    g.gPendingBeep = false;
+    g.gPendingClearMemory = false;
+    g.gPendingReset = false;
+    g.gPendingDetermineModel = false;
 }
 
 QByteArray RequestTitle(PendingRequest request)
@@ -44,13 +44,13 @@ QByteArray RequestTitle(PendingRequest request)
     return {};
 }
 
-void RunRequest(PendingRequest request)
+void RunRequest(DiagnosticsContext &context, PendingRequest request)
 {
     switch (request) {
-    case PendingRequest::Beep: SendBeep(); break;
-    case PendingRequest::ClearMemory: SendClearMemory(); break;
-    case PendingRequest::Reset: SendReset(); break;
-    case PendingRequest::DetermineModel: DetermineSignModel(); break;
+    case PendingRequest::Beep: SendBeep(context); break;
+    case PendingRequest::ClearMemory: SendClearMemory(context); break;
+    case PendingRequest::Reset: SendReset(context); break;
+    case PendingRequest::DetermineModel: DetermineSignModel(context); break;
     case PendingRequest::None: break;
     }
 }

@@ -7,17 +7,20 @@
 // gPendingClearMemory, gPendingReset and gPendingDetermineModel before they show the dialog.
 namespace diagnostics {
 
+class DiagnosticsContext;
+struct Globals;
+
 enum class PendingRequest { None, Beep, ClearMemory, Reset, DetermineModel };
 
 // The first request set, in the order Beep, Clear Memory, Reset, Determine Sign Model.
-PendingRequest FirstPendingRequest();
-bool AnyRequestPending();
-void ClearPendingRequests();
+PendingRequest FirstPendingRequest(const Globals &globals);
+bool AnyRequestPending(const Globals &globals);
+void ClearPendingRequests(Globals &globals);
 
 // The title line of the results: "Beep", "Clear Memory", "Reset", "Determine Sign Model".
 QByteArray RequestTitle(PendingRequest request);
 
 // SendBeep, SendClearMemory, SendReset or DetermineSignModel.
-void RunRequest(PendingRequest request);
+void RunRequest(DiagnosticsContext &context, PendingRequest request);
 
 } // namespace diagnostics

@@ -1,11 +1,10 @@
 #include "diagnostics/actions/SignCommands.h"
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsPacket.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
-#include "diagnostics/link/LinkServices.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
 
@@ -26,13 +25,13 @@ namespace {
 
 enum class Outcome { Sent, NotSent, StopWalk };
 
-Outcome sendTo(const QByteArray &address, const SignCommand &command, ResultsBox &box)
+Outcome sendTo(DiagnosticsContext &context, const QByteArray &address, const SignCommand &command, ResultsBox &box)
 {
-    if (!CheckChosenLink(box))
+    if (!CheckChosenLink(context, box))
         return Outcome::StopWalk;
-    QByteArray packet = BuildPacketHeader(address) + command.command + '\x04';
-    const bool sent = SendOnChosenLink(packet);
-    if (gComPortError) {
+    QByteArray packet = BuildPacketHeader(context.globals.gSignTypeCode, address) + command.command + '\x04';
+    const bool sent = context.link.chosen().send(packet);
+    if (context.globals.gComPortError) {
         box.append("\r\n" + ResultLines::comPortError());
         return Outcome::StopWalk;
     }
@@ -41,20 +40,22 @@ Outcome sendTo(const QByteArray &address, const SignCommand &command, ResultsBox
 
 } // namespace
 
-void SendSignCommand(const SignCommand &command)
+void SendSignCommand(DiagnosticsContext &context, const SignCommand &command)
 {
-    ResultsBox &box = *services().mainResults;
+    ResultsBox &box = *context.mainResults;
     try {
         if (command.asksFirst
-            && services().prompter->message(QStringLiteral("Are you sure you want to clear the signs memory?  "
-                                                           "All running messages will be erased."),
-                                            Prompter::Buttons::YesNo, Prompter::Icon::None,
-                                            QStringLiteral("Diagnostics"))
+            && context.prompter.message(QStringLiteral("Are you sure you want to clear the signs memory?  "
+                                                       "All running messages will be erased."),
+                                        Prompter::Buttons::YesNo, Prompter::Icon::None, QStringLiteral("Diagnostics"))
                    != Prompter::Answer::Yes)
             return;
-        const AddressSelection &selection = addressSelection();
-        for (const QByteArray &address : selection.walk(AddressSelection::Kind::Command)) {
-            const Outcome outcome = sendTo(address, command, box);
+        const AddressSelection &selection = context.addresses;
+        for (const QByteArray &address : context.addressWalk(AddressSelection::Kind::Command)) {
+            // Cancel is disabled meanwhile: only closing the main window asks for a stop.
+            if (context.globals.gCancelFlag)
+                return;
+            const Outcome outcome = sendTo(context, address, command, box);
             if (outcome == Outcome::StopWalk)
                 return;
             if (outcome == Outcome::NotSent)
@@ -68,24 +69,24 @@ void SendSignCommand(const SignCommand &command)
         ErrorReport report;
         report.site = {QStringLiteral("frmSelectAddresses"), command.routine};
         report.whatFailed = "sending " + command.resultWord + " command";
-        ReportError(error, report, &box);
+        ReportError(context, error, report, &box);
         box.append("\r\n");
     }
 }
 
-void SendReset()
+void SendReset(DiagnosticsContext &context)
 {
-    SendSignCommand(SignCommands::Reset);
+    SendSignCommand(context, SignCommands::Reset);
 }
 
-void SendClearMemory()
+void SendClearMemory(DiagnosticsContext &context)
 {
-    SendSignCommand(SignCommands::ClearMemory);
+    SendSignCommand(context, SignCommands::ClearMemory);
 }
 
-void SendBeep()
+void SendBeep(DiagnosticsContext &context)
 {
-    SendSignCommand(SignCommands::Beep);
+    SendSignCommand(context, SignCommands::Beep);
 }
 
 } // namespace diagnostics

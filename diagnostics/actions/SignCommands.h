@@ -8,6 +8,8 @@
 // Each writes its lines into the main window's results box.
 namespace diagnostics {
 
+class DiagnosticsContext;
+
 struct SignCommand {
     QByteArray command;    // what follows the header: "E," + EOT makes the frame
     QByteArray resultWord; // "Reset" in "Reset sent to address 01"
@@ -25,10 +27,12 @@ extern const SignCommand Beep;        // "E(1"
 // addresses."; after the frame to a selected address "<word> sent to address <address>" is
 // appended, in both cases only when the frame went out. A serial port that does not open,
 // a modem that is not dialled or a missing TCP/IP connection ends the walk with its line.
-void SendSignCommand(const SignCommand &command);
+// The walk also ends before an address when a stop was asked for (the main window was
+// closed meanwhile).
+void SendSignCommand(DiagnosticsContext &context, const SignCommand &command);
 
-void SendReset();
-void SendClearMemory();
-void SendBeep();
+void SendReset(DiagnosticsContext &context);
+void SendClearMemory(DiagnosticsContext &context);
+void SendBeep(DiagnosticsContext &context);
 
 } // namespace diagnostics

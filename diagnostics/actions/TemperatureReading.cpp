@@ -1,11 +1,11 @@
 #include "diagnostics/actions/TemperatureReading.h"
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/TemperatureReply.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/RunGuard.h"
 #include "diagnostics/link/ResultsBox.h"
 
 #include "platform/Clock.h"
@@ -44,8 +44,8 @@ int TemperatureReading::ticksPerSweep(int periodIndex)
     return periodOf(periodIndex).ticks;
 }
 
-TemperatureReading::TemperatureReading(ResultsBox &results, QObject *parent)
-    : QObject(parent), m_results(results), m_timer(services().clock->createTimer())
+TemperatureReading::TemperatureReading(DiagnosticsContext &context, ResultsBox &results, QObject *parent)
+    : QObject(parent), m_context(context), m_results(results), m_timer(context.clock.createTimer())
 {
     connect(m_timer.get(), &platform::ClockTimer::timeout, this, &TemperatureReading::Timer1_Timer);
 }
@@ -65,9 +65,9 @@ void TemperatureReading::start()
     m_reading = true;
     m_free = false;
     emit stateChanged();
-    gCancelFlag = false;
-    gComPortError = false;
-    if (ResultsBox *main = services().mainResults)
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
+    if (ResultsBox *main = m_context.mainResults)
         main->clear();
     ReadInternalTemp();
     m_timer->stop();
@@ -82,7 +82,7 @@ void TemperatureReading::stop()
 {
     m_timer->stop();
     m_reading = false;
-    gCancelFlag = true;
+    m_context.globals.gCancelFlag = true;
     m_free = true;
     m_results.append("Stopped Continuous Read Temperature\r\n");
     emit stateChanged();
@@ -109,38 +109,39 @@ void TemperatureReading::ReadInternalTemp()
 {
     if (m_sweeping)
         return;
-    m_sweeping = true;
+    // A sweep is a run of its own; Stop's flag is left for the sweep to see.
+    RunGuard run(m_context, {.running = &m_sweeping, .clearFlags = false});
+    run.atEnd([this] { emit stateChanged(); });
     emit stateChanged();
     // A port that did not open in the last sweep is tried again.
-    gComPortError = false;
+    m_context.globals.gComPortError = false;
     try {
         sweep();
     } catch (const platform::RunTimeError &error) {
         try {
-            ShowErrorBox(error, {QStringLiteral("frmReadInternalTemp"), QStringLiteral("ReadInternalTemp")});
+            ShowErrorBox(m_context.prompter, error,
+                         {QStringLiteral("frmReadInternalTemp"), QStringLiteral("ReadInternalTemp")});
             m_results.append("\r\nError occurred while sending Read Temperature command.");
         } catch (const platform::RunTimeError &) {
         }
     }
-    m_sweeping = false;
-    emit stateChanged();
 }
 
 void TemperatureReading::sweep()
 {
-    for (const QByteArray &address : addressSelection().walk(AddressSelection::Kind::Read)) {
-        if (gCancelFlag) {
-            gCancelFlag = false;
+    for (const QByteArray &address : m_context.addressWalk(AddressSelection::Kind::Read)) {
+        if (m_context.globals.gCancelFlag) {
+            m_context.globals.gCancelFlag = false;
             return;
         }
-        QByteArray frame = TemperatureFrame(address, m_internal);
+        QByteArray frame = TemperatureFrame(m_context.globals.gSignTypeCode, address, m_internal);
         // A missing link leaves the timer running: the next tick tries again.
-        if (CheckChosenLink() != LinkCheck::Ready) {
+        if (CheckChosenLink(m_context) != LinkCheck::Ready) {
             m_free = true;
             return;
         }
-        const LinkReply reply = SendReceiveOnChosenLink(frame, ReplyTimeoutMs);
-        if (gComPortError) {
+        const LinkReply reply = m_context.link.chosen().sendReceive(frame, ReplyTimeoutMs);
+        if (m_context.globals.gComPortError) {
             m_results.append("Com Port error \r\n");
             m_free = true;
             return;

@@ -10,6 +10,7 @@ class ClockTimer;
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 // The continuous temperature reading: from Start until Stop, one sweep over the selected
@@ -23,7 +24,7 @@ public:
     static qint64 timerPeriodMs(int periodIndex);
     static int ticksPerSweep(int periodIndex);
 
-    explicit TemperatureReading(ResultsBox &results, QObject *parent = nullptr);
+    TemperatureReading(DiagnosticsContext &context, ResultsBox &results, QObject *parent = nullptr);
     ~TemperatureReading() override;
 
     // The choices of the window, read for every address and every tick. A new period
@@ -54,6 +55,7 @@ private:
     void Timer1_Timer();
     void sweep();
 
+    DiagnosticsContext &m_context;
     ResultsBox &m_results;
     std::unique_ptr<platform::ClockTimer> m_timer;
     qint16 TimerTicks = 0;

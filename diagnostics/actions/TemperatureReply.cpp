@@ -1,4 +1,5 @@
 #include "diagnostics/actions/TemperatureReply.h"
+#include "diagnostics/link/ReplyFrame.h"
 
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/FunctionsText.h"
@@ -32,9 +33,9 @@ QByteArray unrecognizable(const QByteArray &address, const QByteArray &reply)
 
 } // namespace
 
-QByteArray TemperatureFrame(const QByteArray &address, bool internal)
+QByteArray TemperatureFrame(const QByteArray &typeCode, const QByteArray &address, bool internal)
 {
-    return BuildPacketHeader(address) + (internal ? "FTI" : "FT") + EOT;
+    return BuildPacketHeader(typeCode, address) + (internal ? "FTI" : "FT") + EOT;
 }
 
 QByteArray FahrenheitText(qint16 fahrenheit)
@@ -51,11 +52,11 @@ QByteArray TemperatureReplyLine(const QByteArray &address, const QByteArray &rep
 {
     if (reply.isEmpty())
         return "No response from address " + address + "\r\n";
-    const qsizetype at = reply.indexOf("ET");
-    if (at < 0 || !reply.contains(EOT))
+    const ReplyFrame frame = FrameOf(reply, "ET");
+    if (!frame.framed())
         return unrecognizable(address, reply);
-    const qsizetype length = reply.size() - at;
-    const QByteArray field = reply.mid(at + 2, 4);
+    const qsizetype length = frame.length;
+    const QByteArray field = reply.mid(frame.prefixAt + 1, 4);
     if (length == 13) {
         if (const auto value = internalReading(field))
             return "Address " + address + " Internal Temperature = " + *value + " degrees F\r\n";

@@ -6,7 +6,7 @@
 namespace diagnostics {
 
 // The read of one sign: "FTI" for the internal temperature, "FT" for the external one.
-QByteArray TemperatureFrame(const QByteArray &address, bool internal);
+QByteArray TemperatureFrame(const QByteArray &typeCode, const QByteArray &address, bool internal);
 
 // The line (ending CR LF) a reply from `address` gives. The length from the first "ET" to the
 // end tells the reply apart, whatever was asked: 13 is an internal reading in degrees

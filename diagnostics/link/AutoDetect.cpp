@@ -1,10 +1,8 @@
 #include "diagnostics/link/AutoDetect.h"
 #include "diagnostics/link/FunctionsLog.h"
 #include "diagnostics/link/FunctionsPacket.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -32,8 +30,8 @@ QByteArray bytesOf(const QString &text)
 
 } // namespace
 
-AutoDetect::AutoDetect(ResultsBox &box, PortListing ports, QObject *parent)
-    : QObject(parent), m_box(box), m_ports(ports ? std::move(ports) : SignLinkPorts())
+AutoDetect::AutoDetect(DiagnosticsContext &context, ResultsBox &box, PortListing ports, QObject *parent)
+    : QObject(parent), m_context(context), m_box(box), m_ports(ports ? std::move(ports) : SignLinkPorts(context.link))
 {
 }
 
@@ -41,11 +39,7 @@ AutoDetect::~AutoDetect() = default;
 
 QByteArray AutoDetect::Query(const QString &address)
 {
-    const QByteArray kept = gSignTypeCode;
-    gSignTypeCode = "Z";
-    const QByteArray header = BuildPacketHeader(bytesOf(address));
-    gSignTypeCode = kept;
-    return header + 'F' + '"' + protocol::EOT;
+    return BuildPacketHeader("Z", bytesOf(address)) + 'F' + '"' + protocol::EOT;
 }
 
 void AutoDetect::append(const QByteArray &text)
@@ -55,19 +49,19 @@ void AutoDetect::append(const QByteArray &text)
 
 void AutoDetect::FindSettings(const QString &chosenPort)
 {
-    gCancelFlag = false;
+    m_context.globals.gCancelFlag = false;
     QString address = QStringLiteral("01");
     for (;;) {
         // Cleared for every pass, so that a port that failed in the last pass does not make
         // a silent attempt of this one look like a port error.
-        gComPortError = false;
+        m_context.globals.gComPortError = false;
         append("\r\nTrying to find settings for address " + bytesOf(address) + "\r\n\r\n");
 
         std::optional<Hit> hit;
         if (searchChosenPort(chosenPort, address, hit) != Next::Stop && !hit)
             searchOtherPorts(chosenPort, address, hit);
         // Cancel pressed during the last attempt stops the search as well.
-        if (gCancelFlag)
+        if (m_context.globals.gCancelFlag)
             return;
 
         std::optional<QString> next;
@@ -91,16 +85,16 @@ void AutoDetect::FindSettings(const QString &chosenPort)
             break;
         }
         address = *next;
-        gCancelFlag = false;
+        m_context.globals.gCancelFlag = false;
     }
     emit finished();
-    gCancelFlag = false;
+    m_context.globals.gCancelFlag = false;
 }
 
 AutoDetect::Next AutoDetect::attempt(const QString &port, const QString &baudRate, const QString &dataFormat,
                                      const QString &address, std::optional<Hit> &hit)
 {
-    if (gCancelFlag)
+    if (m_context.globals.gCancelFlag)
         return Next::Stop;
     const qint16 outcome = TrySettings(port, baudRate, dataFormat, address);
     if (outcome == SignAnswered) {
@@ -109,7 +103,7 @@ AutoDetect::Next AutoDetect::attempt(const QString &port, const QString &baudRat
     }
     if (outcome == AttemptFailed)
         return Next::EndPhase;
-    if (gComPortError) {
+    if (m_context.globals.gComPortError) {
         append("\r\nCom port error\r\n");
         return Next::EndPhase;
     }
@@ -132,7 +126,7 @@ AutoDetect::Next AutoDetect::searchChosenPort(const QString &chosenPort, const Q
 // A hit, an attempt that failed or a port that does not open ends the whole walk.
 void AutoDetect::searchOtherPorts(const QString &chosenPort, const QString &address, std::optional<Hit> &hit)
 {
-    gComPortError = false;
+    m_context.globals.gComPortError = false;
     for (const QString &port : SerialPortsLastFirst(m_ports())) {
         append("\r\n");
         if (port == chosenPort)
@@ -148,26 +142,26 @@ void AutoDetect::searchOtherPorts(const QString &chosenPort, const QString &addr
 
 bool AutoDetect::askYesNo(const QString &question) const
 {
-    return services().prompter->message(question, Prompter::Buttons::YesNo, Prompter::Icon::None, title)
+    return m_context.prompter.message(question, Prompter::Buttons::YesNo, Prompter::Icon::None, title)
         == Prompter::Answer::Yes;
 }
 
 // The address typed in the address dialog; nothing when the dialog was left without its OK.
 std::optional<QString> AutoDetect::anotherAddress()
 {
-    gAutoDetectAdrsEntered = false;
+    m_context.globals.gAutoDetectAdrsEntered = false;
     if (m_askForAddress)
         m_askForAddress();
-    if (!gAutoDetectAdrsEntered)
+    if (!m_context.globals.gAutoDetectAdrsEntered)
         return std::nullopt;
-    return gAutoDetectAdrs;
+    return m_context.globals.gAutoDetectAdrs;
 }
 
 void AutoDetect::apply(const Hit &hit)
 {
-    gSerialComPort = hit.port;
-    gBaudRate = hit.baudRate;
-    gDataFormat = hit.dataFormat;
+    m_context.globals.gSerialComPort = hit.port;
+    m_context.globals.gBaudRate = hit.baudRate;
+    m_context.globals.gDataFormat = hit.dataFormat;
     emit settingsFound(hit.port, hit.baudRate, hit.dataFormat);
     append("Diagnostics set to Com Port " + bytesOf(hit.port) + ", Baud Rate " + bytesOf(hit.baudRate)
            + ", Data Format " + bytesOf(hit.dataFormat) + "\r\n");
@@ -176,10 +170,9 @@ void AutoDetect::apply(const Hit &hit)
 qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, const QString &dataFormat,
                                const QString &address)
 {
-    SignLink &link = *signLink();
-    platform::SerialControl &control = link.SaxComm1();
+    platform::SerialControl &control = m_context.link.SaxComm1();
     if (!m_timer1) {
-        m_timer1 = link.clock().createTimer();
+        m_timer1 = m_context.clock.createTimer();
         connect(m_timer1.get(), &platform::ClockTimer::timeout, this, [this] { m_timedOut = true; });
     }
     try {
@@ -192,9 +185,9 @@ qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, con
         control.setOpenOption(0);
         control.setPortOpen(true);
         if (!control.portOpen()) {
-            services().prompter->message(QStringLiteral("Could not open the port.\r\n") + control.lastError(),
+            m_context.prompter.message(QStringLiteral("Could not open the port.\r\n") + control.lastError(),
                                          Prompter::Buttons::Ok, Prompter::Icon::Critical, title);
-            gComPortError = true;
+            m_context.globals.gComPortError = true;
             return NothingArrived;
         }
 
@@ -222,7 +215,7 @@ qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, con
         // The port is let go, so that the next attempt and the later sends can open it.
         closePortQuietly();
         if (error.number() != RunTimeError::InvalidPortNumber && error.number() != portAlreadyOpen)
-            services().prompter->message(QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
+            m_context.prompter.message(QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
                                              + QStringLiteral("\r\n"),
                                          Prompter::Buttons::Ok, Prompter::Icon::Critical, title);
         append(bytesOf(error.description()) + "\r\n");
@@ -233,7 +226,7 @@ qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, con
 void AutoDetect::closePortQuietly()
 {
     try {
-        platform::SerialControl &control = signLink()->SaxComm1();
+        platform::SerialControl &control = m_context.link.SaxComm1();
         if (control.portOpen())
             control.setPortOpen(false);
     } catch (const RunTimeError &) {
@@ -242,15 +235,15 @@ void AutoDetect::closePortQuietly()
 
 void AutoDetect::Cancel()
 {
-    gCancelFlag = true;
+    m_context.globals.gCancelFlag = true;
     append("Auto Detect Canceled\r\n\r\n");
 }
 
 void AutoDetect::LogResults() const
 {
-    if (gDisableLogging || m_box.text().isEmpty())
+    if (m_context.globals.gDisableLogging || m_box.text().isEmpty())
         return;
-    AppendToLog("\r\nAuto Detect Settings:\r\n\r\n" + m_box.text() + "\r\nDone\r\n",
+    AppendToLog(m_context, "\r\nAuto Detect Settings:\r\n\r\n" + m_box.text() + "\r\nDone\r\n",
                 QStringLiteral("frmAutoDetectResults, cmdOK_Click"));
 }
 

@@ -17,6 +17,7 @@ class ClockTimer;
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 // The search of the machine's serial ports, baud rates and data formats for the settings at
@@ -42,7 +43,7 @@ public:
     static constexpr int OtherPortFormats = 2;
 
     // Without a listing the ports are those of the main window's serial control.
-    explicit AutoDetect(ResultsBox &box, PortListing ports = {}, QObject *parent = nullptr);
+    AutoDetect(DiagnosticsContext &context, ResultsBox &box, PortListing ports = {}, QObject *parent = nullptr);
     ~AutoDetect() override;
 
     // Shows the address dialog, which sets gAutoDetectAdrs and gAutoDetectAdrsEntered on OK.
@@ -94,6 +95,7 @@ private:
     void closePortQuietly();
     void append(const QByteArray &text);
 
+    DiagnosticsContext &m_context;
     ResultsBox &m_box;
     PortListing m_ports;
     std::function<void()> m_askForAddress;

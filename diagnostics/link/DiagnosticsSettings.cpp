@@ -1,25 +1,34 @@
 #include "diagnostics/link/DiagnosticsSettings.h"
-#include "diagnostics/link/LinkServices.h"
 
 #include "platform/RunTime.h"
 #include "platform/SettingsStore.h"
 
 namespace diagnostics::settings {
 
-QString Read(const QString &section, const QString &key)
+QString Read(platform::SettingsStore &store, const QString &section, const QString &key)
 {
-    return services().settings->value(Application, section, key);
+    return store.value(Application, section, key);
 }
 
-QString ReadOr(const QString &section, const QString &key, const QString &fallback)
+QString ReadOr(platform::SettingsStore &store, const QString &section, const QString &key, const QString &fallback)
 {
-    const QString stored = Read(section, key);
+    const QString stored = Read(store, section, key);
     return stored.isEmpty() ? fallback : stored;
 }
 
-void Write(const QString &section, const QString &key, const QString &value)
+void Write(platform::SettingsStore &store, const QString &section, const QString &key, const QString &value)
 {
-    services().settings->setValue(Application, section, key, value);
+    store.setValue(Application, section, key, value);
+}
+
+QString ReadCommunication(platform::SettingsStore &store, const QString &key)
+{
+    return Read(store, section::Communication, key);
+}
+
+void WriteCommunication(platform::SettingsStore &store, const QString &key, const QString &value)
+{
+    Write(store, section::Communication, key, value);
 }
 
 double NumberOf(const QString &stored)

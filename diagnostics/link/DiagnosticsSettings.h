@@ -3,6 +3,10 @@
 #include <QString>
 #include <optional>
 
+namespace platform {
+class SettingsStore;
+}
+
 // The settings store of application "Diagnostics": its sections, keys, defaults and the
 // conversions their readers apply to the stored text.
 namespace diagnostics::settings {
@@ -68,10 +72,14 @@ inline const QString Packets = QStringLiteral("1");
 } // namespace fallback
 
 // Reads a key of application "Diagnostics"; empty text when it was never written.
-QString Read(const QString &section, const QString &key);
+QString Read(platform::SettingsStore &store, const QString &section, const QString &key);
 // Reads a key, giving `fallback` when it is absent or empty.
-QString ReadOr(const QString &section, const QString &key, const QString &fallback);
-void Write(const QString &section, const QString &key, const QString &value);
+QString ReadOr(platform::SettingsStore &store, const QString &section, const QString &key, const QString &fallback);
+void Write(platform::SettingsStore &store, const QString &section, const QString &key, const QString &value);
+
+// Keys of section Communication, which the connection dialogs read and write.
+QString ReadCommunication(platform::SettingsStore &store, const QString &key);
+void WriteCommunication(platform::SettingsStore &store, const QString &key, const QString &value);
 
 // The decimal number a stored text begins with (leading blanks skipped; no number reads as 0).
 double NumberOf(const QString &stored);

@@ -1,6 +1,5 @@
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
 
@@ -16,9 +15,8 @@ QString ErrorSite::generatedIn() const
     return QStringLiteral("Generated in: ") + module + QStringLiteral(", ") + routine + QStringLiteral(" function");
 }
 
-void ShowErrorBox(const platform::RunTimeError &error, const ErrorSite &site, bool takesReplyApart)
+void ShowErrorBox(Prompter &prompter, const platform::RunTimeError &error, const ErrorSite &site, bool takesReplyApart)
 {
-    Prompter &prompter = *services().prompter;
     if (takesReplyApart && error.number() == platform::RunTimeError::InvalidArgument) {
         prompter.message(QStringLiteral("The software was unable to determine what was returned from the sign.\r\n\r\n")
                              + site.generatedIn(),
@@ -30,9 +28,10 @@ void ShowErrorBox(const platform::RunTimeError &error, const ErrorSite &site, bo
                      Prompter::Buttons::Ok, Prompter::Icon::Exclamation, QStringLiteral("Diagnostics"));
 }
 
-void ReportError(const platform::RunTimeError &error, const ErrorReport &report, ResultsBox *box)
+void ReportError(DiagnosticsContext &context, const platform::RunTimeError &error, const ErrorReport &report,
+                 ResultsBox *box)
 {
-    ShowErrorBox(error, report.site, report.takesReplyApart);
+    ShowErrorBox(context.prompter, error, report.site, report.takesReplyApart);
     if (box) {
         box->append("\r\nError occurred while " + report.whatFailed + '.');
         if (!report.reply.isEmpty())
@@ -40,7 +39,7 @@ void ReportError(const platform::RunTimeError &error, const ErrorReport &report,
         box->moveCaretToEnd();
     }
     if (report.setsCancelFlag)
-        gCancelFlag = true;
+        context.globals.gCancelFlag = true;
 }
 
 } // namespace diagnostics

@@ -4,11 +4,13 @@
 #include <QString>
 
 namespace platform {
+class Prompter;
 class RunTimeError;
-}
+} // namespace platform
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 // Where a run-time error was caught: the form or module and the routine.
@@ -21,7 +23,8 @@ struct ErrorSite {
 // The box a routine's handler shows for a run-time error: the warning with number and
 // description, or, for error 5 in a routine that takes a reply apart, the note that the
 // reply could not be understood.
-void ShowErrorBox(const platform::RunTimeError &error, const ErrorSite &site, bool takesReplyApart = false);
+void ShowErrorBox(platform::Prompter &prompter, const platform::RunTimeError &error, const ErrorSite &site,
+                  bool takesReplyApart = false);
 
 // What a routine's handler does in full: the box, then CR LF and "Error occurred while "
 // + `whatFailed` + "." in the results box, then the unrecognised reply when there was one.
@@ -33,6 +36,7 @@ struct ErrorReport {
     QByteArray address;         // the address it came from
     bool setsCancelFlag = false;
 };
-void ReportError(const platform::RunTimeError &error, const ErrorReport &report, ResultsBox *box);
+void ReportError(DiagnosticsContext &context, const platform::RunTimeError &error, const ErrorReport &report,
+                 ResultsBox *box);
 
 } // namespace diagnostics

@@ -1,6 +1,5 @@
 #include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
 
 #include "platform/Clock.h"
@@ -23,10 +22,12 @@ QString FormTodaysDate(const QDate &date)
     return date.toString(QStringLiteral("MM-dd-yy"));
 }
 
-void StartDailyLog()
+void StartDailyLog(DiagnosticsContext &context)
 {
-    gTodaysDate = FormTodaysDate(services().clock->now().date());
-    gLogFilePath = platform::Folders::installFile(QStringLiteral("DiagnosticsLog_") + gTodaysDate + QStringLiteral(".txt"));
+    Globals &g = context.globals;
+    g.gTodaysDate = FormTodaysDate(context.clock.now().date());
+    g.gLogFilePath =
+        platform::Folders::installFile(QStringLiteral("DiagnosticsLog_") + g.gTodaysDate + QStringLiteral(".txt"));
 }
 
 QByteArray LogEntry(const QString &todaysDate, const QTime &time, const QByteArray &text)
@@ -71,10 +72,10 @@ void appendWhole(const QString &path, const QByteArray &entry)
         platform::raise(RunTimeError::DiskFull);
 }
 
-void reportLogFailure(const RunTimeError &error, const QString &place)
+void reportLogFailure(DiagnosticsContext &context, const RunTimeError &error, const QString &place)
 {
     const QString number = QString::number(error.number());
-    Prompter &prompter = *services().prompter;
+    Prompter &prompter = context.prompter;
     if (error.number() == RunTimeError::PathFileAccess) {
         const QString text = number + QStringLiteral("\r\n") + error.description() + QStringLiteral("\r\n\r\n")
             + QStringLiteral("Your directory and/or log file may be marked as Read-Only.  Would you like to disable "
@@ -83,9 +84,9 @@ void reportLogFailure(const RunTimeError &error, const QString &place)
             + QStringLiteral("\r\n\r\nGenerated in: ") + place + QStringLiteral(" function");
         if (prompter.message(text, Prompter::Buttons::YesNo, Prompter::Icon::None, QStringLiteral("Diagnostics"))
             == Prompter::Answer::Yes) {
-            gDisableLogging = true;
-            if (services().tickDisableLog)
-                services().tickDisableLog();
+            context.globals.gDisableLogging = true;
+            if (context.tickDisableLog)
+                context.tickDisableLog();
         }
         return;
     }
@@ -96,22 +97,21 @@ void reportLogFailure(const RunTimeError &error, const QString &place)
 
 } // namespace
 
-void AppendToLog(const QByteArray &text, const QString &place)
+void AppendToLog(DiagnosticsContext &context, const QByteArray &text, const QString &place)
 {
     if (text.isEmpty())
         return;
+    const Globals &g = context.globals;
     try {
-        appendWhole(gLogFilePath, LogEntry(gTodaysDate, services().clock->now().time(), text));
+        appendWhole(g.gLogFilePath, LogEntry(g.gTodaysDate, context.clock.now().time(), text));
     } catch (const RunTimeError &error) {
-        reportLogFailure(error, place);
+        reportLogFailure(context, error, place);
     }
 }
 
-void WriteToFile(const QByteArray &source)
+void WriteToFile(DiagnosticsContext &context, const ResultsBox &box)
 {
-    const ResultsBox *box = source == "read" ? services().readResults : services().mainResults;
-    if (box)
-        AppendToLog(box->text());
+    AppendToLog(context, box.text());
 }
 
 } // namespace diagnostics

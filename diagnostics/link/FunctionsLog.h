@@ -7,12 +7,15 @@
 // The daily results log, DiagnosticsLog_<MM-DD-YY>.txt in the install folder.
 namespace diagnostics {
 
+class DiagnosticsContext;
+class ResultsBox;
+
 // Today's date as the log names it: two-digit month, day and year joined by dashes.
 QString FormTodaysDate(const QDate &date);
 
 // Forms gTodaysDate from the clock and gLogFilePath from it; done once at start-up, so a
 // run past midnight keeps writing to the file of the day it started.
-void StartDailyLog();
+void StartDailyLog(DiagnosticsContext &context);
 
 // One log entry: gTodaysDate, a blank, the time as hh:mm:ss, CR LF, the text, CR LF.
 QByteArray LogEntry(const QString &todaysDate, const QTime &time, const QByteArray &text);
@@ -21,10 +24,10 @@ QByteArray LogEntry(const QString &todaysDate, const QTime &time, const QByteArr
 // loses the entry, says so in a box ending "Generated in: " + `place` + " function", and
 // never stops the caller; on a read-only log the box offers to disable logging. Callers test
 // gDisableLogging first.
-void AppendToLog(const QByteArray &text, const QString &place = QStringLiteral("WriteToFile"));
+void AppendToLog(DiagnosticsContext &context, const QByteArray &text,
+                 const QString &place = QStringLiteral("WriteToFile"));
 
-// Appends the text of a results box to the daily log: "read" selects the information
-// reader's box, anything else the main window's.
-void WriteToFile(const QByteArray &source);
+// Appends the text of a results box to the daily log.
+void WriteToFile(DiagnosticsContext &context, const ResultsBox &box);
 
 } // namespace diagnostics

@@ -1,13 +1,12 @@
 #include "diagnostics/link/FunctionsPacket.h"
-#include "diagnostics/link/Globals.h"
 
 #include "protocol/ControlBytes.h"
 
 namespace diagnostics {
 
-QByteArray BuildPacketHeader(const QByteArray &address)
+QByteArray BuildPacketHeader(const QByteArray &typeCode, const QByteArray &address)
 {
-    return QByteArray(5, protocol::NUL) + protocol::SOH + gSignTypeCode + address + protocol::STX;
+    return QByteArray(5, protocol::NUL) + protocol::SOH + typeCode + address + protocol::STX;
 }
 
 } // namespace diagnostics

@@ -194,10 +194,4 @@ std::unique_ptr<IcmpSocket> SystemIcmpSockets::open(IcmpVersion version, Failure
     return nullptr;
 }
 
-IcmpSocketFactory &systemIcmpSockets()
-{
-    static SystemIcmpSockets sockets;
-    return sockets;
-}
-
 } // namespace diagnostics

@@ -62,7 +62,4 @@ private:
     Opener m_opener;
 };
 
-// The sockets the program uses.
-IcmpSocketFactory &systemIcmpSockets();
-
 } // namespace diagnostics

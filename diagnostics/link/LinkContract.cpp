@@ -1,9 +1,7 @@
 #include "diagnostics/link/LinkContract.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 #include "platform/Prompter.h"
 
@@ -11,30 +9,28 @@ namespace diagnostics {
 
 using platform::Prompter;
 
-LinkCheck CheckChosenLink()
+LinkCheck CheckChosenLink(DiagnosticsContext &context, const QString &modemMessage)
 {
-    SignLink &link = *signLink();
-    if (link.optSerial())
-        return LinkCheck::Ready;
-    if (link.optModem()) {
-        if (gModemConnected)
-            return LinkCheck::Ready;
-        services().prompter->message(QStringLiteral("Your modem is not connected."), Prompter::Buttons::Ok,
-                                     Prompter::Icon::Information, QStringLiteral("Diagnostics"));
-        return LinkCheck::ModemNotConnected;
+    const LinkCheck check = context.link.chosen().check();
+    switch (check) {
+    case LinkCheck::Ready:
+        break;
+    case LinkCheck::ModemNotConnected:
+        context.prompter.message(modemMessage, Prompter::Buttons::Ok, Prompter::Icon::Information,
+                                 QStringLiteral("Diagnostics"));
+        break;
+    case LinkCheck::NoTcpipConnection:
+        context.prompter.message(QStringLiteral("You do not have a TCPIP connection."), Prompter::Buttons::Ok,
+                                 Prompter::Icon::Information, QStringLiteral("Diagnostics"));
+        context.link.setTcpipStatus(SignLink::TcpipDisconnected);
+        break;
     }
-    if (link.optTCPIP() && !link.IsEtherConnected()) {
-        services().prompter->message(QStringLiteral("You do not have a TCPIP connection."), Prompter::Buttons::Ok,
-                                     Prompter::Icon::Information, QStringLiteral("Diagnostics"));
-        link.setTcpipStatus(SignLink::TcpipDisconnected);
-        return LinkCheck::NoTcpipConnection;
-    }
-    return LinkCheck::Ready;
+    return check;
 }
 
-bool CheckChosenLink(ResultsBox &results)
+bool CheckChosenLink(DiagnosticsContext &context, ResultsBox &results)
 {
-    switch (CheckChosenLink()) {
+    switch (CheckChosenLink(context)) {
     case LinkCheck::Ready:
         return true;
     case LinkCheck::ModemNotConnected:
@@ -45,26 +41,6 @@ bool CheckChosenLink(ResultsBox &results)
         return false;
     }
     return false;
-}
-
-LinkReply SendReceiveOnChosenLink(QByteArray &packet, qint16 timeoutMs, const QByteArray &terminator)
-{
-    SignLink &link = *signLink();
-    if (link.optSerial())
-        return SendReceiveSerially(packet, timeoutMs, terminator);
-    if (link.optModem())
-        return SendReceiveWithModem(packet, timeoutMs, terminator);
-    return SendReceiveWithTCPIP(packet, timeoutMs);
-}
-
-bool SendOnChosenLink(QByteArray &packet)
-{
-    SignLink &link = *signLink();
-    if (link.optSerial())
-        return SendSerially(packet);
-    if (link.optModem())
-        return SendWithModem(packet);
-    return SendWithTCPIP(packet);
 }
 
 } // namespace diagnostics

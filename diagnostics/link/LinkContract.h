@@ -1,26 +1,23 @@
 #pragma once
 
-#include "diagnostics/link/FunctionsTransport.h"
+#include "diagnostics/link/Transport.h"
 
-// How every action talks to a sign over the link the main window has chosen: serial when
-// Serial/Wireless is chosen, else the modem, else TCP/IP.
+#include <QString>
+
+// The checks every action makes before it talks to a sign over the chosen link.
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
-enum class LinkCheck { Ready, ModemNotConnected, NoTcpipConnection };
-
-// The checks before a send: a modem that is not dialled gives the box "Your modem is not
-// connected."; a network link that is not up gives "You do not have a TCPIP connection."
-// and the status "TCP/IP State: Disconnected". Nothing is sent after either.
-LinkCheck CheckChosenLink();
+// A modem that is not dialled gives the box `modemMessage`; a network link that is not up
+// gives "You do not have a TCPIP connection." and the status "TCP/IP State: Disconnected".
+// Nothing is to be sent after either.
+LinkCheck CheckChosenLink(DiagnosticsContext &context,
+                          const QString &modemMessage = QStringLiteral("Your modem is not connected."));
 
 // The same checks, with the line of the missing link ("Modem not connected", "No TCPIP
 // connection") appended to `results`; true when the link is ready.
-bool CheckChosenLink(ResultsBox &results);
-
-// The send-and-wait and send-only routine of the chosen link (checks not included).
-LinkReply SendReceiveOnChosenLink(QByteArray &packet, qint16 timeoutMs = 0, const QByteArray &terminator = {});
-bool SendOnChosenLink(QByteArray &packet);
+bool CheckChosenLink(DiagnosticsContext &context, ResultsBox &results);
 
 } // namespace diagnostics

@@ -1,6 +1,5 @@
 #include "diagnostics/link/Ping.h"
 
-#include "diagnostics/link/LinkServices.h"
 #include "diagnostics/link/ResultsBox.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -19,11 +18,6 @@ constexpr qint64 PauseAfterLineMs = 500;
 const QByteArray NeedsTheRight = QByteArrayLiteral(
     "Ping needs the right to send ICMP echo requests: run Diagnostics as root, give it the "
     "cap_net_raw capability, or let its user's group open ICMP sockets (net.ipv4.ping_group_range).");
-
-platform::Clock &clock()
-{
-    return *services().clock;
-}
 
 QByteArray replyLine(qint32 status, const EchoReply &reply, const QByteArray &addressText)
 {
@@ -73,8 +67,8 @@ QByteArray PingStatusText(qint32 status)
     }
 }
 
-Pinger::Pinger(IcmpSocketFactory &sockets)
-    : m_sockets(sockets), m_identifier(quint16(QRandomGenerator::global()->bounded(1, 65536)))
+Pinger::Pinger(platform::Clock &clock, IcmpSocketFactory &sockets)
+    : m_clock(clock), m_sockets(sockets), m_identifier(quint16(QRandomGenerator::global()->bounded(1, 65536)))
 {
 }
 
@@ -147,12 +141,12 @@ qint32 Pinger::pingHost(const QString &host, const QByteArray &data, EchoReply &
                 answer = candidate;
         }
     });
-    const std::unique_ptr<platform::ClockTimer> timeout = clock().createTimer();
+    const std::unique_ptr<platform::ClockTimer> timeout = m_clock.createTimer();
     timeout->setSingleShot(true);
     QObject::connect(timeout.get(), &platform::ClockTimer::timeout, [&timedOut] { timedOut = true; });
 
     const QByteArray request = BuildEchoRequest(target.version(), m_identifier, sequence, data);
-    const qint64 sentAt = clock().elapsedMs();
+    const qint64 sentAt = m_clock.elapsedMs();
     timeout->start(EchoTimeoutMs);
     const qint32 sent = socket->send(target, request);
     if (sent != IpStatus::Success) {
@@ -163,7 +157,7 @@ qint32 Pinger::pingHost(const QString &host, const QByteArray &data, EchoReply &
 
     if (answer) {
         reply.status = answer->status;
-        reply.roundTripMs = clock().elapsedMs() - sentAt;
+        reply.roundTripMs = m_clock.elapsedMs() - sentAt;
         reply.dataSize = answer->data.size();
     } else if (timedOut) {
         reply.status = IpStatus::RequestTimedOut;
@@ -174,7 +168,7 @@ qint32 Pinger::pingHost(const QString &host, const QByteArray &data, EchoReply &
 bool Pinger::pause(qint64 ms)
 {
     bool elapsed = false;
-    const std::unique_ptr<platform::ClockTimer> timer = clock().createTimer();
+    const std::unique_ptr<platform::ClockTimer> timer = m_clock.createTimer();
     timer->setSingleShot(true);
     QObject::connect(timer.get(), &platform::ClockTimer::timeout, [&elapsed] { elapsed = true; });
     timer->start(ms);

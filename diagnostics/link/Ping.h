@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace platform {
+class Clock;
+}
+
 namespace diagnostics {
 
 class ResultsBox;
@@ -25,11 +29,11 @@ struct EchoReply {
 };
 
 // Pings a host the way the TCP/IP set-up window does: four echo requests, one line each in a
-// results box. Waits run a local event loop on the clock of services(), so the window stays
+// results box. Waits run a local event loop on the clock given, so the window stays
 // alive; while a run is going its window must stay open and keep its Ping button disabled.
 class Pinger {
 public:
-    explicit Pinger(IcmpSocketFactory &sockets = systemIcmpSockets());
+    Pinger(platform::Clock &clock, IcmpSocketFactory &sockets);
     Pinger(const Pinger &) = delete;
     Pinger &operator=(const Pinger &) = delete;
 
@@ -50,6 +54,7 @@ private:
     bool pause(qint64 ms);
     bool findTarget(const QString &host, PingAddress &address);
 
+    platform::Clock &m_clock;
     IcmpSocketFactory &m_sockets;
     quint16 m_identifier;
     quint16 m_sequence = 0;

@@ -1,7 +1,6 @@
 #include "diagnostics/link/ReplacementModem.h"
 
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/SignLink.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -13,14 +12,14 @@ namespace {
 
 // Collects what the modem sends until it holds "OK" or the ConnectTimer has ticked.
 // A tick seen in the same turn as an "OK" counts as the time-out.
-bool waitForOk(platform::SerialControl &port)
+bool waitForOk(platform::SerialControl &port, const bool &connectTimedOut)
 {
     QByteArray collected;
     for (;;) {
         platform::pumpPendingEvents();
         collected += port.input();
         const bool answered = !collected.isEmpty() && collected.contains("OK");
-        if (gConnectTimedOut)
+        if (connectTimedOut)
             return false;
         if (answered)
             return true;
@@ -30,8 +29,9 @@ bool waitForOk(platform::SerialControl &port)
 
 } // namespace
 
-ReplacementModemResult ConfigureReplacementModem(SignLink &link, const ReplacementModemSetup &setup)
+ReplacementModemResult ConfigureReplacementModem(DiagnosticsContext &context, const ReplacementModemSetup &setup)
 {
+    SignLink &link = context.link;
     platform::SerialControl &port = link.SaxComm1();
     platform::ClockTimer &timer = link.ConnectTimer();
 
@@ -55,9 +55,9 @@ ReplacementModemResult ConfigureReplacementModem(SignLink &link, const Replaceme
     try {
         port.output(platform::Cp1252::fromUnicode(setup.configString) + '\r');
         timer.stop();
-        gConnectTimedOut = false;
+        context.globals.gConnectTimedOut = false;
         timer.start(ReplacementModemTimeoutMs);
-        const bool answered = waitForOk(port);
+        const bool answered = waitForOk(port, context.globals.gConnectTimedOut);
         timer.stop();
         port.setPortOpen(false);
         return {answered ? ReplacementModemResult::Outcome::Configured : ReplacementModemResult::Outcome::NoAnswer,

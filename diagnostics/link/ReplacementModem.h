@@ -4,7 +4,7 @@
 
 namespace diagnostics {
 
-class SignLink;
+class DiagnosticsContext;
 
 // What the technician chose for a modem that is to replace the modem at a sign.
 struct ReplacementModemSetup {
@@ -31,6 +31,6 @@ inline constexpr qint64 ReplacementModemTimeoutMs = 30000;
 // and CR, and waits for "OK" with the ConnectTimer, which sets gConnectTimedOut; the port is
 // closed again in every case. Waits run a local event loop. A numbered error of the serial
 // control (platform::RunTimeError) is passed on, after the port and the timer were put back.
-ReplacementModemResult ConfigureReplacementModem(SignLink &link, const ReplacementModemSetup &setup);
+ReplacementModemResult ConfigureReplacementModem(DiagnosticsContext &context, const ReplacementModemSetup &setup);
 
 } // namespace diagnostics

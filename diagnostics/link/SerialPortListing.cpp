@@ -17,9 +17,9 @@ QList<ListedPort> PortsOf(platform::SerialControl &control)
     return ports;
 }
 
-PortListing SignLinkPorts()
+PortListing SignLinkPorts(SignLink &link)
 {
-    return [] { return signLink() ? PortsOf(signLink()->SaxComm1()) : QList<ListedPort>(); };
+    return [&link] { return PortsOf(link.SaxComm1()); };
 }
 
 QStringList SerialPortsLastFirst(const QList<ListedPort> &ports)

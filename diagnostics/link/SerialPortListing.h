@@ -12,6 +12,8 @@ class SerialControl;
 
 namespace diagnostics {
 
+class SignLink;
+
 // One entry of the serial control's list of the machine's ports.
 struct ListedPort {
     QString name;
@@ -26,7 +28,7 @@ using PortListing = std::function<QList<ListedPort>()>;
 QList<ListedPort> PortsOf(platform::SerialControl &control);
 
 // The listing of the main window's serial control.
-PortListing SignLinkPorts();
+PortListing SignLinkPorts(SignLink &link);
 
 // The serial ports (kind 1) of a listing from its last entry to its first, the order in
 // which the dialogs show and search them.

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "diagnostics/link/DevIzud.h"
+#include "diagnostics/link/ModemTransport.h"
+#include "diagnostics/link/SerialTransport.h"
+#include "diagnostics/link/TcpipTransport.h"
+
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
 
@@ -10,29 +13,40 @@
 
 namespace diagnostics {
 
+class DiagnosticsContext;
+
 // The objects of the main window that every link routine uses: the serial and modem control
-// SaxComm1, the socket object Winsock1, the reply time-out Timer1 and the connection
-// time-out ConnectTimer; the transport choice; and the status texts the window shows.
-// The window owns one and makes it current; its controls show what this holds.
+// SaxComm1, the reply time-out Timer1 and the connection time-out ConnectTimer; the three
+// transports (the socket object Winsock1 lives in the TCP/IP one) and the one the options
+// have chosen; and the status texts the window shows.
 class SignLink : public QObject {
     Q_OBJECT
 public:
-    explicit SignLink(platform::Clock &clock, QObject *parent = nullptr);
+    explicit SignLink(DiagnosticsContext &context, QObject *parent = nullptr);
     ~SignLink() override;
 
     platform::SerialControl &SaxComm1() { return m_saxComm1; }
-    DevIzud &Winsock1() { return *m_winsock1; }
+    DevIzud &Winsock1() { return m_tcpip.Winsock1(); }
     platform::ClockTimer &Timer1() { return *m_timer1; }
     platform::ClockTimer &ConnectTimer() { return *m_connectTimer; }
-    platform::Clock &clock() { return m_clock; }
 
-    // The transport options of the main window: one is chosen, or, before any choice, none.
-    bool optSerial() const { return m_optSerial; }
-    bool optModem() const { return m_optModem; }
-    bool optTCPIP() const { return m_optTCPIP; }
-    void chooseSerial() { choose(true, false, false); }
-    void chooseModem() { choose(false, true, false); }
-    void chooseTCPIP() { choose(false, false, true); }
+    SerialTransport &serial() { return m_serial; }
+    ModemTransport &modem() { return m_modem; }
+    TcpipTransport &tcpip() { return m_tcpip; }
+
+    // The transport options of the main window: exactly one is chosen, Serial/Wireless at
+    // start. Choosing one picks the transport every engine sends through.
+    bool optSerial() const { return m_chosenOption == Option::Serial; }
+    bool optModem() const { return m_chosenOption == Option::Modem; }
+    bool optTCPIP() const { return m_chosenOption == Option::Tcpip; }
+    void chooseSerial() { choose(Option::Serial); }
+    void chooseModem() { choose(Option::Modem); }
+    void chooseTCPIP() { choose(Option::Tcpip); }
+    Transport &chosen() { return *m_chosen; }
+
+    // Puts another transport behind the Serial/Wireless option (tests: a sign in memory).
+    // Null puts the serial line back.
+    void replaceSerialTransport(Transport *transport);
 
     // The status texts: lblTCPIPStatus, lblStatus, lblModemStatus and the caption of
     // cmdConnectTCPIP.
@@ -46,42 +60,43 @@ public:
     void setConnectTcpipCaption(const QString &text);
 
     // The socket is connected (state 7) or open (state 1: a bound UDP socket).
-    bool IsEtherConnected() const;
+    bool IsEtherConnected() const { return m_tcpip.IsEtherConnected(); }
     // Makes sure the network link is up, waiting up to 10 s; callers test IsEtherConnected.
-    void MakeTcpipConnection();
+    void MakeTcpipConnection() { m_tcpip.MakeTcpipConnection(); }
 
     static inline const QString TcpipDisconnected = QStringLiteral("TCP/IP State: Disconnected");
     static inline const QString TcpipConnected = QStringLiteral("TCP/IP State: Connected");
     static inline const QString ConnectTcpip = QStringLiteral("C&onnect TCPIP");
     static inline const QString DisconnectTcpip = QStringLiteral("&Disconnect TCPIP");
+    static inline const QString ModemDisconnected = QStringLiteral("Modem Disconnected");
+    static inline const QString ModemConnected = QStringLiteral("Modem Connected");
+    static inline const QString ModemDialing = QStringLiteral("Dialing...");
 
 signals:
     void statusChanged();
     void transportChanged();
 
 private:
-    void choose(bool serial, bool modem, bool tcpip);
+    enum class Option { Serial, Modem, Tcpip };
+    void choose(Option option);
+    void pickTransport();
     void Timer1_Timer();
     void ConnectTimer_Timer();
-    void Winsock1_DataArrival(qint32 bytesTotal);
-    void Winsock1_Error(qint16 number, QString &description);
 
-    platform::Clock &m_clock;
+    DiagnosticsContext &m_context;
     platform::SerialControl m_saxComm1;
-    std::unique_ptr<DevIzud> m_winsock1;
     std::unique_ptr<platform::ClockTimer> m_timer1;
     std::unique_ptr<platform::ClockTimer> m_connectTimer;
-    bool m_optSerial = true;
-    bool m_optModem = false;
-    bool m_optTCPIP = false;
+    SerialTransport m_serial;
+    ModemTransport m_modem;
+    TcpipTransport m_tcpip;
+    Transport *m_serialReplacement = nullptr;
+    Option m_chosenOption = Option::Serial;
+    Transport *m_chosen = &m_serial;
     QString m_tcpipStatus = TcpipDisconnected;
     QString m_status;
-    QString m_modemStatus = QStringLiteral("Modem Disconnected");
+    QString m_modemStatus = ModemDisconnected;
     QString m_connectTcpipCaption = ConnectTcpip;
 };
-
-// The link of the running main window (nullptr before it exists).
-SignLink *signLink();
-void setSignLink(SignLink *link);
 
 } // namespace diagnostics

@@ -196,17 +196,17 @@ const SignModel *SignModelTable::match(QByteArrayView partNumber) const
     return nullptr;
 }
 
-QString LookUpSignModel(const QByteArray &partNumber)
+QString LookUpSignModel(Globals &g, const QByteArray &partNumber)
 {
     if (const SignModel *row = SignModelTable::shipped().match(partNumber)) {
-        gSignColumns = row->columns;
-        gSignRows = row->rows;
-        gSignTypeLetter = row->typeLetter;
+        g.gSignColumns = row->columns;
+        g.gSignRows = row->rows;
+        g.gSignTypeLetter = row->typeLetter;
         return row->modelText;
     }
-    gSignColumns = 0;
-    gSignRows = 0;
-    gSignTypeLetter = QByteArrayLiteral("Z");
+    g.gSignColumns = 0;
+    g.gSignRows = 0;
+    g.gSignTypeLetter = QByteArrayLiteral("Z");
     return QStringLiteral("Unknown Sign Type");
 }
 

@@ -10,6 +10,8 @@
 // describes the format).
 namespace diagnostics {
 
+struct Globals;
+
 struct SignModel {
     QByteArray fragment;
     QString modelText;
@@ -42,6 +44,6 @@ private:
 // Looks the firmware part number up in the shipped table: sets gSignColumns, gSignRows and
 // gSignTypeLetter from the matching row and returns its model text. Without a match they
 // become 0, 0 and "Z" and the result is "Unknown Sign Type".
-QString LookUpSignModel(const QByteArray &partNumber);
+QString LookUpSignModel(Globals &globals, const QByteArray &partNumber);
 
 } // namespace diagnostics

@@ -1,4 +1,5 @@
 #include "diagnostics/read/FileTableRead.h"
+#include "diagnostics/link/ReplyFrame.h"
 
 #include "diagnostics/link/FunctionsDecoders.h"
 #include "diagnostics/read/ReplyCut.h"
@@ -72,7 +73,7 @@ QByteArray entryLine(const QByteArray &entry)
 
 bool FileTableReplyAccepted(const QByteArray &reply)
 {
-    return reply.contains(kFileTablePrefix) && reply.contains(protocol::EOT);
+    return FrameOf(reply, kFileTablePrefix).framed();
 }
 
 QByteArray FormatRunTime(const QByteArray &code)

@@ -1,6 +1,7 @@
 #include "diagnostics/read/GeneralInfoRead.h"
 
 #include "diagnostics/link/FunctionsDecoders.h"
+#include "diagnostics/link/ReplyFrame.h"
 #include "diagnostics/read/ReplyCut.h"
 
 #include "protocol/ControlBytes.h"
@@ -9,9 +10,8 @@ namespace diagnostics {
 
 bool GeneralInfoReplyAccepted(const QByteArray &reply)
 {
-    const qsizetype length = LengthFromPrefix(reply, kGeneralInfoPrefix);
-    return length > 0 && reply.contains(protocol::EOT)
-        && (length == kGeneralInfoShortLength || length == kGeneralInfoLongLength);
+    const ReplyFrame frame = FrameOf(reply, kGeneralInfoPrefix);
+    return frame.framed() && frame.lengthIsOneOf({kGeneralInfoShortLength, kGeneralInfoLongLength});
 }
 
 GeneralInfoRecord GeneralInfoRecordOf(const QByteArray &reply)

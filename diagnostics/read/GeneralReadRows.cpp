@@ -6,7 +6,6 @@
 #include "diagnostics/read/ReadReportCycle.h"
 #include "diagnostics/read/SnapreelRead.h"
 
-#include "diagnostics/actions/AddressSelection.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
 
@@ -45,13 +44,18 @@ const ReadRow &DetailedConfigRow()
         .heading = kFileTableHeading,
         .command = kFileTableCommand,
         .reply = {.prefix = kFileTablePrefix, .acceptance = ReplyAcceptance::AtLeast, .lengths = {1}},
-        .decoder =
-            [](const QByteArray &reply) {
-                return DecodeFileTable(reply, addressSelection().allAddresses ? FileTableColumns::AllAddresses
-                                                                              : FileTableColumns::SelectedAddresses);
-            },
         .routineName = QString::fromLatin1(kFileTableRoutineName),
         .commandName = kFileTableCommandName,
+        // The columns follow the choice of All Addresses.
+        .addressStep =
+            [](ReadReportCycle &cycle, const QByteArray &address) {
+                const std::optional<QByteArray> reply = cycle.acceptedReply(address);
+                if (!reply)
+                    return;
+                const FileTableColumns columns =
+                    cycle.allAddresses() ? FileTableColumns::AllAddresses : FileTableColumns::SelectedAddresses;
+                cycle.results().append(cycle.responseLine(address) + DecodeFileTable(*reply, columns));
+            },
     };
     return row;
 }
@@ -67,11 +71,10 @@ const ReadRow &SnapreelRow()
         .commandName = kSnapreelCommandName,
         .addressStep =
             [](ReadReportCycle &cycle, const QByteArray &address) {
-                QByteArray reply;
-                qsizetype prefixAt = 0;
-                const ReadRow &self = cycle.row();
-                if (cycle.exchange(address, self.command, self.reply, reply, prefixAt) != ReadOutcome::Accepted)
+                const std::optional<QByteArray> accepted = cycle.acceptedReply(address);
+                if (!accepted)
                     return;
+                const QByteArray &reply = *accepted;
                 switch (ClassifySnapreelReply(reply)) {
                 case SnapreelReply::Unrecognizable:
                     cycle.results().append(ResultLines::unrecognizable(address, reply));

@@ -1,4 +1,5 @@
 #include "diagnostics/read/MemoryStatusReads.h"
+#include "diagnostics/read/ReadReportCycle.h"
 #include "diagnostics/read/SingleRead.h"
 
 #include "diagnostics/link/FunctionsDecoders.h"
@@ -48,9 +49,10 @@ QByteArray DecodeMemoryDumpReply(const QByteArray &reply)
         + "\r\n";
 }
 
-bool ReadSerialAddress(const QByteArray &address, QByteArray &serialAddress, ResultsBox &results)
+bool ReadSerialAddress(DiagnosticsContext &context, const QByteArray &address, QByteArray &serialAddress,
+                       ResultsBox &results)
 {
-    const auto reply = SingleRead(address, "F7", "E7", results);
+    const auto reply = SingleRead(context, address, "F7", "E7", results);
     if (!reply)
         return false;
     serialAddress = Mid(reply->text, reply->prefixAt + 2, 2);
@@ -105,9 +107,9 @@ const ReadRow &SerialAddressRow()
         .reply = {.prefix = "E7"},
         .singleTry = true,
         .singleRead =
-            [](const QByteArray &address, QByteArray &result, ResultsBox &results) {
+            [](ReadReportCycle &cycle, const QByteArray &address, QByteArray &result) {
                 QByteArray serialAddress;
-                if (!ReadSerialAddress(address, serialAddress, results))
+                if (!ReadSerialAddress(cycle.context(), address, serialAddress, cycle.results()))
                     return false;
                 result = "Serial Address is " + serialAddress;
                 return true;

@@ -8,6 +8,7 @@
 // status, memory dump and the sign's serial address.
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 const ReadRow &ReadMemoryRow();        // "F#", 17 characters from "E#"
@@ -28,6 +29,7 @@ QByteArray DecodeMemoryDumpReply(const QByteArray &reply);
 
 // The single read of the serial address: true with the two characters after the first
 // "E7" (fewer when the reply ends sooner); false after the line that says why.
-bool ReadSerialAddress(const QByteArray &address, QByteArray &serialAddress, ResultsBox &results);
+bool ReadSerialAddress(DiagnosticsContext &context, const QByteArray &address, QByteArray &serialAddress,
+                       ResultsBox &results);
 
 } // namespace diagnostics

@@ -5,11 +5,9 @@
 #include "diagnostics/read/ReadTable.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
+#include "diagnostics/link/RunGuard.h"
 
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
@@ -32,26 +30,6 @@ bool anySet(const ReadDialogControls &controls, const QStringList &boxes)
     return false;
 }
 
-// Ends the run on every way out: the buttons back and the one log entry.
-class RunEnd {
-public:
-    RunEnd(ReadDialogControls &controls, bool &running) : m_controls(controls), m_running(running)
-    {
-        m_running = true;
-    }
-    ~RunEnd()
-    {
-        m_running = false;
-        m_controls.setRunButtonsEnabled(true);
-        if (!gDisableLogging)
-            WriteToFile("read");
-    }
-
-private:
-    ReadDialogControls &m_controls;
-    bool &m_running;
-};
-
 } // namespace
 
 void ReportReadNotAvailable(ResultsBox &results, const QByteArray &heading)
@@ -61,8 +39,8 @@ void ReportReadNotAvailable(ResultsBox &results, const QByteArray &heading)
     results.moveCaretToEnd();
 }
 
-ReadDispatcher::ReadDispatcher(ReadDialogControls &controls, ResultsBox &results)
-    : m_controls(controls), m_results(results)
+ReadDispatcher::ReadDispatcher(DiagnosticsContext &context, ReadDialogControls &controls, ResultsBox &results)
+    : m_context(context), m_controls(controls), m_results(results)
 {
 }
 
@@ -70,25 +48,28 @@ void ReadDispatcher::cmdSend_Click()
 {
     if (m_running)
         return;
-    gCancelFlag = false;
-    gComPortError = false;
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
 
     if (!anySet(m_controls, ReadTabBoxes(m_controls.currentTab()))) {
-        services().prompter->message(QStringLiteral("You must select a read command."), Prompter::Buttons::Ok,
-                                     Prompter::Icon::Information, Title);
+        m_context.prompter.message(QStringLiteral("You must select a read command."), Prompter::Buttons::Ok,
+                                   Prompter::Icon::Information, Title);
         return;
     }
 
-    RunEnd end(m_controls, m_running);
+    // Every way out from here gives the buttons back and writes the one log entry.
+    RunGuard run(m_context, {.running = &m_running});
+    run.atEnd([this] { m_controls.setRunButtonsEnabled(true); });
+    run.logAtEnd(m_results);
     try {
-        if (services().mainResults)
-            services().mainResults->clear();
+        if (m_context.mainResults)
+            m_context.mainResults->clear();
         m_controls.setRunButtonsEnabled(false);
         m_results.clear();
         platform::pumpPendingEvents();
 
-        if (signLink() && signLink()->optTCPIP())
-            signLink()->MakeTcpipConnection();
+        if (m_context.link.optTCPIP())
+            m_context.link.MakeTcpipConnection();
 
         if (walkTable() == End::Done) {
             m_results.append("\r\nDone\r\n");
@@ -96,7 +77,7 @@ void ReadDispatcher::cmdSend_Click()
         }
     } catch (const platform::RunTimeError &error) {
         try {
-            ShowErrorBox(error, {QStringLiteral("frmRead"), QStringLiteral("cmdSend_Click")}, true);
+            ShowErrorBox(m_context.prompter, error, {QStringLiteral("frmRead"), QStringLiteral("cmdSend_Click")}, true);
         } catch (const platform::RunTimeError &) {
         }
         m_results.append("Error occurred while processing Send Click.");
@@ -110,7 +91,7 @@ ReadDispatcher::End ReadDispatcher::walkTable()
         if (anySet(m_controls, row.boxes)) {
             bool runs = true;
             if (row.gate == ReadGate::MemoryDumpQuestion) {
-                runs = services().prompter->message(
+                runs = m_context.prompter.message(
                            QStringLiteral("The Memory Dump command may take a few minutes to be processed.  "
                                           "Do you wish to continue?"),
                            Prompter::Buttons::YesNo, Prompter::Icon::None, Title)
@@ -118,21 +99,21 @@ ReadDispatcher::End ReadDispatcher::walkTable()
             }
             for (const RelayCombo &combo : RelayCombos(row.gate)) {
                 if (m_controls.comboText(combo.name).isEmpty()) {
-                    services().prompter->message(combo.message, Prompter::Buttons::Ok, Prompter::Icon::Information,
-                                                 Title);
+                    m_context.prompter.message(combo.message, Prompter::Buttons::Ok, Prompter::Icon::Information,
+                                               Title);
                     m_controls.focusCombo(combo.name);
                     return End::RelayMissing;
                 }
             }
             if (runs && row.read) {
-                ReadReportCycle cycle(row.read(), m_results);
+                ReadReportCycle cycle(m_context, row.read(), m_results);
                 cycle.run();
             } else if (runs) {
                 ReportReadNotAvailable(m_results, row.heading);
             }
         }
         // After every row, so that a Stop during any read ends the sequence without "Done".
-        if (gCancelFlag || gComPortError) {
+        if (m_context.globals.gCancelFlag || m_context.globals.gComPortError) {
             ReadCanceled();
             return End::Canceled;
         }
@@ -144,9 +125,9 @@ void ReadDispatcher::ReadCanceled()
 {
     m_results.append("\r\nRead Information Commands Canceled\r\n");
     m_results.moveCaretToEnd();
-    gCancelFlag = false;
-    if (SignLink *link = signLink(); link && link->optSerial() && link->SaxComm1().portOpen())
-        link->SaxComm1().setPortOpen(false);
+    m_context.globals.gCancelFlag = false;
+    if (SignLink &link = m_context.link; link.optSerial() && link.SaxComm1().portOpen())
+        link.SaxComm1().setPortOpen(false);
     m_controls.setRunButtonsEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 // What Send needs of the read dialog: its tab, boxes and relay combos as they stand when a
@@ -26,7 +27,7 @@ public:
 // the buttons back and, unless logging is disabled, writes the results to the daily log once.
 class ReadDispatcher {
 public:
-    ReadDispatcher(ReadDialogControls &controls, ResultsBox &results);
+    ReadDispatcher(DiagnosticsContext &context, ReadDialogControls &controls, ResultsBox &results);
 
     void cmdSend_Click();
     bool isRunning() const { return m_running; }
@@ -38,6 +39,7 @@ private:
     enum class End { Done, Canceled, RelayMissing };
     End walkTable();
 
+    DiagnosticsContext &m_context;
     ReadDialogControls &m_controls;
     ResultsBox &m_results;
     bool m_running = false;

@@ -1,14 +1,12 @@
 #include "diagnostics/read/ReadReportCycle.h"
 
-#include "diagnostics/actions/AddressSelection.h"
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsPacket.h"
-#include "diagnostics/link/FunctionsTransport.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
+#include "diagnostics/link/ReplyFrame.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 #include "platform/RunTime.h"
 #include "platform/RunTimeError.h"
@@ -46,20 +44,22 @@ ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool
         return ReadOutcome::TransportFailed;
     if (reply.text.isEmpty())
         return ReadOutcome::Silent;
-    if (!shape.prefix.isEmpty())
-        prefixAt = platform::InStr(reply.text, shape.prefix);
+    const ReplyFrame frame = FrameOf(reply.text, shape.prefix);
+    prefixAt = frame.prefixAt;
     if (shape.acceptance == ReplyAcceptance::Any)
         return ReadOutcome::Accepted;
-    if (prefixAt == 0)
+    if (frame.prefixAt == 0)
         return ReadOutcome::NoPrefix;
-    if (!reply.text.contains(EOT))
+    if (!frame.hasEot)
         return ReadOutcome::NoEot;
     // Replies such as a memory dump outgrow 16 bits: lengths stay in the text's own size type.
-    const qsizetype length = reply.text.size() - prefixAt + 1;
-    return lengthAccepted(shape, length) ? ReadOutcome::Accepted : ReadOutcome::WrongLength;
+    return lengthAccepted(shape, frame.length) ? ReadOutcome::Accepted : ReadOutcome::WrongLength;
 }
 
-ReadReportCycle::ReadReportCycle(const ReadRow &row, ResultsBox &results) : m_row(row), m_results(results) {}
+ReadReportCycle::ReadReportCycle(DiagnosticsContext &context, const ReadRow &row, ResultsBox &results)
+    : m_context(context), m_row(row), m_results(results)
+{
+}
 
 void ReadReportCycle::AppendHeading(ResultsBox &results, const QByteArray &caption)
 {
@@ -77,7 +77,7 @@ QByteArray ReadReportCycle::responseLine(const QByteArray &address) const
 void ReadReportCycle::run()
 {
     AppendHeading(m_results, m_row.heading);
-    m_allAddresses = addressSelection().allAddresses;
+    m_allAddresses = m_context.addresses.allAddresses;
     if (m_row.singleTry)
         runSingleTry();
     else
@@ -87,10 +87,10 @@ void ReadReportCycle::run()
 void ReadReportCycle::runStandard()
 {
     try {
-        const QList<QByteArray> addresses = addressSelection().walk(AddressSelection::Kind::Read);
-        const qsizetype count = m_allAddresses ? addresses.size() : qsizetype(gNumberOfAdrs);
+        const QList<QByteArray> addresses = m_context.addressWalk(AddressSelection::Kind::Read);
+        const qsizetype count = m_allAddresses ? addresses.size() : qsizetype(m_context.globals.gNumberOfAdrs);
         for (qsizetype i = 0; i < count; ++i) {
-            if (gCancelFlag || gComPortError)
+            if (m_context.globals.gCancelFlag || m_context.globals.gComPortError)
                 return;
             m_address.clear();
             m_lastReply.clear();
@@ -110,12 +110,20 @@ void ReadReportCycle::standardStep(const QByteArray &address)
         m_row.addressStep(*this, address);
         return;
     }
+    const std::optional<QByteArray> reply = acceptedReply(address);
+    if (!reply)
+        return;
+    const QByteArray lines = m_row.decoder(*reply);
+    m_results.append(responseLine(address) + lines);
+}
+
+std::optional<QByteArray> ReadReportCycle::acceptedReply(const QByteArray &address)
+{
     QByteArray reply;
     qsizetype prefixAt = 0;
     if (exchange(address, m_row.command, m_row.reply, reply, prefixAt) != ReadOutcome::Accepted)
-        return;
-    const QByteArray lines = m_row.decoder(reply);
-    m_results.append(responseLine(address) + lines);
+        return std::nullopt;
+    return reply;
 }
 
 ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArray &command, const ReplyShape &shape,
@@ -126,20 +134,20 @@ ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArra
     reply.clear();
     prefixAt = 0;
 
-    if (!CheckChosenLink(m_results)) {
-        gCancelFlag = true;
+    if (!CheckChosenLink(m_context, m_results)) {
+        m_context.globals.gCancelFlag = true;
         return ReadOutcome::LinkMissing;
     }
 
-    QByteArray frame = BuildPacketHeader(address) + command + EOT;
-    const qint16 timeoutMs =
-        signLink()->optSerial() && m_row.serialTimeoutMs != 0 ? m_row.serialTimeoutMs : m_row.timeoutMs;
-    const LinkReply got = SendReceiveOnChosenLink(frame, timeoutMs);
+    QByteArray frame = BuildPacketHeader(m_context.globals.gSignTypeCode, address) + command + EOT;
+    SignLink &link = m_context.link;
+    const qint16 timeoutMs = link.optSerial() && m_row.serialTimeoutMs != 0 ? m_row.serialTimeoutMs : m_row.timeoutMs;
+    const LinkReply got = link.chosen().sendReceive(frame, timeoutMs);
     reply = got.text;
     if (!got.failed)
         m_lastReply = got.text;
 
-    const ReadOutcome outcome = CheckReadReply(shape, got, gComPortError, prefixAt);
+    const ReadOutcome outcome = CheckReadReply(shape, got, m_context.globals.gComPortError, prefixAt);
     switch (outcome) {
     case ReadOutcome::PortError:
         m_results.append(ResultLines::comPortError());
@@ -171,8 +179,8 @@ void ReadReportCycle::failureHandler(const RunTimeError &error)
     // Each step that fails in turn is left out and the next one still runs.
     try {
         const bool undecoded = error.number() == RunTimeError::InvalidArgument && !m_row.undecodedRoutineName.isEmpty();
-        ShowErrorBox(error, {QStringLiteral("frmRead"), undecoded ? m_row.undecodedRoutineName : m_row.routineName},
-                     true);
+        ShowErrorBox(m_context.prompter, error,
+                     {QStringLiteral("frmRead"), undecoded ? m_row.undecodedRoutineName : m_row.routineName}, true);
     } catch (const RunTimeError &) {
     }
     try {
@@ -184,24 +192,24 @@ void ReadReportCycle::failureHandler(const RunTimeError &error)
     }
     m_results.moveCaretToEnd();
     if (m_row.failureSetsCancelFlag)
-        gCancelFlag = true;
+        m_context.globals.gCancelFlag = true;
 }
 
 void ReadReportCycle::runSingleTry()
 {
-    const QList<QByteArray> addresses = addressSelection().walk(AddressSelection::Kind::Command);
+    const QList<QByteArray> addresses = m_context.addressWalk(AddressSelection::Kind::Command);
     // All Addresses: one pass at the broadcast address, whatever the count holds.
-    const qsizetype count = m_allAddresses ? 1 : qsizetype(gNumberOfAdrs);
+    const qsizetype count = m_allAddresses ? 1 : qsizetype(m_context.globals.gNumberOfAdrs);
     for (qsizetype i = 0; i < count; ++i) {
-        if (gCancelFlag || gComPortError)
+        if (m_context.globals.gCancelFlag || m_context.globals.gComPortError)
             return;
         if (i >= addresses.size())
             platform::raise(RunTimeError::SubscriptOutOfRange);
         const QByteArray &address = addresses.at(i);
         QByteArray result;
-        if (!m_row.singleRead(address, result, m_results))
+        if (!m_row.singleRead(*this, address, result))
             return;
-        platform::pumpEventsFor(signLink()->clock(), PauseAfterSingleReadMs);
+        platform::pumpEventsFor(m_context.clock, PauseAfterSingleReadMs);
         m_results.append("\r\nResponse From Address " + address + ": " + result + "\r\n");
     }
 }

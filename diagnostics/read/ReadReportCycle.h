@@ -4,12 +4,15 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace platform {
 class RunTimeError;
 }
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 struct LinkReply;
 class ResultsBox;
 
@@ -44,7 +47,7 @@ ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool
 // handler: a failure is raised to the caller, and it sets no flag.
 class ReadReportCycle {
 public:
-    ReadReportCycle(const ReadRow &row, ResultsBox &results);
+    ReadReportCycle(DiagnosticsContext &context, const ReadRow &row, ResultsBox &results);
 
     void run();
 
@@ -55,11 +58,17 @@ public:
     ReadOutcome exchange(const QByteArray &address, const QByteArray &command, const ReplyShape &shape,
                          QByteArray &reply, qsizetype &prefixAt);
 
+    // exchange() with the row's own command and reply shape: the reply when it was accepted.
+    std::optional<QByteArray> acceptedReply(const QByteArray &address);
+
     // CR LF + "Response From Address " + address + ":" + CR LF (lower-case "from" where the row asks).
     QByteArray responseLine(const QByteArray &address) const;
 
     const ReadRow &row() const { return m_row; }
     ResultsBox &results() { return m_results; }
+    DiagnosticsContext &context() { return m_context; }
+    // The choice of All Addresses the read runs with.
+    bool allAddresses() const { return m_allAddresses; }
 
     // The dash line, an empty line and the caption.
     static void AppendHeading(ResultsBox &results, const QByteArray &caption);
@@ -70,6 +79,7 @@ private:
     void standardStep(const QByteArray &address);
     void failureHandler(const platform::RunTimeError &error);
 
+    DiagnosticsContext &m_context;
     const ReadRow &m_row;
     ResultsBox &m_results;
     bool m_allAddresses = false;

@@ -9,7 +9,6 @@
 namespace diagnostics {
 
 class ReadReportCycle;
-class ResultsBox;
 
 // Turns an accepted reply, whole and as received, into result lines each ending with CR LF.
 // Fields count from 1 at the first character of the first occurrence of the reply's prefix.
@@ -59,8 +58,8 @@ struct ReadRow {
     // ends the read, and nothing but the read's own single reads tests a reply.
     bool singleTry = false;
     // The single read(s) for one address: true with the text of its result line, or false
-    // after the line that says why has been appended.
-    std::function<bool(const QByteArray &address, QByteArray &result, ResultsBox &results)> singleRead{};
+    // after the line that says why has been appended to the cycle's results.
+    std::function<bool(ReadReportCycle &cycle, const QByteArray &address, QByteArray &result)> singleRead{};
 };
 
 } // namespace diagnostics

@@ -5,12 +5,6 @@
 
 namespace diagnostics {
 
-qsizetype LengthFromPrefix(const QByteArray &reply, const char *prefix)
-{
-    const qsizetype at = platform::InStr(reply, prefix);
-    return at == 0 ? 0 : reply.size() - at + 1;
-}
-
 ReplyCut::ReplyCut(const QByteArray &reply, const char *prefix)
     : m_reply(reply)
     , m_prefixAt(platform::InStr(reply, prefix))

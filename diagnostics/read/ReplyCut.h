@@ -6,10 +6,6 @@
 // prefix; whatever stands before the prefix is ignored. Cuts never read outside the reply.
 namespace diagnostics {
 
-// The characters from the first occurrence of `prefix` to the end of the reply; 0 when the
-// prefix is missing.
-qsizetype LengthFromPrefix(const QByteArray &reply, const char *prefix);
-
 class ReplyCut {
 public:
     // Raises error 5 when the reply does not hold the prefix.

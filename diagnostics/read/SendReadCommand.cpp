@@ -1,10 +1,9 @@
 #include "diagnostics/read/SendReadCommand.h"
 
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/LinkContract.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 namespace diagnostics {
 
@@ -19,18 +18,18 @@ QByteArray addressOfFrame(const QByteArray &frame)
 
 } // namespace
 
-bool SendReadCommand(QByteArray &frame, QByteArray &reply, ResultsBox &results)
+bool SendReadCommand(DiagnosticsContext &context, QByteArray &frame, QByteArray &reply, ResultsBox &results)
 {
     const QByteArray address = addressOfFrame(frame);
-    SignLink &link = *signLink();
-    if (!link.optSerial() && !link.optModem() && link.optTCPIP())
+    SignLink &link = context.link;
+    if (link.optTCPIP())
         link.MakeTcpipConnection();
-    if (!CheckChosenLink(results))
+    if (!CheckChosenLink(context, results))
         return false;
 
-    const LinkReply got = SendReceiveOnChosenLink(frame);
+    const LinkReply got = link.chosen().sendReceive(frame);
     reply = got.text;
-    if (link.optSerial() && gComPortError) {
+    if (link.optSerial() && context.globals.gComPortError) {
         results.append("\r\n" + ResultLines::comPortError());
         return false;
     }

@@ -4,6 +4,7 @@
 
 namespace diagnostics {
 
+class DiagnosticsContext;
 class ResultsBox;
 
 // The single-try send of the newer reads: the frame (a whole request from BuildPacketHeader,
@@ -13,6 +14,6 @@ class ResultsBox;
 // connection" (after its box; on TCP/IP the connection is made first), the transport's
 // failure text, or "No response from address " and the address of the frame's header.
 // It sets no flag.
-bool SendReadCommand(QByteArray &frame, QByteArray &reply, ResultsBox &results);
+bool SendReadCommand(DiagnosticsContext &context, QByteArray &frame, QByteArray &reply, ResultsBox &results);
 
 } // namespace diagnostics

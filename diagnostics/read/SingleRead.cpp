@@ -1,6 +1,7 @@
 #include "diagnostics/read/SingleRead.h"
 #include "diagnostics/read/SendReadCommand.h"
 
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/ResultsBox.h"
@@ -9,12 +10,12 @@
 
 namespace diagnostics {
 
-std::optional<SingleReadReply> SingleRead(const QByteArray &address, const QByteArray &command,
-                                          const QByteArray &prefix, ResultsBox &results)
+std::optional<SingleReadReply> SingleRead(DiagnosticsContext &context, const QByteArray &address,
+                                          const QByteArray &command, const QByteArray &prefix, ResultsBox &results)
 {
-    QByteArray frame = BuildPacketHeader(address) + command + '\x04';
+    QByteArray frame = BuildPacketHeader(context.globals.gSignTypeCode, address) + command + '\x04';
     QByteArray reply;
-    if (!SendReadCommand(frame, reply, results))
+    if (!SendReadCommand(context, frame, reply, results))
         return std::nullopt;
     const qsizetype prefixAt = platform::InStr(reply, prefix);
     if (prefixAt == 0) {

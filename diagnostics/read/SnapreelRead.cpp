@@ -1,4 +1,5 @@
 #include "diagnostics/read/SnapreelRead.h"
+#include "diagnostics/link/ReplyFrame.h"
 
 #include "diagnostics/link/FunctionsText.h"
 #include "diagnostics/read/ReplyCut.h"
@@ -53,9 +54,10 @@ qsizetype recordAt(qsizetype i)
 
 SnapreelReply ClassifySnapreelReply(const QByteArray &reply)
 {
-    const qsizetype length = LengthFromPrefix(reply, kSnapreelPrefix);
-    if (length == 0 || !reply.contains(protocol::EOT))
+    const ReplyFrame frame = FrameOf(reply, kSnapreelPrefix);
+    if (!frame.framed())
         return SnapreelReply::Unrecognizable;
+    const qsizetype length = frame.length;
     if (length == kSnapreelEmptyListLength)
         return SnapreelReply::EmptyList;
     const ReplyCut cut(reply, kSnapreelPrefix);

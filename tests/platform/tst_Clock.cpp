@@ -14,6 +14,7 @@ private slots:
     void restartCountsFromNow();
     void pumpEventsForEndsOnTheClocksTime();
     void systemTimerFires();
+    void sleepServesNoEvents();
 };
 
 void tst_Clock::manualTimersFireInTimeOrder()
@@ -67,6 +68,26 @@ void tst_Clock::systemTimerFires()
     timer->start(5);
     QVERIFY(spy.wait(5000));
     QVERIFY(!timer->isActive());
+}
+
+void tst_Clock::sleepServesNoEvents()
+{
+    SystemClock clock;
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    const qint64 before = clock.elapsedMs();
+    clock.sleep(20);
+    QVERIFY(clock.elapsedMs() - before >= 20);
+    QVERIFY(!served);
+    QTRY_VERIFY(served);
+
+    fixtures::ManualClock manual;
+    auto timer = manual.createTimer();
+    QSignalSpy spy(timer.get(), &ClockTimer::timeout);
+    timer->start(100);
+    manual.sleep(250);
+    QCOMPARE(manual.elapsedMs(), 250);
+    QCOMPARE(spy.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_Clock)

@@ -4,14 +4,12 @@
 
 #include "diagnostics/forms/widgets/FormButtons.h"
 #include "diagnostics/forms/widgets/KeyFilter.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/widgets/Twips.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -44,15 +42,15 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-QString readSetting(const QString &name, const QString &whenAbsent)
+QString readSetting(platform::SettingsStore &store, const QString &name, const QString &whenAbsent)
 {
-    return settings::ReadOr(section::BroadcastMsgs, name, whenAbsent);
+    return settings::ReadOr(store, section::BroadcastMsgs, name, whenAbsent);
 }
 
 } // namespace
 
-frmBroadcastMsg::frmBroadcastMsg(QWidget *parent, std::function<void()> selectAddresses)
-    : ActionWindow(parent), m_selectAddresses(std::move(selectAddresses))
+frmBroadcastMsg::frmBroadcastMsg(DiagnosticsContext &context, QWidget *parent, std::function<void()> selectAddresses)
+    : ActionWindow(context, parent), m_broadcast(context), m_selectAddresses(std::move(selectAddresses))
 {
     setObjectName(QStringLiteral("frmBroadcastMsg"));
     setWindowTitle(QStringLiteral("Broadcast Message"));
@@ -133,14 +131,14 @@ void frmBroadcastMsg::buildLayout()
 
 void frmBroadcastMsg::Form_Load()
 {
-    gCancelFlag = false;
-    gComPortError = false;
-    mAllSignsMsg = readSetting(key::AllSignsMsg, fallback::AllSignsMsg);
-    mSelectAdrsMsg = readSetting(key::SelectAdrsMsg, fallback::SelectAdrsMsg);
-    mContinuousMsg = readSetting(key::ContinuousMsg, fallback::ContinuousMsg);
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
+    mAllSignsMsg = readSetting(m_context.settings, key::AllSignsMsg, fallback::AllSignsMsg);
+    mSelectAdrsMsg = readSetting(m_context.settings, key::SelectAdrsMsg, fallback::SelectAdrsMsg);
+    mContinuousMsg = readSetting(m_context.settings, key::ContinuousMsg, fallback::ContinuousMsg);
     txtMsgtoSend->setText(mAllSignsMsg);
-    txtSecondsBtwnPkts->setText(readSetting(key::PacketInterval, fallback::PacketInterval));
-    txtNumbofPackets->setText(readSetting(key::Packets, fallback::Packets));
+    txtSecondsBtwnPkts->setText(readSetting(m_context.settings, key::PacketInterval, fallback::PacketInterval));
+    txtNumbofPackets->setText(readSetting(m_context.settings, key::Packets, fallback::Packets));
 }
 
 void frmBroadcastMsg::enableTransmissionSettings(bool enabled)
@@ -179,14 +177,13 @@ void frmBroadcastMsg::cmdSelectAdrs_Click()
 
 void frmBroadcastMsg::cmdStop_Click()
 {
-    gCancelFlag = true;
+    m_context.globals.gCancelFlag = true;
 }
 
 bool frmBroadcastMsg::continuousSettingsAreComplete()
 {
-    auto refuse = [](const QString &text, QLineEdit *field) {
-        services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information,
-                                     QStringLiteral("Diagnostics"));
+    auto refuse = [this](const QString &text, QLineEdit *field) {
+        ShowInformation(m_context.prompter, text);
         field->setFocus();
         return false;
     };
@@ -205,25 +202,25 @@ void frmBroadcastMsg::cmdSend_Click()
 {
     if (isRunning())
         return;
+    RunGuard run(m_context);
+    run.logAtEnd(*m_context.mainResults);
     try {
-        gCancelFlag = false;
-        gComPortError = false;
-        BroadcastMessage::writeTitle();
+        m_broadcast.writeTitle();
         platform::pumpPendingEvents();
-        if (optContinuousTransmit->isChecked() && !continuousSettingsAreComplete())
+        if (optContinuousTransmit->isChecked() && !continuousSettingsAreComplete()) {
+            run.logNothing();
             return;
+        }
         sendChosen();
-        BroadcastMessage::writeEndLine();
+        m_broadcast.writeEndLine();
         saveSettings();
     } catch (const platform::RunTimeError &error) {
         setSending(false);
         ErrorReport failed;
         failed.site = {QStringLiteral("frmBroadcastMsg"), QStringLiteral("cmdSend_Click")};
         failed.whatFailed = "processing Send button click";
-        ReportError(error, failed, services().mainResults);
+        ReportError(m_context, error, failed, m_context.mainResults);
     }
-    if (!gDisableLogging)
-        WriteToFile(QByteArray());
 }
 
 void frmBroadcastMsg::sendChosen()
@@ -258,13 +255,13 @@ void frmBroadcastMsg::setSelectAdrsEnabled(bool enabled)
 void frmBroadcastMsg::saveSettings()
 {
     if (optContinuousTransmit->isChecked()) {
-        settings::Write(section::BroadcastMsgs, key::ContinuousMsg, txtMsgtoSend->text());
-        settings::Write(section::BroadcastMsgs, key::PacketInterval, txtSecondsBtwnPkts->text());
-        settings::Write(section::BroadcastMsgs, key::Packets, txtNumbofPackets->text());
+        settings::Write(m_context.settings, section::BroadcastMsgs, key::ContinuousMsg, txtMsgtoSend->text());
+        settings::Write(m_context.settings, section::BroadcastMsgs, key::PacketInterval, txtSecondsBtwnPkts->text());
+        settings::Write(m_context.settings, section::BroadcastMsgs, key::Packets, txtNumbofPackets->text());
     } else if (optSendMsgtoAll->isChecked()) {
-        settings::Write(section::BroadcastMsgs, key::AllSignsMsg, txtMsgtoSend->text());
+        settings::Write(m_context.settings, section::BroadcastMsgs, key::AllSignsMsg, txtMsgtoSend->text());
     } else if (optSendtoSelectAdrs->isChecked()) {
-        settings::Write(section::BroadcastMsgs, key::SelectAdrsMsg, txtMsgtoSend->text());
+        settings::Write(m_context.settings, section::BroadcastMsgs, key::SelectAdrsMsg, txtMsgtoSend->text());
     }
 }
 

@@ -24,7 +24,8 @@ class frmBroadcastMsg : public ActionWindow {
     Q_OBJECT
 public:
     // `selectAddresses` shows the address dialog modally (Select Address).
-    explicit frmBroadcastMsg(QWidget *parent = nullptr, std::function<void()> selectAddresses = {});
+    explicit frmBroadcastMsg(DiagnosticsContext &context, QWidget *parent = nullptr,
+                             std::function<void()> selectAddresses = {});
 
     bool isSending() const { return isRunning(); }
     // The timer of the pause between the passes of a continuous transmission.

@@ -4,14 +4,12 @@
 #include "diagnostics/actions/LampTestTransmission.h"
 
 #include "diagnostics/forms/widgets/KeyFilter.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/widgets/Twips.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
 
 #include "platform/Clock.h"
@@ -57,12 +55,6 @@ constexpr std::array<Preset, 8> presets{{
 }};
 constexpr int White = 3;
 
-void inform(const QString &text)
-{
-    services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information,
-                                 QStringLiteral("Diagnostics"));
-}
-
 // Clears option buttons of a group in which one is chosen: an exclusive group keeps its
 // choice otherwise.
 void clearChoice(std::initializer_list<QRadioButton *> options)
@@ -81,8 +73,8 @@ QByteArray bytesOf(const QLineEdit *box)
 
 } // namespace
 
-frmLEDLampTest::frmLEDLampTest(QWidget *parent, std::function<void()> selectAddresses)
-    : ActionWindow(parent), m_selectAddresses(std::move(selectAddresses))
+frmLEDLampTest::frmLEDLampTest(DiagnosticsContext &context, QWidget *parent, std::function<void()> selectAddresses)
+    : ActionWindow(context, parent), m_selectAddresses(std::move(selectAddresses))
 {
     setObjectName(QStringLiteral("frmLEDLampTest"));
     setWindowTitle(QStringLiteral("LED Lamp Test"));
@@ -220,16 +212,17 @@ void frmLEDLampTest::chooseSignType(LampTestSignType type)
 void frmLEDLampTest::Form_Load()
 {
     cmbColorPresets->setCurrentIndex(White);
-    gCancelFlag = false;
-    gComPortError = false;
-    txtRows->setText(settings::ReadOr(section::AppSettings, key::LampTestRows, settings::fallback::LampTestRows));
-    txtColumns->setText(
-        settings::ReadOr(section::AppSettings, key::LampTestColumns, settings::fallback::LampTestColumns));
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
+    txtRows->setText(settings::ReadOr(m_context.settings, section::AppSettings, key::LampTestRows,
+                                      settings::fallback::LampTestRows));
+    txtColumns->setText(settings::ReadOr(m_context.settings, section::AppSettings, key::LampTestColumns,
+                                         settings::fallback::LampTestColumns));
 
-    const QString type = settings::Read(section::AppSettings, key::LampTestSignType);
+    const QString type = settings::Read(m_context.settings, section::AppSettings, key::LampTestSignType);
     if (type == u"All") {
         optAllSigns->setChecked(true);
-        const QString colour = settings::Read(section::AppSettings, key::LampTestColor);
+        const QString colour = settings::Read(m_context.settings, section::AppSettings, key::LampTestColor);
         if (colour.isEmpty() || colour == u"1")
             optRed->setChecked(true);
         else if (colour == u"2")
@@ -297,8 +290,8 @@ LampTestRequest frmLEDLampTest::request() const
 
 void frmLEDLampTest::saveSettings(const LampTestRequest &request) const
 {
-    settings::Write(section::AppSettings, key::LampTestRows, txtRows->text());
-    settings::Write(section::AppSettings, key::LampTestColumns, txtColumns->text());
+    settings::Write(m_context.settings, section::AppSettings, key::LampTestRows, txtRows->text());
+    settings::Write(m_context.settings, section::AppSettings, key::LampTestColumns, txtColumns->text());
     QString type;
     QString colour = QStringLiteral("NA");
     switch (request.type) {
@@ -312,27 +305,30 @@ void frmLEDLampTest::saveSettings(const LampTestRequest &request) const
     case LampTestSignType::Type8300: type = QStringLiteral("8300"); break;
     case LampTestSignType::None: return;
     }
-    settings::Write(section::AppSettings, key::LampTestSignType, type);
-    settings::Write(section::AppSettings, key::LampTestColor, colour);
+    settings::Write(m_context.settings, section::AppSettings, key::LampTestSignType, type);
+    settings::Write(m_context.settings, section::AppSettings, key::LampTestColor, colour);
 }
 
 void frmLEDLampTest::cmdSend_Click()
 {
     if (isRunning())
         return;
-    setRunning(true);
-    gCancelFlag = false;
-    gComPortError = false;
+    ResultsBox &results = *m_context.mainResults;
+    RunGuard run(m_context, windowRun());
+    run.atEnd([this] {
+        for (QPushButton *button : {cmdSelectAddress, cmdSend, cmdExit, cmdStop})
+            button->setEnabled(true);
+    });
+    run.logAtEnd(results);
     for (QPushButton *button : {cmdSelectAddress, cmdSend, cmdExit})
         button->setEnabled(false);
-    ResultsBox &results = *services().mainResults;
     results.clear();
     try {
         platform::pumpPendingEvents();
         // What is checked is what is sent, even if the technician changes a box meanwhile.
         const LampTestRequest wanted = request();
         if (const auto refused = CheckLampTest(wanted)) {
-            inform(refused->message);
+            ShowInformation(m_context.prompter, refused->message);
             using Field = LampTestRefusal::Field;
             switch (refused->focus) {
             case Field::Rows: txtRows->setFocus(); break;
@@ -344,38 +340,30 @@ void frmLEDLampTest::cmdSend_Click()
             }
         } else {
             m_picture = BuildLampTestRows(wanted);
-            if (gCancelFlag) {
+            if (m_context.globals.gCancelFlag) {
                 results.append("Lamp test canceled\r\n");
-                gCancelFlag = false;
+                m_context.globals.gCancelFlag = false;
             } else {
                 platform::pumpPendingEvents();
-                if (SendLampTest(wanted, m_picture, results)) {
-                    inform(QStringLiteral("When you are done viewing the LED Lamp Test click OK to remove the picture "
-                                          "from the display."));
-                    SendLampTestDone(wanted.type, results);
+                if (SendLampTest(m_context, wanted, m_picture, results)) {
+                    ShowInformation(
+                        m_context.prompter,
+                        QStringLiteral("When you are done viewing the LED Lamp Test click OK to remove the picture "
+                                       "from the display."));
+                    SendLampTestDone(m_context, wanted.type, results);
                 }
                 saveSettings(wanted);
             }
         }
     } catch (const platform::RunTimeError &error) {
-        ShowErrorBox(error, {QStringLiteral("frmLEDLampTest"), QStringLiteral("cmdSend_Click")});
+        ShowErrorBox(m_context.prompter, error, {QStringLiteral("frmLEDLampTest"), QStringLiteral("cmdSend_Click")});
         results.append("\r\nError occurred while processing send click.\r\n");
     }
-    endRun();
-}
-
-void frmLEDLampTest::endRun()
-{
-    for (QPushButton *button : {cmdSelectAddress, cmdSend, cmdExit, cmdStop})
-        button->setEnabled(true);
-    setRunning(false);
-    if (!gDisableLogging)
-        WriteToFile(QByteArray());
 }
 
 void frmLEDLampTest::cmdStop_Click()
 {
-    gCancelFlag = true;
+    m_context.globals.gCancelFlag = true;
 }
 
 void frmLEDLampTest::cmdExit_Click()

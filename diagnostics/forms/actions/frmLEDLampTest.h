@@ -20,7 +20,8 @@ class frmLEDLampTest : public ActionWindow {
     Q_OBJECT
 public:
     // `selectAddresses` shows the address dialog modally.
-    explicit frmLEDLampTest(QWidget *parent = nullptr, std::function<void()> selectAddresses = {});
+    explicit frmLEDLampTest(DiagnosticsContext &context, QWidget *parent = nullptr,
+                            std::function<void()> selectAddresses = {});
 
 
 protected:
@@ -38,7 +39,6 @@ private:
     void cmdExit_Click();
     LampTestRequest request() const;
     void saveSettings(const LampTestRequest &request) const;
-    void endRun();
 
     std::function<void()> m_selectAddresses;
     LampTestPicture m_picture;

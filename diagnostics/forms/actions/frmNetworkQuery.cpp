@@ -1,12 +1,9 @@
 #include "diagnostics/forms/actions/frmNetworkQuery.h"
 
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
-#include "diagnostics/link/SignLink.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Prompter.h"
 #include "platform/RunTimeError.h"
@@ -39,14 +36,15 @@ QComboBox *digitList(QWidget *parent, const char *name)
 
 } // namespace
 
-frmNetworkQuery::frmNetworkQuery(QWidget *parent) : ActionWindow(parent)
+frmNetworkQuery::frmNetworkQuery(DiagnosticsContext &context, QWidget *parent)
+    : ActionWindow(context, parent), m_query(context)
 {
     setObjectName(QStringLiteral("frmNetworkQuery"));
     setWindowTitle(QStringLiteral("Network Query"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildLayout();
-    gCancelFlag = false;
-    gComPortError = false;
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
 }
 
 void frmNetworkQuery::buildLayout()
@@ -132,28 +130,27 @@ void frmNetworkQuery::cmdOK_Click()
     const qint16 highest = highestAddress();
     if (highest < 1) {
         // Address 00 names every sign at once and answers nothing: there is nothing to query.
-        services().prompter->message(QStringLiteral("The highest address to query must be 01 or above."),
-                                     Prompter::Buttons::Ok, Prompter::Icon::Information, QStringLiteral("Diagnostics"));
+        ShowInformation(m_context.prompter, QStringLiteral("The highest address to query must be 01 or above."));
         return;
     }
-    setRunning(true);
+    RunGuard run(m_context, windowRun({.clearFlags = false}));
+    // The window closes once the run is over, before the log is written.
+    run.atEnd([this] { accept(); });
+    run.logAtEnd(*m_context.mainResults);
     try {
         const NetworkQuery::Outcome outcome = m_query.run(highest, [this] { hide(); });
         if (outcome == NetworkQuery::Outcome::LinkMissing) {
-            setRunning(false);
+            run.atEnd({});
+            run.logNothing();
             return;
         }
-        signLink()->setStatus(QString());
+        m_context.link.setStatus(QString());
     } catch (const platform::RunTimeError &error) {
         ErrorReport failed;
         failed.site = {QStringLiteral("frmNetworkQuery"), QStringLiteral("cmdOK_Click")};
         failed.whatFailed = "processing the OK click";
-        ReportError(error, failed, services().mainResults);
+        ReportError(m_context, error, failed, m_context.mainResults);
     }
-    setRunning(false);
-    accept();
-    if (!gDisableLogging)
-        WriteToFile(QByteArray());
 }
 
 void frmNetworkQuery::cmdCancel_Click()

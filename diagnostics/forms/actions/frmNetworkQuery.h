@@ -17,7 +17,7 @@ namespace diagnostics::forms {
 class frmNetworkQuery : public ActionWindow {
     Q_OBJECT
 public:
-    explicit frmNetworkQuery(QWidget *parent = nullptr);
+    explicit frmNetworkQuery(DiagnosticsContext &context, QWidget *parent = nullptr);
 
 private:
     void buildLayout();

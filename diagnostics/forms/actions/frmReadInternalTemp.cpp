@@ -1,12 +1,11 @@
 #include "diagnostics/forms/actions/frmReadInternalTemp.h"
 
 #include "diagnostics/forms/widgets/FormButtons.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/forms/widgets/Twips.h"
 
 #include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/SignLink.h"
 
 #include <QComboBox>
@@ -19,8 +18,9 @@
 
 namespace diagnostics::forms {
 
-frmReadInternalTemp::frmReadInternalTemp(QWidget *parent, std::function<void()> selectAddresses)
-    : QDialog(parent), m_selectAddresses(std::move(selectAddresses))
+frmReadInternalTemp::frmReadInternalTemp(DiagnosticsContext &context, QWidget *parent,
+                                         std::function<void()> selectAddresses)
+    : QDialog(parent), m_context(context), m_selectAddresses(std::move(selectAddresses))
 {
     setObjectName(QStringLiteral("frmReadInternalTemp"));
     setWindowTitle(QStringLiteral("Continuous Read Temperature"));
@@ -85,8 +85,8 @@ void frmReadInternalTemp::buildControls()
 
 void frmReadInternalTemp::Form_Load()
 {
-    gCancelFlag = false;
-    gComPortError = false;
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
     cboHowOften->setCurrentIndex(0);
     m_reading.setPeriodIndex(0);
 }
@@ -118,7 +118,7 @@ void frmReadInternalTemp::cmdExit_Click()
 {
     if (m_reading.isSweeping())
         return;
-    gCancelFlag = false;
+    m_context.globals.gCancelFlag = false;
     m_exiting = true;
     accept();
 }
@@ -142,12 +142,12 @@ void frmReadInternalTemp::done(int result)
 void frmReadInternalTemp::Form_Unload()
 {
     m_reading.finish();
-    if (!gDisableLogging && !m_results.text().isEmpty())
-        AppendToLog("Continuous Internal Temperature Readings\r\n" + m_results.text(),
+    if (!m_context.globals.gDisableLogging && !m_results.text().isEmpty())
+        AppendToLog(m_context, "Continuous Internal Temperature Readings\r\n" + m_results.text(),
                     QStringLiteral("frmReadInternalTemp, Form_Unload"));
-    if (SignLink *link = signLink(); link && link->optSerial() && link->SaxComm1().portOpen())
-        link->SaxComm1().setPortOpen(false);
-    EnableMainButtons();
+    if (SignLink &link = m_context.link; link.optSerial() && link.SaxComm1().portOpen())
+        link.SaxComm1().setPortOpen(false);
+    m_context.EnableMainButtons();
 }
 
 } // namespace diagnostics::forms

@@ -10,6 +10,10 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 class ResultsBoxView;
@@ -21,7 +25,8 @@ class frmReadInternalTemp : public QDialog {
     Q_OBJECT
 public:
     // `selectAddresses` shows the address dialog modally.
-    explicit frmReadInternalTemp(QWidget *parent = nullptr, std::function<void()> selectAddresses = {});
+    explicit frmReadInternalTemp(DiagnosticsContext &context, QWidget *parent = nullptr,
+                                 std::function<void()> selectAddresses = {});
 
     const ResultsBox &results() const { return m_results; }
     const TemperatureReading &reading() const { return m_reading; }
@@ -39,9 +44,10 @@ private:
     void cmdExit_Click();
     void showState();
 
+    DiagnosticsContext &m_context;
     std::function<void()> m_selectAddresses;
     ResultsBox m_results;
-    TemperatureReading m_reading{m_results};
+    TemperatureReading m_reading{m_context, m_results};
     bool m_exiting = false;
     bool m_unloaded = false;
 

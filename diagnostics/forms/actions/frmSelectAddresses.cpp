@@ -1,16 +1,15 @@
 #include "diagnostics/forms/actions/frmSelectAddresses.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/AddressSelectionStore.h"
 #include "diagnostics/actions/PendingRequests.h"
 #include "diagnostics/actions/SignTypeCodes.h"
 
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/RunGuard.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
 
 #include "platform/Cp1252.h"
@@ -46,7 +45,8 @@ QComboBox *digitList(QWidget *parent, const char *name)
 
 } // namespace
 
-frmSelectAddresses::frmSelectAddresses(QWidget *parent) : QDialog(parent)
+frmSelectAddresses::frmSelectAddresses(DiagnosticsContext &context, QWidget *parent)
+    : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("frmSelectAddresses"));
     setWindowTitle(QStringLiteral("Select Addresses"));
@@ -148,8 +148,8 @@ void frmSelectAddresses::Form_Load()
     FillTypeCodeList();
     // Read from the store once per run of the program (and after a close from the title
     // bar); in between, the selection lives in the shared state.
-    if (!addressDialogState().loaded)
-        LoadStoredAddresses();
+    if (!m_context.addressDialog.loaded)
+        LoadStoredAddresses(m_context);
     showSelection();
     showTypeCodeRow();
     cboFirstAdrsDigit->setCurrentIndex(0);
@@ -165,17 +165,17 @@ void frmSelectAddresses::showEvent(QShowEvent *event)
 
 void frmSelectAddresses::Form_Activate()
 {
-    ActivateStoredTypeCode();
+    ActivateStoredTypeCode(m_context);
     showTypeCodeRow();
     // Other windows may have changed the list while this one was hidden.
     showSelection();
-    m_shown = {addressSelection().allAddresses, addressSelection().text, gNumberOfAdrs, gSignTypeCode,
-               addressDialogState().typeCodeRow};
+    m_shown = {m_context.addresses.allAddresses, m_context.addresses.text, m_context.globals.gNumberOfAdrs,
+               m_context.globals.gSignTypeCode, m_context.addressDialog.typeCodeRow};
 }
 
 void frmSelectAddresses::showSelection()
 {
-    const AddressSelection &selection = addressSelection();
+    const AddressSelection &selection = m_context.addresses;
     (selection.allAddresses ? optAllAddresses : optSelectedAdrs)->setChecked(true);
     optAllAddresses_Toggled(selection.allAddresses);
     txtAddresses->setPlainText(platform::Cp1252::toUnicode(selection.text));
@@ -183,49 +183,49 @@ void frmSelectAddresses::showSelection()
 
 void frmSelectAddresses::showTypeCodeRow()
 {
-    cboTypeCode->setCurrentIndex(addressDialogState().typeCodeRow);
+    cboTypeCode->setCurrentIndex(m_context.addressDialog.typeCodeRow);
 }
 
 void frmSelectAddresses::cboTypeCode_Click(int row)
 {
     if (row < 0 || row >= SignTypeCodeRows().size())
         return;
-    addressDialogState().typeCodeRow = row;
-    gSignTypeCode = SignTypeCodeRows().at(row).code;
+    m_context.addressDialog.typeCodeRow = row;
+    m_context.globals.gSignTypeCode = SignTypeCodeRows().at(row).code;
 }
 
 void frmSelectAddresses::optAllAddresses_Toggled(bool on)
 {
-    addressSelection().allAddresses = on;
+    m_context.addresses.allAddresses = on;
     fraAdrstoAdd->setEnabled(!on);
     fraAdrsList->setEnabled(!on);
 }
 
 void frmSelectAddresses::cmdAdd_Click()
 {
-    if (gNumberOfAdrs == std::numeric_limits<qint16>::max())
+    if (m_context.globals.gNumberOfAdrs == std::numeric_limits<qint16>::max())
         return;
-    AddressSelection &selection = addressSelection();
+    AddressSelection &selection = m_context.addresses;
     const QString address = cboFirstAdrsDigit->currentText() + cboSecondAdrsDigit->currentText();
     selection.text += platform::Cp1252::fromUnicode(address) + ',';
-    gNumberOfAdrs = AddressCountOf(selection.text);
+    m_context.globals.gNumberOfAdrs = AddressCountOf(selection.text);
     showSelection();
 }
 
 void frmSelectAddresses::cmdRemoveLast_Click()
 {
-    AddressSelection &selection = addressSelection();
+    AddressSelection &selection = m_context.addresses;
     if (selection.text.isEmpty())
         return;
     selection.text.chop(3);
-    gNumberOfAdrs = AddressCountOf(selection.text);
+    m_context.globals.gNumberOfAdrs = AddressCountOf(selection.text);
     showSelection();
 }
 
 void frmSelectAddresses::cmdRemoveAll_Click()
 {
-    addressSelection().text.clear();
-    gNumberOfAdrs = 0;
+    m_context.addresses.text.clear();
+    m_context.globals.gNumberOfAdrs = 0;
     showSelection();
 }
 
@@ -233,53 +233,56 @@ void frmSelectAddresses::cmdOK_Click()
 {
     if (m_running)
         return;
-    gCancelFlag = false;
-    gComPortError = false;
-    if (!addressSelection().allAddresses && gNumberOfAdrs == 0) {
-        services().prompter->message(QStringLiteral("Please select one or more addresses."), Prompter::Buttons::Ok,
-                                     Prompter::Icon::Information, QStringLiteral("Diagnostics"));
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
+    if (!m_context.addresses.allAddresses && m_context.globals.gNumberOfAdrs == 0) {
+        ShowInformation(m_context.prompter, QStringLiteral("Please select one or more addresses."));
         return;
     }
-    // From here to the end the run goes on with the dialog hidden and the main window's
-    // events served; the dialog must not close or start a second run meanwhile.
-    m_running = true;
-    ResultsBox &results = *services().mainResults;
+    runRequestAndStore();
+    QDialog::done(QDialog::Accepted);
+}
+
+void frmSelectAddresses::runRequestAndStore()
+{
+    // The run goes on with the dialog hidden and the main window's events served; the dialog
+    // must not close or start a second run meanwhile.
+    ResultsBox &results = *m_context.mainResults;
+    RunGuard run(m_context, {.running = &m_running, .clearFlags = false});
+    run.logAtEnd(results);
+    Globals &g = m_context.globals;
     try {
-        const PendingRequest request = FirstPendingRequest();
+        const PendingRequest request = FirstPendingRequest(g);
         hide();
         if (request != PendingRequest::None) {
             results.clear();
             results.setText(RequestTitle(request) + "\r\n");
-            RunRequest(request);
+            RunRequest(m_context, request);
             results.append("Done\r\n");
-            EnableMainButtons();
-            ClearPendingRequests();
+            m_context.EnableMainButtons();
+            ClearPendingRequests(g);
         }
-        StoreAddressSelection();
+        StoreAddressSelection(m_context);
     } catch (const platform::RunTimeError &error) {
         ErrorReport report;
         report.site = {QStringLiteral("frmSelectAddresses"), QStringLiteral("cmdOK_Click")};
         report.whatFailed = "processing OK click event";
-        ReportError(error, report, &results);
-        if (AnyRequestPending()) {
-            EnableMainButtons();
-            ClearPendingRequests();
+        ReportError(m_context, error, report, &results);
+        if (AnyRequestPending(g)) {
+            m_context.EnableMainButtons();
+            ClearPendingRequests(g);
         }
     }
-    if (!gDisableLogging)
-        WriteToFile(QByteArray());
-    m_running = false;
-    QDialog::done(QDialog::Accepted);
 }
 
 void frmSelectAddresses::restoreShown()
 {
-    AddressSelection &selection = addressSelection();
+    AddressSelection &selection = m_context.addresses;
     selection.allAddresses = m_shown.allAddresses;
     selection.text = m_shown.text;
-    gNumberOfAdrs = m_shown.count;
-    gSignTypeCode = m_shown.typeCode;
-    addressDialogState().typeCodeRow = m_shown.typeCodeRow;
+    m_context.globals.gNumberOfAdrs = m_shown.count;
+    m_context.globals.gSignTypeCode = m_shown.typeCode;
+    m_context.addressDialog.typeCodeRow = m_shown.typeCodeRow;
     showSelection();
     showTypeCodeRow();
 }
@@ -289,9 +292,9 @@ void frmSelectAddresses::cmdCancel_Click()
     if (m_running)
         return;
     restoreShown();
-    if (AnyRequestPending()) {
-        EnableMainButtons();
-        ClearPendingRequests();
+    if (AnyRequestPending(m_context.globals)) {
+        m_context.EnableMainButtons();
+        ClearPendingRequests(m_context.globals);
     }
     QDialog::done(QDialog::Rejected);
 }
@@ -315,10 +318,10 @@ void frmSelectAddresses::closeEvent(QCloseEvent *event)
 
 void frmSelectAddresses::Form_Unload()
 {
-    EnableMainButtons();
-    ClearPendingRequests();
+    m_context.EnableMainButtons();
+    ClearPendingRequests(m_context.globals);
     // The next opening reads the stored selection again.
-    addressDialogState().loaded = false;
+    m_context.addressDialog.loaded = false;
 }
 
 void frmSelectAddresses::done(int result)
@@ -331,9 +334,9 @@ void frmSelectAddresses::done(int result)
 void frmSelectAddresses::hideEvent(QHideEvent *event)
 {
     // However the dialog was put away, no request outlives it (OK's own hiding aside).
-    if (!event->spontaneous() && !m_running && AnyRequestPending()) {
-        EnableMainButtons();
-        ClearPendingRequests();
+    if (!event->spontaneous() && !m_running && AnyRequestPending(m_context.globals)) {
+        m_context.EnableMainButtons();
+        ClearPendingRequests(m_context.globals);
     }
     QDialog::hideEvent(event);
 }

@@ -10,11 +10,16 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 // "Select Addresses": which signs the next action talks to (All Addresses, or the list of
-// selected addresses) and with which sign type code. It edits addressSelection(),
-// gNumberOfAdrs and gSignTypeCode directly, so whoever shows it reads them afterwards.
+// selected addresses) and with which sign type code. It edits the context's address
+// selection, gNumberOfAdrs and gSignTypeCode directly, so whoever shows it reads them
+// afterwards.
 //
 // OK runs the request the main window left pending (Beep, Clear Memory, Reset or Determine
 // Sign Model) with the dialog hidden, between the title line and "Done" in the main window's
@@ -24,7 +29,7 @@ namespace diagnostics::forms {
 class frmSelectAddresses : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSelectAddresses(QWidget *parent = nullptr);
+    explicit frmSelectAddresses(DiagnosticsContext &context, QWidget *parent = nullptr);
 
     bool isRunning() const { return m_running; }
 
@@ -57,11 +62,13 @@ private:
     void cmdRemoveLast_Click();
     void cmdRemoveAll_Click();
     void cmdOK_Click();
+    void runRequestAndStore();
     void cmdCancel_Click();
     void showSelection();
     void showTypeCodeRow();
     void restoreShown();
 
+    DiagnosticsContext &m_context;
     Shown m_shown;
     bool m_running = false;
 

@@ -1,7 +1,6 @@
 #include "diagnostics/forms/console/DiagnosticsApp.h"
 #include "diagnostics/forms/console/frmDiagnostics.h"
 
-#include "diagnostics/link/LinkServices.h"
 
 #include "platform/Clock.h"
 #include "platform/InstanceChannel.h"
@@ -31,14 +30,13 @@ int runDiagnostics(QApplication &app)
     platform::SystemClock clock;
     platform::QSettingsStore store;
     platform::QtPrompter prompter;
-    LinkServices &link = services();
-    link.clock = &clock;
-    link.settings = &store;
-    link.prompter = &prompter;
+    // The services outlive the context, and the context outlives the main window, which
+    // writes its settings as it goes.
+    DiagnosticsContext context(prompter, clock, store);
 
     int result = 0;
     {
-        frmDiagnostics window(clock);
+        frmDiagnostics window(context);
         prompter.setParent(&window);
         QObject::connect(&channel, &platform::InstanceChannel::received, &window,
                          [&window](qint32 kind, qint32, qint32, const QByteArray &, qint32 &answer) {
@@ -53,7 +51,6 @@ int runDiagnostics(QApplication &app)
         window.show();
         result = app.exec();
     }
-    services() = {}; // the window, which writes its settings as it goes, is gone by now
     return result;
 }
 

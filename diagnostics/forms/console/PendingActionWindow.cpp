@@ -1,7 +1,6 @@
 #include "diagnostics/forms/console/PendingActionWindow.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/actions/PendingRequests.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
 
 #include <QDialogButtonBox>
@@ -11,13 +10,14 @@
 
 namespace diagnostics::forms {
 
-PendingActionWindow::PendingActionWindow(const QString &formName, const QString &caption, QWidget *parent)
-    : QDialog(parent)
+PendingActionWindow::PendingActionWindow(DiagnosticsContext &context, const QString &formName, const QString &caption,
+                                         QWidget *parent)
+    : QDialog(parent), m_context(context)
 {
     setObjectName(formName);
     setWindowTitle(caption);
-    gCancelFlag = false;
-    gComPortError = false;
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
     const QString text = caption + QStringLiteral(" is not available yet in this version of Diagnostics.");
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(text, this);
@@ -27,18 +27,15 @@ PendingActionWindow::PendingActionWindow(const QString &formName, const QString 
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    if (ResultsBox *box = services().mainResults)
+    if (ResultsBox *box = m_context.mainResults)
         box->append("\r\n" + text.toLatin1() + "\r\n");
 }
 
 void PendingActionWindow::done(int result)
 {
-    gPendingBeep = false;
-    gPendingClearMemory = false;
-    gPendingReset = false;
-    gPendingDetermineModel = false;
+    ClearPendingRequests(m_context.globals);
     QDialog::done(result);
-    EnableMainButtons();
+    m_context.EnableMainButtons();
 }
 
 } // namespace diagnostics::forms

@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 // Stands in for an action window that this version does not have yet: it keeps the contract
@@ -11,10 +15,14 @@ namespace diagnostics::forms {
 class PendingActionWindow : public QDialog {
     Q_OBJECT
 public:
-    PendingActionWindow(const QString &formName, const QString &caption, QWidget *parent = nullptr);
+    PendingActionWindow(DiagnosticsContext &context, const QString &formName, const QString &caption,
+                        QWidget *parent = nullptr);
 
 protected:
     void done(int result) override;
+
+private:
+    DiagnosticsContext &m_context;
 };
 
 } // namespace diagnostics::forms

@@ -1,5 +1,4 @@
 #include "diagnostics/forms/console/frmDiagnostics.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/console/PendingActionWindow.h"
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/forms/widgets/Twips.h"
@@ -18,8 +17,9 @@
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/RunGuard.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
@@ -45,17 +45,9 @@ namespace section = settings::section;
 
 namespace {
 
-const QString ModemDisconnected = QStringLiteral("Modem Disconnected");
-const QString ModemConnected = QStringLiteral("Modem Connected");
-const QString ModemDialing = QStringLiteral("Dialing...");
 const QString ConnectToModem = QStringLiteral("Connect to &Modem");
 const QString DisconnectModemCaption = QStringLiteral("&Disconnect Modem");
 const QString Title = QStringLiteral("Diagnostics");
-
-void information(const QString &text)
-{
-    services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information, Title);
-}
 
 template <typename Widget>
 Widget *placed(Widget *widget, const char *name, int left, int top, int width, int height)
@@ -67,8 +59,8 @@ Widget *placed(Widget *widget, const char *name, int left, int top, int width, i
 
 } // namespace
 
-frmDiagnostics::frmDiagnostics(platform::Clock &clock, QWidget *parent)
-    : QWidget(parent), m_clock(clock), m_link(clock)
+frmDiagnostics::frmDiagnostics(DiagnosticsContext &context, QWidget *parent)
+    : QWidget(parent), m_context(context), m_link(context.link)
 {
     setObjectName(QStringLiteral("frmDiagnostics"));
     setWindowTitle(Title);
@@ -78,10 +70,9 @@ frmDiagnostics::frmDiagnostics(platform::Clock &clock, QWidget *parent)
     setFont(windowFont());
     buildControls();
 
-    setSignLink(&m_link);
-    services().mainResults = &m_results;
-    services().tickDisableLog = [this] { chkDisableLog->setChecked(true); };
-    setEnableMainButtons([this] { EnableMainButtons(); });
+    m_context.mainResults = &m_results;
+    m_context.tickDisableLog = [this] { chkDisableLog->setChecked(true); };
+    m_context.mainButtons = this;
     m_runWindow = [](QDialog &window) { window.exec(); };
     connect(&m_link, &SignLink::statusChanged, this, &frmDiagnostics::refreshStatus);
     refreshStatus();
@@ -93,11 +84,13 @@ frmDiagnostics::frmDiagnostics(platform::Clock &clock, QWidget *parent)
 frmDiagnostics::~frmDiagnostics()
 {
     exitSteps();
-    setEnableMainButtons({});
-    if (services().mainResults == &m_results) {
-        services().mainResults = nullptr;
-        services().tickDisableLog = {};
+    if (m_context.mainResults == &m_results) {
+        m_context.mainResults = nullptr;
+        m_context.tickDisableLog = {};
     }
+    if (m_context.mainButtons == this)
+        m_context.mainButtons = nullptr;
+    m_context.whenRunsEnd({});
 }
 
 QFont frmDiagnostics::windowFont()
@@ -150,7 +143,8 @@ void frmDiagnostics::buildControls()
     cmdLampTest = actionButton("cmdLampTest", QStringLiteral("&LED Lamp Test"), 5520, 1215);
     cmdDetermineModel = actionButton("cmdDetermineModel", QStringLiteral("Determine &Sign Model"), 5520, 1635);
     cmdManualCmds = actionButton("cmdManualCmds", QStringLiteral("Se&nd Custom Commands"), 5520, 2055);
-    lblModemStatus = placed(new QLabel(ModemDisconnected, fraActions), "lblModemStatus", 240, 2625, 1635, 255);
+    lblModemStatus =
+        placed(new QLabel(SignLink::ModemDisconnected, fraActions), "lblModemStatus", 240, 2625, 1635, 255);
     lblTCPIPStatus = placed(new QLabel(SignLink::TcpipDisconnected, fraActions), "lblTCPIPStatus", 2340, 2625, 2190,
                             255);
 
@@ -206,32 +200,33 @@ void frmDiagnostics::refreshStatus()
 void frmDiagnostics::Form_Load()
 {
     setWindowTitle(versionCaption());
-    gCancelFlag = false;
-    gDisableLogging = settings::FlagOf(settings::Read(section::AppSettings, key::DisableLogging));
-    chkDisableLog->setChecked(gDisableLogging);
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gDisableLogging =
+        settings::FlagOf(settings::Read(m_context.settings, section::AppSettings, key::DisableLogging));
+    chkDisableLog->setChecked(m_context.globals.gDisableLogging);
     if (!LoadCommSettings()) {
         optSerial->setChecked(true);
         cmdConnectModem->setEnabled(false);
         cmdConnectTCPIP->setEnabled(false);
-        gSerialComPort = settings::fallback::SerialComPort;
-        gBaudRate = settings::fallback::BaudRate;
-        gDataFormat = settings::fallback::DataFormat;
+        m_context.globals.gSerialComPort = settings::fallback::SerialComPort;
+        m_context.globals.gBaudRate = settings::fallback::BaudRate;
+        m_context.globals.gDataFormat = settings::fallback::DataFormat;
         m_link.SaxComm1().setHandshaking(0);
     }
-    gModemConnected = false;
-    gCancelFlag = false;
-    StartDailyLog();
-    mLogFileName = QFileInfo(gLogFilePath).fileName();
+    m_context.globals.gModemConnected = false;
+    m_context.globals.gCancelFlag = false;
+    StartDailyLog(m_context);
+    mLogFileName = QFileInfo(m_context.globals.gLogFilePath).fileName();
     // What loading the address dialog puts in force before the first action.
-    LoadAddressSelection();
+    LoadAddressSelection(m_context);
 }
 
 bool frmDiagnostics::LoadCommSettings()
 {
     try {
-        const QString method = settings::Read(section::Communication, key::CommunicationMethod);
+        const QString method = settings::Read(m_context.settings, section::Communication, key::CommunicationMethod);
         const auto transport = settings::TransportOf(method);
-        auto read = [](const QString &name) { return settings::Read(section::Communication, name); };
+        auto read = [this](const QString &name) { return settings::ReadCommunication(m_context.settings, name); };
         auto takeIfSet = [&](QString &variable, const QString &name) {
             const QString stored = read(name);
             if (!stored.isEmpty())
@@ -242,38 +237,40 @@ bool frmDiagnostics::LoadCommSettings()
             cmdConnectModem->setEnabled(false);
             cmdConnectTCPIP->setEnabled(false);
             cmdConfigureModem->setEnabled(true);
-            gSerialComPort = settings::ReadOr(section::Communication, key::SerialComPort, settings::fallback::SerialComPort);
-            gBaudRate = settings::ReadOr(section::Communication, key::SerialBaudRate, settings::fallback::BaudRate);
+            m_context.globals.gSerialComPort = settings::ReadOr(m_context.settings, section::Communication,
+                                                                key::SerialComPort, settings::fallback::SerialComPort);
+            m_context.globals.gBaudRate = settings::ReadOr(m_context.settings, section::Communication,
+                                                           key::SerialBaudRate, settings::fallback::BaudRate);
             if (const auto format = settings::DataFormatOf(read(key::SerialDataFormat)))
-                gDataFormat = *format;
+                m_context.globals.gDataFormat = *format;
         } else if (transport == settings::Transport::TcpIp) {
             optTCPIP->setChecked(true);
             cmdConnectModem->setEnabled(false);
             cmdConnectTCPIP->setEnabled(true);
             cmdConfigureModem->setEnabled(false);
-            takeIfSet(gIPAddress, key::IPAddress);
-            takeIfSet(gPort, key::Port);
+            takeIfSet(m_context.globals.gIPAddress, key::IPAddress);
+            takeIfSet(m_context.globals.gPort, key::Port);
             const QString udp = read(key::UseUDP);
             if (!udp.isEmpty())
-                gUseUDP = settings::UseUdpOf(udp);
+                m_context.globals.gUseUDP = settings::UseUdpOf(udp);
         } else if (transport == settings::Transport::Modem) {
             optModem->setChecked(true);
             cmdConnectModem->setEnabled(true);
             cmdConnectTCPIP->setEnabled(false);
             cmdConfigureModem->setEnabled(false);
-            takeIfSet(gModemComPort, key::ModemComPort);
-            takeIfSet(gBaudRate, key::ModemBaudRate);
-            takeIfSet(gDataFormat, key::ModemDataFormat);
-            takeIfSet(gDialPrefix, key::DialPrefix);
-            takeIfSet(gInitString, key::InitString);
-            takeIfSet(gPhoneNumber, key::PhoneNumber);
+            takeIfSet(m_context.globals.gModemComPort, key::ModemComPort);
+            takeIfSet(m_context.globals.gBaudRate, key::ModemBaudRate);
+            takeIfSet(m_context.globals.gDataFormat, key::ModemDataFormat);
+            takeIfSet(m_context.globals.gDialPrefix, key::DialPrefix);
+            takeIfSet(m_context.globals.gInitString, key::InitString);
+            takeIfSet(m_context.globals.gPhoneNumber, key::PhoneNumber);
         } else {
             optSerial->setChecked(true);
             cmdConnectModem->setEnabled(false);
             cmdConnectTCPIP->setEnabled(false);
-            gSerialComPort = settings::fallback::SerialComPort;
-            gBaudRate = settings::fallback::BaudRate;
-            gDataFormat = settings::fallback::DataFormat;
+            m_context.globals.gSerialComPort = settings::fallback::SerialComPort;
+            m_context.globals.gBaudRate = settings::fallback::BaudRate;
+            m_context.globals.gDataFormat = settings::fallback::DataFormat;
         }
         const QString handshaking = read(key::SaxComHandshaking);
         if (handshaking.isEmpty())
@@ -331,18 +328,10 @@ bool frmDiagnostics::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmDiagnostics::DisconnectModem()
-{
-    if (m_link.SaxComm1().portOpen())
-        m_link.SaxComm1().setPortOpen(false);
-    m_link.setModemStatus(ModemDisconnected);
-    gModemConnected = false;
-}
-
 void frmDiagnostics::option_MouseUp(QRadioButton *option)
 {
-    if (option != optModem && m_link.modemStatus() == ModemConnected) {
-        DisconnectModem();
+    if (option != optModem && m_link.modemStatus() == SignLink::ModemConnected) {
+        m_link.modem().DisconnectModem();
         cmdConnectModem->setText(ConnectToModem);
     }
     if (m_link.IsEtherConnected()) {
@@ -368,9 +357,9 @@ void frmDiagnostics::option_MouseUp(QRadioButton *option)
 void frmDiagnostics::openSettingsDialog(QRadioButton *option)
 {
     if (option == optSerial)
-        open<frmSerialSettings>(this);
+        open<frmSerialSettings>(m_context, this);
     else if (option == optTCPIP)
-        open<frmTCPIPSettings>(this);
+        open<frmTCPIPSettings>(m_context, this);
     else
         openModemSettings();
 }
@@ -379,6 +368,7 @@ void frmDiagnostics::openModemSettings()
 {
     // With no line up, the dialog's OK puts the modem display back and enables Connect to Modem.
     open<frmModemSettings>(
+        m_context,
         [this] {
             cmdConnectModem->setText(ConnectToModem);
             cmdConnectModem->setEnabled(true);
@@ -397,8 +387,8 @@ void frmDiagnostics::cmdChngSettings_Click()
     QRadioButton *chosen = optSerial->isChecked() ? optSerial : optTCPIP->isChecked() ? optTCPIP
                                                              : optModem->isChecked() ? optModem
                                                                                      : nullptr;
-    if (chosen && chosen != optModem && m_link.modemStatus() == ModemConnected) {
-        DisconnectModem();
+    if (chosen && chosen != optModem && m_link.modemStatus() == SignLink::ModemConnected) {
+        m_link.modem().DisconnectModem();
         cmdConnectModem->setText(ConnectToModem);
         cmdConnectModem->setEnabled(false);
         cmdConnectTCPIP->setEnabled(false);
@@ -413,72 +403,47 @@ void frmDiagnostics::cmdChngSettings_Click()
 
 void frmDiagnostics::cmdConnectModem_Click()
 {
-    gCancelFlag = false;
-    DisableMainButtons(true);
-    platform::SerialControl &port = m_link.SaxComm1();
-    try {
-        if (cmdConnectModem->text() == ConnectToModem) {
-            const std::pair<const QString *, QString> required[] = {
-                {&gModemComPort, QStringLiteral("You must first select the modem.")},
-                {&gBaudRate, QStringLiteral("You must first select the modems baud rate.")},
-                {&gDataFormat, QStringLiteral("You must first select the modems data format.")},
-                {&gPhoneNumber, QStringLiteral("You must first enter a phone number to dial.")},
-            };
-            bool missing = false;
-            for (const auto &[value, message] : required) {
-                if (value->isEmpty()) {
-                    information(message);
-                    openModemSettings();
-                    missing = true;
-                    break;
-                }
+    RunGuard run(m_context, {.buttons = MainButtonsAtStart::DisableKeepingCancel, .clearFlags = false});
+    run.enableMainButtonsAtEnd();
+    Globals &g = m_context.globals;
+    g.gCancelFlag = false;
+    if (cmdConnectModem->text() == ConnectToModem) {
+        const std::pair<const QString *, QString> required[] = {
+            {&g.gModemComPort, QStringLiteral("You must first select the modem.")},
+            {&g.gBaudRate, QStringLiteral("You must first select the modems baud rate.")},
+            {&g.gDataFormat, QStringLiteral("You must first select the modems data format.")},
+            {&g.gPhoneNumber, QStringLiteral("You must first enter a phone number to dial.")},
+        };
+        for (const auto &[value, message] : required) {
+            if (value->isEmpty()) {
+                ShowInformation(m_context.prompter, message);
+                openModemSettings();
+                return;
             }
-            if (!missing) {
-                port.setDialOption(0);
-                port.setPortName(gModemComPort);
-                port.setSettings(gBaudRate + QLatin1Char(',') + gDataFormat);
-                // The initialisation text goes to the modem as a command of its own, before
-                // the dial command with the prefix and the number.
-                port.setDialInit(gInitString);
-                port.setDial(gDialPrefix + gPhoneNumber);
-                port.setOpenOption(0);
-                m_link.setModemStatus(ModemDialing);
-                port.setPortOpen(true);
-                if (port.portOpen()) {
-                    gModemConnected = true;
-                    m_link.setModemStatus(ModemConnected);
-                    cmdConnectModem->setText(DisconnectModemCaption);
-                } else {
-                    services().prompter->message(QStringLiteral("Modem failed to connect.\r\n") + port.lastError(),
-                                                 Prompter::Buttons::Ok, Prompter::Icon::Critical, Title);
-                    m_link.setModemStatus(ModemDisconnected);
-                    gModemConnected = false;
-                    if (port.portOpen())
-                        port.setPortOpen(false);
-                }
-            }
-        } else if (cmdConnectModem->text() == DisconnectModemCaption) {
-            DisconnectModem();
-            cmdConnectModem->setText(ConnectToModem);
         }
-    } catch (const platform::RunTimeError &) {
-        gModemConnected = false;
+        if (m_link.modem().Dial())
+            cmdConnectModem->setText(DisconnectModemCaption);
+    } else if (cmdConnectModem->text() == DisconnectModemCaption) {
         try {
-            if (port.portOpen())
-                port.setPortOpen(false);
+            m_link.modem().DisconnectModem();
+            cmdConnectModem->setText(ConnectToModem);
         } catch (const platform::RunTimeError &) {
+            g.gModemConnected = false;
+            try {
+                if (m_link.SaxComm1().portOpen())
+                    m_link.SaxComm1().setPortOpen(false);
+            } catch (const platform::RunTimeError &) {
+            }
+            m_link.setModemStatus(SignLink::ModemDisconnected);
         }
-        m_link.setModemStatus(ModemDisconnected);
     }
-    reenableAfterConnect();
-    cmdConnectModem->setEnabled(true);
-    cmdConnectTCPIP->setEnabled(false);
 }
 
 void frmDiagnostics::cmdConnectTCPIP_Click()
 {
-    gCancelFlag = false;
-    DisableMainButtons();
+    RunGuard run(m_context, {.buttons = MainButtonsAtStart::Disable, .clearFlags = false});
+    run.enableMainButtonsAtEnd();
+    m_context.globals.gCancelFlag = false;
     if (cmdConnectTCPIP->text() == SignLink::ConnectTcpip) {
         m_link.MakeTcpipConnection();
         if (m_link.IsEtherConnected())
@@ -490,19 +455,6 @@ void frmDiagnostics::cmdConnectTCPIP_Click()
         }
         m_link.setConnectTcpipCaption(SignLink::ConnectTcpip);
     }
-    reenableAfterConnect();
-    cmdConnectModem->setEnabled(false);
-    cmdConnectTCPIP->setEnabled(true);
-}
-
-// The common part of the re-enabling after a modem or network connect.
-void frmDiagnostics::reenableAfterConnect()
-{
-    for (QPushButton *button : {cmdChngSettings, cmdViewLog, cmdCancel, cmdExit, cmdReadSignInfo, cmdConfigure,
-                                cmdBroadcastMsg, cmdClearMemory, cmdResetSign, cmdNetworkQuery, cmdReadTemp, cmdBeep,
-                                cmdLampTest, cmdDetermineModel, cmdManualCmds})
-        button->setEnabled(true);
-    cmdConfigureModem->setEnabled(optSerial->isChecked());
 }
 
 void frmDiagnostics::DisableMainButtons(bool keepCancel)
@@ -538,13 +490,13 @@ void frmDiagnostics::EnableMainButtons()
 
 void frmDiagnostics::runAction(Action action)
 {
-    gCancelFlag = false;
-    gComPortError = false;
+    m_context.globals.gCancelFlag = false;
+    m_context.globals.gComPortError = false;
     if (action == Action::LampTest
-        && services().prompter->message(QStringLiteral("You will have to re-send any messages currently running "
-                                                       "on your sign after doing the LED Lamp Test.  Do you wish to "
-                                                       "continue?  If so, click Yes."),
-                                        Prompter::Buttons::YesNo, Prompter::Icon::None, Title)
+        && m_context.prompter.message(QStringLiteral("You will have to re-send any messages currently running "
+                                                     "on your sign after doing the LED Lamp Test.  Do you wish to "
+                                                     "continue?  If so, click Yes."),
+                                      Prompter::Buttons::YesNo, Prompter::Icon::None, Title)
                != Prompter::Answer::Yes)
         return;
     DisableMainButtons(action == Action::DetermineModel || action == Action::NetworkQuery);
@@ -553,29 +505,30 @@ void frmDiagnostics::runAction(Action action)
 
     // The four actions the address dialog's OK runs.
     const std::pair<Action, bool *> requests[] = {
-        {Action::Beep, &gPendingBeep},
-        {Action::ClearMemory, &gPendingClearMemory},
-        {Action::ResetSign, &gPendingReset},
-        {Action::DetermineModel, &gPendingDetermineModel},
+        {Action::Beep, &m_context.globals.gPendingBeep},
+        {Action::ClearMemory, &m_context.globals.gPendingClearMemory},
+        {Action::ResetSign, &m_context.globals.gPendingReset},
+        {Action::DetermineModel, &m_context.globals.gPendingDetermineModel},
     };
     for (const auto &[requested, flag] : requests) {
         if (requested == action) {
             *flag = true;
-            return open<frmSelectAddresses>(this);
+            return open<frmSelectAddresses>(m_context, this);
         }
     }
 
     const auto addressButton = [this] { selectAddresses(); };
     switch (action) {
-    case Action::ReadSignInfo: return open<frmRead>(this, addressButton);
-    case Action::ReadTemp: return open<frmReadInternalTemp>(this, addressButton);
-    case Action::LampTest: return open<frmLEDLampTest>(this, addressButton);
-    case Action::NetworkQuery: return open<frmNetworkQuery>(this);
-    case Action::BroadcastMsg: return open<frmBroadcastMsg>(this, addressButton);
-    case Action::ManualCmds: return open<frmCustomCommands>(this);
-    case Action::ConfigureModem: return open<frmConfigureModem>(this);
+    case Action::ReadSignInfo: return open<frmRead>(m_context, this, addressButton);
+    case Action::ReadTemp: return open<frmReadInternalTemp>(m_context, this, addressButton);
+    case Action::LampTest: return open<frmLEDLampTest>(m_context, this, addressButton);
+    case Action::NetworkQuery: return open<frmNetworkQuery>(m_context, this);
+    case Action::BroadcastMsg: return open<frmBroadcastMsg>(m_context, this, addressButton);
+    case Action::ManualCmds: return open<frmCustomCommands>(m_context, this);
+    case Action::ConfigureModem: return open<frmConfigureModem>(m_context, this);
     case Action::Configure:
-        return open<PendingActionWindow>(QStringLiteral("frmConfigure"), QStringLiteral("Configure Sign"), this);
+        return open<PendingActionWindow>(m_context, QStringLiteral("frmConfigure"), QStringLiteral("Configure Sign"),
+                                         this);
     default: return;
     }
 }
@@ -583,40 +536,49 @@ void frmDiagnostics::runAction(Action action)
 // The address button of an action window: the address dialog with no request pending.
 void frmDiagnostics::selectAddresses()
 {
-    open<frmSelectAddresses>(this);
+    open<frmSelectAddresses>(m_context, this);
 }
 
 void frmDiagnostics::cmdCancel_Click()
 {
-    gCancelFlag = true;
-    if (m_link.modemStatus() == ModemDialing && m_link.SaxComm1().portOpen())
-        m_link.SaxComm1().setPortOpen(false);
+    m_context.globals.gCancelFlag = true;
+    m_link.modem().CancelDial();
 }
 
 void frmDiagnostics::chkDisableLog_Click()
 {
-    gDisableLogging = chkDisableLog->isChecked();
+    m_context.globals.gDisableLogging = chkDisableLog->isChecked();
 }
 
 void frmDiagnostics::cmdViewLog_Click()
 {
     const QString folder = platform::Folders::installFolder();
     const QString todays = QDir(folder).filePath(mLogFileName);
-    const QString chosen = services().prompter->openFileName(
+    const QString chosen = m_context.prompter.openFileName(
         QStringLiteral("View Log"), todays, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     if (chosen.isEmpty())
         return;
     if (QFileInfo::exists(chosen)) {
-        if (!services().prompter->shellOpen(chosen))
-            information(QStringLiteral("Error number: 31\r\nUnable to open the log file specified."));
+        if (!m_context.prompter.shellOpen(chosen))
+            ShowInformation(m_context.prompter,
+                            QStringLiteral("Error number: 31\r\nUnable to open the log file specified."));
         return;
     }
-    information(chosen == todays ? QStringLiteral("Diagnostics has not created today's log file yet.")
-                                 : QStringLiteral("Can not find the file you selected."));
+    ShowInformation(m_context.prompter, chosen == todays
+                                            ? QStringLiteral("Diagnostics has not created today's log file yet.")
+                                            : QStringLiteral("Can not find the file you selected."));
 }
 
 void frmDiagnostics::closeEvent(QCloseEvent *event)
 {
+    if (m_context.runningRuns() > 0) {
+        // A run is going: it is asked to stop, and the window closes once it has ended, so
+        // that nothing goes out and no box appears after the window is gone.
+        cmdCancel_Click();
+        m_context.whenRunsEnd([this] { QTimer::singleShot(0, this, &QWidget::close); });
+        event->ignore();
+        return;
+    }
     exitSteps();
     event->accept();
 }
@@ -626,18 +588,22 @@ void frmDiagnostics::exitSteps()
     if (m_exited)
         return;
     m_exited = true;
+    const auto storeMethod = [this](settings::Transport transport) {
+        settings::WriteCommunication(m_context.settings, key::CommunicationMethod, settings::TransportText(transport));
+    };
     if (optSerial->isChecked())
-        settings::Write(section::Communication, key::CommunicationMethod, settings::TransportText(settings::Transport::Serial));
+        storeMethod(settings::Transport::Serial);
     else if (optTCPIP->isChecked())
-        settings::Write(section::Communication, key::CommunicationMethod, settings::TransportText(settings::Transport::TcpIp));
+        storeMethod(settings::Transport::TcpIp);
     else if (optModem->isChecked())
-        settings::Write(section::Communication, key::CommunicationMethod, settings::TransportText(settings::Transport::Modem));
-    settings::Write(section::AppSettings, key::DisableLogging, settings::FlagText(gDisableLogging));
+        storeMethod(settings::Transport::Modem);
+    settings::Write(m_context.settings, section::AppSettings, key::DisableLogging,
+                    settings::FlagText(m_context.globals.gDisableLogging));
     try {
         if (optTCPIP->isChecked())
             m_link.Winsock1().CloseSocket();
-        if (gModemConnected)
-            DisconnectModem();
+        if (m_context.globals.gModemConnected)
+            m_link.modem().DisconnectModem();
         if (m_link.SaxComm1().portOpen())
             m_link.SaxComm1().setPortOpen(false);
     } catch (const platform::RunTimeError &) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
-#include "diagnostics/link/SignLink.h"
 
 #include <QFont>
 #include <QDialog>
@@ -19,12 +19,14 @@ namespace diagnostics::forms {
 class ResultsBoxView;
 
 // The main window: the transport choice and link status, one button per action, the results
-// box of every action, the logging switch, Cancel, View Log and Exit. It owns the link
-// objects every routine uses (SignLink) and makes them current while it lives.
-class frmDiagnostics : public QWidget {
+// box of every action, the logging switch, Cancel, View Log and Exit. It shows the link of
+// the context it is given and lends the context its results box and its buttons while it
+// lives. While a run is going it does not close: a close asks the run to stop, and the
+// window closes once the run has ended.
+class frmDiagnostics : public QWidget, public MainButtons {
     Q_OBJECT
 public:
-    explicit frmDiagnostics(platform::Clock &clock, QWidget *parent = nullptr);
+    explicit frmDiagnostics(DiagnosticsContext &context, QWidget *parent = nullptr);
     ~frmDiagnostics() override;
 
     SignLink &link() { return m_link; }
@@ -35,9 +37,8 @@ public:
 
     bool LoadCommSettings();
     void SetDefaultHandshaking();
-    void DisconnectModem();
-    void DisableMainButtons(bool keepCancel = false);
-    void EnableMainButtons();
+    void DisableMainButtons(bool keepCancel = false) override;
+    void EnableMainButtons() override;
 
     static QString versionCaption();
     static QFont windowFont();
@@ -74,7 +75,6 @@ private:
     void selectAddresses();
     void openSettingsDialog(QRadioButton *option);
     void openModemSettings();
-    void reenableAfterConnect();
     void refreshStatus();
     void exitSteps();
     void runWindow(QDialog &window);
@@ -85,9 +85,9 @@ private:
         runWindow(window);
     }
 
-    platform::Clock &m_clock;
+    DiagnosticsContext &m_context;
+    SignLink &m_link;
     ResultsBox m_results;
-    SignLink m_link;
     WindowRunner m_runWindow;
     bool m_exited = false;
     QString mLogFileName;

@@ -1,6 +1,6 @@
 #include "diagnostics/forms/link/frmAutoDetectNewAdrs.h"
 
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -51,8 +51,8 @@ private:
 
 } // namespace
 
-frmAutoDetectNewAdrs::frmAutoDetectNewAdrs(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+frmAutoDetectNewAdrs::frmAutoDetectNewAdrs(DiagnosticsContext &context, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), m_context(context)
 {
     setObjectName(QStringLiteral("frmAutoDetectNewAdrs"));
     setWindowTitle(QString());
@@ -89,13 +89,13 @@ frmAutoDetectNewAdrs::frmAutoDetectNewAdrs(QWidget *parent)
 
 void frmAutoDetectNewAdrs::Form_Load()
 {
-    gAutoDetectAdrsEntered = false;
+    m_context.globals.gAutoDetectAdrsEntered = false;
 }
 
 void frmAutoDetectNewAdrs::cmdOK_Click()
 {
-    gAutoDetectAdrs = txtAdrs->text();
-    gAutoDetectAdrsEntered = true;
+    m_context.globals.gAutoDetectAdrs = txtAdrs->text();
+    m_context.globals.gAutoDetectAdrsEntered = true;
     m_closing = true;
     accept();
 }

@@ -6,6 +6,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 // Asks for the sign address whose settings the search should look for next. Only its OK
@@ -14,7 +18,7 @@ namespace diagnostics::forms {
 class frmAutoDetectNewAdrs : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAutoDetectNewAdrs(QWidget *parent = nullptr);
+    explicit frmAutoDetectNewAdrs(DiagnosticsContext &context, QWidget *parent = nullptr);
 
     void reject() override; // no close box: Escape does not close it either
 
@@ -25,6 +29,7 @@ private:
     void Form_Load();
     void cmdOK_Click();
 
+    DiagnosticsContext &m_context;
     bool m_closing = false;
 
     QLabel *lblQuestion;

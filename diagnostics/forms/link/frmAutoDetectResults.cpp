@@ -2,6 +2,8 @@
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/forms/link/frmAutoDetectNewAdrs.h"
 
+#include "diagnostics/link/RunGuard.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,10 +12,12 @@
 
 namespace diagnostics::forms {
 
-frmAutoDetectResults::frmAutoDetectResults(const QString &chosenPort, PortListing ports, QWidget *parent)
+frmAutoDetectResults::frmAutoDetectResults(DiagnosticsContext &context, const QString &chosenPort, PortListing ports,
+                                           QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_context(context),
       m_chosenPort(chosenPort),
-      m_search(m_results, std::move(ports))
+      m_search(context, m_results, std::move(ports))
 {
     setObjectName(QStringLiteral("frmAutoDetectResults"));
     setWindowTitle(QStringLiteral("Auto Detect Results"));
@@ -56,12 +60,14 @@ void frmAutoDetectResults::showEvent(QShowEvent *event)
 
 void frmAutoDetectResults::Form_Activate()
 {
+    // The search keeps its own flags.
+    RunGuard run(m_context, {.clearFlags = false});
     m_search.FindSettings(m_chosenPort);
 }
 
 void frmAutoDetectResults::askForAddress()
 {
-    frmAutoDetectNewAdrs dialog(this);
+    frmAutoDetectNewAdrs dialog(m_context, this);
     dialog.exec();
 }
 

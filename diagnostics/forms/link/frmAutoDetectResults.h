@@ -8,6 +8,10 @@
 
 class QPushButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 class ResultsBoxView;
@@ -19,7 +23,8 @@ class frmAutoDetectResults : public QDialog {
     Q_OBJECT
 public:
     // `chosenPort` is searched first, then the other serial ports of the listing.
-    frmAutoDetectResults(const QString &chosenPort, PortListing ports, QWidget *parent = nullptr);
+    frmAutoDetectResults(DiagnosticsContext &context, const QString &chosenPort, PortListing ports,
+                         QWidget *parent = nullptr);
 
     void reject() override; // no close box: Escape does not close it either
 
@@ -38,6 +43,7 @@ private:
     void cmdCancel_Click();
     void cmdOK_Click();
 
+    DiagnosticsContext &m_context;
     QString m_chosenPort;
     ResultsBox m_results;
     AutoDetect m_search;

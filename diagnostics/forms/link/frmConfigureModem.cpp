@@ -1,11 +1,10 @@
 #include "diagnostics/forms/link/frmConfigureModem.h"
 
 #include "diagnostics/link/FunctionsErrors.h"
-#include "diagnostics/link/LinkServices.h"
 #include "diagnostics/link/ReplacementModem.h"
 #include "diagnostics/link/SerialPortListing.h"
-#include "diagnostics/link/SignLink.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
+#include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/RunGuard.h"
 #include "diagnostics/forms/link/ModemLineChoices.h"
 
 #include "platform/Prompter.h"
@@ -27,14 +26,15 @@ using platform::Prompter;
 
 const QString Title = QStringLiteral("Diagnostics");
 
-void tell(const QString &text, Prompter::Icon icon)
+void tell(Prompter &prompter, const QString &text, Prompter::Icon icon)
 {
-    services().prompter->message(text, Prompter::Buttons::Ok, icon, Title);
+    prompter.message(text, Prompter::Buttons::Ok, icon, Title);
 }
 
 } // namespace
 
-frmConfigureModem::frmConfigureModem(QWidget *parent) : QDialog(parent)
+frmConfigureModem::frmConfigureModem(DiagnosticsContext &context, QWidget *parent)
+    : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("frmConfigureModem"));
     setWindowTitle(QStringLiteral("Configure Replacement Modem"));
@@ -83,14 +83,13 @@ void frmConfigureModem::done(int result)
     if (m_configuring)
         return;
     QDialog::done(result);
-    EnableMainButtons();
+    m_context.EnableMainButtons();
 }
 
 void frmConfigureModem::Form_Load()
 {
     cboComPort->clear();
-    if (SignLink *link = signLink())
-        cboComPort->addItems(SerialPortsLastFirst(PortsOf(link->SaxComm1())));
+    cboComPort->addItems(SerialPortsLastFirst(PortsOf(m_context.link.SaxComm1())));
     cboComPort->setCurrentIndex(-1);
 }
 
@@ -115,7 +114,7 @@ bool frmConfigureModem::fieldsFilledIn()
     };
     for (const auto &check : checks) {
         if (check.empty) {
-            tell(check.message, Prompter::Icon::Information);
+            tell(m_context.prompter, check.message, Prompter::Icon::Information);
             check.field->setFocus();
             return false;
         }
@@ -125,35 +124,34 @@ bool frmConfigureModem::fieldsFilledIn()
 
 void frmConfigureModem::cmdConfigureModem_Click()
 {
-    SignLink *link = signLink();
-    if (!link || !fieldsFilledIn())
+    if (!fieldsFilledIn())
         return;
+    RunGuard run(m_context, {.running = &m_configuring, .clearFlags = false});
+    run.atEnd([this] { setControlsEnabled(true); });
     setControlsEnabled(false);
-    m_configuring = true;
     try {
         const ReplacementModemSetup setup{cboComPort->currentText(), cboBaudRate->currentText(),
                                           ModemLineChoices::dataFormatAt(cboDataFormat->currentIndex()),
                                           txtConfigString->text()};
-        const ReplacementModemResult result = ConfigureReplacementModem(*link, setup);
+        const ReplacementModemResult result = ConfigureReplacementModem(m_context, setup);
         switch (result.outcome) {
         case ReplacementModemResult::Outcome::Configured:
-            tell(QStringLiteral("Modem configured properly."), Prompter::Icon::Information);
+            tell(m_context.prompter, QStringLiteral("Modem configured properly."), Prompter::Icon::Information);
             break;
         case ReplacementModemResult::Outcome::NoAnswer:
-            tell(QStringLiteral("Modem failed to configure."), Prompter::Icon::Critical);
+            tell(m_context.prompter, QStringLiteral("Modem failed to configure."), Prompter::Icon::Critical);
             break;
         case ReplacementModemResult::Outcome::PortNotOpened:
-            tell(QStringLiteral("Could not open the port.\r\n") + result.portError, Prompter::Icon::Critical);
+            tell(m_context.prompter, QStringLiteral("Could not open the port.\r\n") + result.portError,
+                 Prompter::Icon::Critical);
             break;
         }
     } catch (const platform::RunTimeError &error) {
         const ErrorSite site{QStringLiteral("frmConfigureModem"), QStringLiteral("cmdConfigureModem_Click")};
-        tell(QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
+        tell(m_context.prompter, QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
                  + QStringLiteral("\r\n\r\n") + site.generatedIn(),
              Prompter::Icon::Critical);
     }
-    m_configuring = false;
-    setControlsEnabled(true);
 }
 
 void frmConfigureModem::setControlsEnabled(bool enabled)

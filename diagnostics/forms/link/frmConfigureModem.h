@@ -6,6 +6,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 // "Configure Replacement Modem": sends a configuration string to a modem on one of the PC's
@@ -14,7 +18,7 @@ namespace diagnostics::forms {
 class frmConfigureModem : public QDialog {
     Q_OBJECT
 public:
-    explicit frmConfigureModem(QWidget *parent = nullptr);
+    explicit frmConfigureModem(DiagnosticsContext &context, QWidget *parent = nullptr);
 
     void done(int result) override;
 
@@ -24,6 +28,7 @@ private:
     bool fieldsFilledIn();
     void setControlsEnabled(bool enabled);
 
+    DiagnosticsContext &m_context;
     bool m_configuring = false;
 
     QComboBox *cboComPort;

@@ -1,13 +1,12 @@
 #include "diagnostics/forms/link/frmCustomCommands.h"
 #include "diagnostics/forms/widgets/FormButtons.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/forms/widgets/Twips.h"
 
 #include "diagnostics/link/CustomCommandSend.h"
 #include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Cp1252.h"
 #include "platform/Prompter.h"
@@ -32,12 +31,6 @@ namespace {
 // What the shell reports when no program is there to open a file.
 constexpr int NoAssociation = 31;
 
-void inform(const QString &text)
-{
-    services().prompter->message(text, Prompter::Buttons::Ok, Prompter::Icon::Information,
-                                 QStringLiteral("Diagnostics"));
-}
-
 // A command shown in a caption: "&" stands for itself, not for a shortcut.
 QString captionText(const QByteArray &command)
 {
@@ -46,7 +39,7 @@ QString captionText(const QByteArray &command)
 
 } // namespace
 
-frmCustomCommands::frmCustomCommands(QWidget *parent) : ActionWindow(parent)
+frmCustomCommands::frmCustomCommands(DiagnosticsContext &context, QWidget *parent) : ActionWindow(context, parent)
 {
     setObjectName(QStringLiteral("frmCustomCommands"));
     setWindowTitle(QStringLiteral("Send Custom Commands"));
@@ -58,8 +51,8 @@ frmCustomCommands::frmCustomCommands(QWidget *parent) : ActionWindow(parent)
 
 void frmCustomCommands::load()
 {
-    gComPortError = false;
-    gCancelFlag = false;
+    m_context.globals.gComPortError = false;
+    m_context.globals.gCancelFlag = false;
     loadCommands();
 }
 
@@ -137,12 +130,12 @@ void frmCustomCommands::ReadInIniFile()
     const CustomCommands read = ReadCustomCommandsFile();
     IniFileCommands = read.commands;
     if (read.error)
-        inform(CustomCommandsErrorText(*read.error));
+        ShowInformation(m_context.prompter, CustomCommandsErrorText(*read.error));
 }
 
 void frmCustomCommands::UpdateFile()
 {
-    AppendToLog(m_results.text(), QStringLiteral("frmCustomCommands, UpdateFile"));
+    AppendToLog(m_context, m_results.text(), QStringLiteral("frmCustomCommands, UpdateFile"));
 }
 
 QByteArray frmCustomCommands::selectedIniCommand() const
@@ -157,21 +150,24 @@ void frmCustomCommands::cmdSend_Click()
         return;
     // Sending starts here: making the TCP/IP connection already lets events run, and the
     // window must neither close nor start a second send meanwhile.
-    setRunning(true);
+    RunGuard run(m_context, windowRun({.clearFlags = false}));
+    run.atEnd([this] { endSend(); });
     cmdSend->setEnabled(false);
     cmdClose->setEnabled(false);
     cmdStop->setEnabled(true);
-    StartCustomSend();
+    StartCustomSend(m_context);
 
     QByteArray text;
     if (optOwnCommand->isChecked()) {
         QString typed = txtOwnCommand->toPlainText();
         if (typed.isEmpty()) {
-            inform(QStringLiteral("You must enter the custom command you want sent, in POCSAG."));
+            ShowInformation(m_context.prompter,
+                            QStringLiteral("You must enter the custom command you want sent, in POCSAG."));
             txtOwnCommand->setFocus();
-            setRunning(false);
-            cmdSend->setEnabled(true);
-            cmdClose->setEnabled(true);
+            run.atEnd([this] {
+                cmdSend->setEnabled(true);
+                cmdClose->setEnabled(true);
+            });
             return;
         }
         // The box's line breaks go out as CR LF.
@@ -179,22 +175,21 @@ void frmCustomCommands::cmdSend_Click()
     } else {
         text = selectedIniCommand();
         if (text.isEmpty()) {
-            inform(QStringLiteral("The command you selected does not have an entry in the custom commands ini file.  "
-                                  "Either select a different command or update your file accordingly."));
-            endSend();
+            ShowInformation(
+                m_context.prompter,
+                QStringLiteral("The command you selected does not have an entry in the custom commands ini file.  "
+                               "Either select a different command or update your file accordingly."));
             return;
         }
     }
 
     setCursor(Qt::WaitCursor);
-    SendCustomCommand(CustomCommandPacket(text), m_results);
-    endSend();
+    SendCustomCommand(m_context, CustomCommandPacket(text), m_results);
 }
 
 void frmCustomCommands::endSend()
 {
     unsetCursor();
-    setRunning(false);
     cmdSend->setEnabled(true);
     cmdStop->setEnabled(false);
     cmdClose->setEnabled(true);
@@ -202,7 +197,7 @@ void frmCustomCommands::endSend()
 
 void frmCustomCommands::cmdStop_Click()
 {
-    gCancelFlag = true;
+    m_context.globals.gCancelFlag = true;
 }
 
 void frmCustomCommands::cmdRefresh_Click()
@@ -212,7 +207,7 @@ void frmCustomCommands::cmdRefresh_Click()
 
 void frmCustomCommands::cmdOpenIni_Click()
 {
-    Prompter &prompter = *services().prompter;
+    Prompter &prompter = m_context.prompter;
     // The ini filter comes first so that it is the one in force when the dialog opens.
     const QString chosen = prompter.openFileName(QStringLiteral("Open"), CustomCommandsFilePath(),
                                                  QStringLiteral("Ini Files (*.ini);;All Files (*.*)"));
@@ -220,16 +215,17 @@ void frmCustomCommands::cmdOpenIni_Click()
         return;
     const QFileInfo file(chosen);
     if (!file.isFile()) {
-        inform(QStringLiteral("Can not find the file."));
+        ShowInformation(m_context.prompter, QStringLiteral("Can not find the file."));
         return;
     }
     if (!prompter.shellOpen(file.absoluteFilePath()))
-        inform(QStringLiteral("Error number: %1\r\nUnable to open the file specified.").arg(NoAssociation));
+        ShowInformation(m_context.prompter,
+                        QStringLiteral("Error number: %1\r\nUnable to open the file specified.").arg(NoAssociation));
 }
 
 void frmCustomCommands::cmdClose_Click()
 {
-    if (!m_results.text().isEmpty() && !gDisableLogging)
+    if (!m_results.text().isEmpty() && !m_context.globals.gDisableLogging)
         UpdateFile();
     accept();
 }

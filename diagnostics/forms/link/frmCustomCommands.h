@@ -12,6 +12,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 class ResultsBoxView;
@@ -22,7 +26,7 @@ class ResultsBoxView;
 class frmCustomCommands : public ActionWindow {
     Q_OBJECT
 public:
-    explicit frmCustomCommands(QWidget *parent = nullptr);
+    explicit frmCustomCommands(DiagnosticsContext &context, QWidget *parent = nullptr);
 
     // Fills IniFileCommands from CustomCommands.ini, with a box when the file is missing or short.
     void ReadInIniFile();

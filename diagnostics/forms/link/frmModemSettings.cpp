@@ -1,7 +1,7 @@
 #include "diagnostics/forms/link/frmModemSettings.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/SerialPortListing.h"
 #include "diagnostics/link/SignLink.h"
 #include "diagnostics/forms/link/ModemLineChoices.h"
@@ -22,26 +22,17 @@ namespace {
 
 namespace store = diagnostics::settings;
 
-QString stored(const QString &key)
+void setTextIfStored(platform::SettingsStore &settings, QLineEdit *box, const QString &key)
 {
-    return store::Read(store::section::Communication, key);
-}
-
-void storeKey(const QString &key, const QString &value)
-{
-    store::Write(store::section::Communication, key, value);
-}
-
-void setTextIfStored(QLineEdit *box, const QString &key)
-{
-    if (const QString value = stored(key); !value.isEmpty())
+    if (const QString value = store::ReadCommunication(settings, key); !value.isEmpty())
         box->setText(value);
 }
 
 } // namespace
 
-frmModemSettings::frmModemSettings(std::function<void()> resetConnectButtons, QWidget *parent)
-    : QDialog(parent), m_resetConnectButtons(std::move(resetConnectButtons))
+frmModemSettings::frmModemSettings(DiagnosticsContext &context, std::function<void()> resetConnectButtons,
+                                   QWidget *parent)
+    : QDialog(parent), m_context(context), m_resetConnectButtons(std::move(resetConnectButtons))
 {
     setObjectName(QStringLiteral("frmModemSettings"));
     setWindowTitle(QStringLiteral("Transmitting Modem Setup"));
@@ -95,18 +86,17 @@ frmModemSettings::frmModemSettings(std::function<void()> resetConnectButtons, QW
 void frmModemSettings::Form_Load()
 {
     cboComPort->clear();
-    if (SignLink *link = signLink()) {
-        for (const ListedPort &port : PortsOf(link->SaxComm1())) {
-            if (port.kind == platform::SerialPortNames::ModemKind)
-                cboComPort->addItem(port.name);
-        }
+    for (const ListedPort &port : PortsOf(m_context.link.SaxComm1())) {
+        if (port.kind == platform::SerialPortNames::ModemKind)
+            cboComPort->addItem(port.name);
     }
 
-    setTextIfStored(txtPhoneNumber, store::key::PhoneNumber);
-    setTextIfStored(txtInitString, store::key::InitString);
-    setTextIfStored(txtDialingPrefix, store::key::DialPrefix);
+    setTextIfStored(m_context.settings, txtPhoneNumber, store::key::PhoneNumber);
+    setTextIfStored(m_context.settings, txtInitString, store::key::InitString);
+    setTextIfStored(m_context.settings, txtDialingPrefix, store::key::DialPrefix);
 
-    if (const QString device = stored(store::key::ModemComPort); !device.isEmpty()) {
+    if (const QString device = store::ReadCommunication(m_context.settings, store::key::ModemComPort);
+        !device.isEmpty()) {
         const int listed = cboComPort->findText(device);
         if (listed >= 0)
             cboComPort->setCurrentIndex(listed);
@@ -117,37 +107,37 @@ void frmModemSettings::Form_Load()
     }
 
     // A rate the list does not offer leaves the box without a choice.
-    const QString baudRate = stored(store::key::ModemBaudRate);
+    const QString baudRate = store::ReadCommunication(m_context.settings, store::key::ModemBaudRate);
     cboBaudRate->setCurrentIndex(cboBaudRate->findText(baudRate.isEmpty() ? ModemLineChoices::DefaultBaudRate : baudRate));
 
-    const QString dataFormat = stored(store::key::ModemDataFormat);
+    const QString dataFormat = store::ReadCommunication(m_context.settings, store::key::ModemDataFormat);
     cboDataFormat->setCurrentIndex(ModemLineChoices::positionOf(dataFormat.isEmpty() ? QStringLiteral("N,8,1")
                                                                                      : dataFormat));
 }
 
 void frmModemSettings::cmdOK_Click()
 {
-    if (SignLink *link = signLink(); link && !link->SaxComm1().portOpen()) {
+    if (SignLink &link = m_context.link; !link.SaxComm1().portOpen()) {
         // What DisconnectModem does to a line that is not open.
-        gModemConnected = false;
-        link->setModemStatus(QStringLiteral("Modem Disconnected"));
+        m_context.globals.gModemConnected = false;
+        link.setModemStatus(SignLink::ModemDisconnected);
         if (m_resetConnectButtons)
             m_resetConnectButtons();
     }
 
-    gPhoneNumber = txtPhoneNumber->text();
-    gInitString = txtInitString->text();
-    gDialPrefix = txtDialingPrefix->text();
-    gModemComPort = cboComPort->currentText();
-    gBaudRate = cboBaudRate->currentText();
-    gDataFormat = ModemLineChoices::dataFormatAt(cboDataFormat->currentIndex());
+    m_context.globals.gPhoneNumber = txtPhoneNumber->text();
+    m_context.globals.gInitString = txtInitString->text();
+    m_context.globals.gDialPrefix = txtDialingPrefix->text();
+    m_context.globals.gModemComPort = cboComPort->currentText();
+    m_context.globals.gBaudRate = cboBaudRate->currentText();
+    m_context.globals.gDataFormat = ModemLineChoices::dataFormatAt(cboDataFormat->currentIndex());
 
-    storeKey(store::key::PhoneNumber, gPhoneNumber);
-    storeKey(store::key::InitString, gInitString);
-    storeKey(store::key::DialPrefix, gDialPrefix);
-    storeKey(store::key::ModemComPort, gModemComPort);
-    storeKey(store::key::ModemBaudRate, gBaudRate);
-    storeKey(store::key::ModemDataFormat, gDataFormat);
+    store::WriteCommunication(m_context.settings, store::key::PhoneNumber, m_context.globals.gPhoneNumber);
+    store::WriteCommunication(m_context.settings, store::key::InitString, m_context.globals.gInitString);
+    store::WriteCommunication(m_context.settings, store::key::DialPrefix, m_context.globals.gDialPrefix);
+    store::WriteCommunication(m_context.settings, store::key::ModemComPort, m_context.globals.gModemComPort);
+    store::WriteCommunication(m_context.settings, store::key::ModemBaudRate, m_context.globals.gBaudRate);
+    store::WriteCommunication(m_context.settings, store::key::ModemDataFormat, m_context.globals.gDataFormat);
     accept();
 }
 

@@ -8,6 +8,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 // "Transmitting Modem Setup": the modem device through which the signs are dialled, its line
@@ -19,12 +23,14 @@ public:
     // `resetConnectButtons` is the main window's: on OK with no modem line open it gives
     // cmdConnectModem the caption "Connect to &Modem" and enables it, and disables
     // cmdConnectTCPIP.
-    explicit frmModemSettings(std::function<void()> resetConnectButtons = {}, QWidget *parent = nullptr);
+    explicit frmModemSettings(DiagnosticsContext &context, std::function<void()> resetConnectButtons = {},
+                              QWidget *parent = nullptr);
 
 private:
     void Form_Load();
     void cmdOK_Click();
 
+    DiagnosticsContext &m_context;
     std::function<void()> m_resetConnectButtons;
 
     QComboBox *cboComPort;

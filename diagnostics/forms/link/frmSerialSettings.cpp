@@ -2,8 +2,7 @@
 #include "diagnostics/forms/link/frmAutoDetectResults.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/SerialSettingsChoices.h"
 
 #include "platform/Prompter.h"
@@ -20,16 +19,6 @@ namespace diagnostics::forms {
 namespace {
 
 namespace store = diagnostics::settings;
-
-QString stored(const QString &key)
-{
-    return store::Read(store::section::Communication, key);
-}
-
-void storeKey(const QString &key, const QString &value)
-{
-    store::Write(store::section::Communication, key, value);
-}
 
 QComboBox *dropDownList(const QString &name, QWidget *parent)
 {
@@ -49,8 +38,8 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
 
 } // namespace
 
-frmSerialSettings::frmSerialSettings(QWidget *parent, PortListing ports)
-    : QDialog(parent), m_ports(ports ? std::move(ports) : SignLinkPorts())
+frmSerialSettings::frmSerialSettings(DiagnosticsContext &context, QWidget *parent, PortListing ports)
+    : QDialog(parent), m_context(context), m_ports(ports ? std::move(ports) : SignLinkPorts(context.link))
 {
     setObjectName(QStringLiteral("frmSerialSettings"));
     setWindowTitle(QStringLiteral("Serial Settings"));
@@ -92,23 +81,23 @@ void frmSerialSettings::Form_Load()
     cboComPort->addItems(SerialPortsLastFirst(m_ports()));
 
     // A stored port the machine does not have leaves the box without a choice.
-    const QString port = stored(store::key::SerialComPort);
+    const QString port = store::ReadCommunication(m_context.settings, store::key::SerialComPort);
     if (!port.isEmpty())
         cboComPort->setCurrentIndex(cboComPort->findText(port));
     else if (cboComPort->count() > 0)
         cboComPort->setCurrentIndex(0);
 
-    const QString baudRate = stored(store::key::SerialBaudRate);
+    const QString baudRate = store::ReadCommunication(m_context.settings, store::key::SerialBaudRate);
     cboBaudRate->setCurrentIndex(cboBaudRate->findText(baudRate.isEmpty() ? store::fallback::BaudRate : baudRate));
 
-    const QString dataFormat = stored(store::key::SerialDataFormat);
+    const QString dataFormat = store::ReadCommunication(m_context.settings, store::key::SerialDataFormat);
     cboDataFormat->setCurrentIndex(
         serialchoices::DataFormatPosition(dataFormat.isEmpty() ? store::fallback::DataFormat : dataFormat));
 }
 
 void frmSerialSettings::cmdAutoDetect_Click()
 {
-    frmAutoDetectResults results(cboComPort->currentText(), m_ports, this);
+    frmAutoDetectResults results(m_context, cboComPort->currentText(), m_ports, this);
     connect(&results, &frmAutoDetectResults::settingsFound, this, &frmSerialSettings::showSettings);
     results.exec();
 }
@@ -123,20 +112,20 @@ void frmSerialSettings::showSettings(const QString &port, const QString &baudRat
 
 void frmSerialSettings::cmdOK_Click()
 {
-    gBaudRate = cboBaudRate->currentText();
-    gSerialComPort = cboComPort->currentText();
+    m_context.globals.gBaudRate = cboBaudRate->currentText();
+    m_context.globals.gSerialComPort = cboComPort->currentText();
     const int position = cboDataFormat->currentIndex();
-    gDataFormat = serialchoices::DataFormatAt(position);
-    if (gDataFormat.isEmpty()) {
-        services().prompter->message(QStringLiteral("Unknown value in cboDataFormat.ListIndex, ")
+    m_context.globals.gDataFormat = serialchoices::DataFormatAt(position);
+    if (m_context.globals.gDataFormat.isEmpty()) {
+        m_context.prompter.message(QStringLiteral("Unknown value in cboDataFormat.ListIndex, ")
                                          + QString::number(position),
                                      platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Critical,
                                      QStringLiteral("frmSerialSettings::cmdOK_Click"));
-        gDataFormat = store::fallback::DataFormat;
+        m_context.globals.gDataFormat = store::fallback::DataFormat;
     }
-    storeKey(store::key::SerialComPort, gSerialComPort);
-    storeKey(store::key::SerialBaudRate, gBaudRate);
-    storeKey(store::key::SerialDataFormat, gDataFormat);
+    store::WriteCommunication(m_context.settings, store::key::SerialComPort, m_context.globals.gSerialComPort);
+    store::WriteCommunication(m_context.settings, store::key::SerialBaudRate, m_context.globals.gBaudRate);
+    store::WriteCommunication(m_context.settings, store::key::SerialDataFormat, m_context.globals.gDataFormat);
     accept();
 }
 

@@ -7,6 +7,10 @@
 class QComboBox;
 class QPushButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 // "Serial Settings": the port, baud rate and data format of the direct serial line. OK puts
@@ -16,7 +20,7 @@ class frmSerialSettings : public QDialog {
     Q_OBJECT
 public:
     // Without a listing the ports are those of the main window's serial control.
-    explicit frmSerialSettings(QWidget *parent = nullptr, PortListing ports = {});
+    explicit frmSerialSettings(DiagnosticsContext &context, QWidget *parent = nullptr, PortListing ports = {});
 
 private:
     void Form_Load();
@@ -24,6 +28,7 @@ private:
     void cmdOK_Click();
     void showSettings(const QString &port, const QString &baudRate, const QString &dataFormat);
 
+    DiagnosticsContext &m_context;
     PortListing m_ports;
 
     QComboBox *cboComPort;

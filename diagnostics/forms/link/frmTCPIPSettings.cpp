@@ -1,7 +1,7 @@
 #include "diagnostics/forms/link/frmTCPIPSettings.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/SignLink.h"
 #include "diagnostics/forms/widgets/KeyFilter.h"
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
@@ -31,17 +31,15 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-QString stored(const QString &key)
-{
-    return store::Read(store::section::Communication, key);
-}
-
 } // namespace
 
-frmTCPIPSettings::frmTCPIPSettings(QWidget *parent) : frmTCPIPSettings(systemIcmpSockets(), parent) {}
+frmTCPIPSettings::frmTCPIPSettings(DiagnosticsContext &context, QWidget *parent)
+    : frmTCPIPSettings(context, *context.icmpSockets, parent)
+{
+}
 
-frmTCPIPSettings::frmTCPIPSettings(IcmpSocketFactory &sockets, QWidget *parent)
-    : QDialog(parent), m_pinger(sockets)
+frmTCPIPSettings::frmTCPIPSettings(DiagnosticsContext &context, IcmpSocketFactory &sockets, QWidget *parent)
+    : QDialog(parent), m_context(context), m_pinger(context.clock, sockets)
 {
     setObjectName(QStringLiteral("frmTCPIPSettings"));
     setWindowTitle(QStringLiteral("TCP/IP Setup"));
@@ -100,26 +98,26 @@ void frmTCPIPSettings::done(int result)
 
 void frmTCPIPSettings::Form_Load()
 {
-    if (const QString address = stored(store::key::IPAddress); !address.isEmpty())
+    if (const QString address = store::ReadCommunication(m_context.settings, store::key::IPAddress); !address.isEmpty())
         txtIPAddress->setText(address);
-    if (const QString port = stored(store::key::Port); !port.isEmpty())
+    if (const QString port = store::ReadCommunication(m_context.settings, store::key::Port); !port.isEmpty())
         txtPort->setText(port);
-    const QString useUdp = stored(store::key::UseUDP);
+    const QString useUdp = store::ReadCommunication(m_context.settings, store::key::UseUDP);
     chkUdp->setChecked(!useUdp.isEmpty() && store::UseUdpOf(useUdp));
 }
 
 void frmTCPIPSettings::cmdOK_Click()
 {
-    gIPAddress = txtIPAddress->text();
-    gPort = txtPort->text();
-    gUseUDP = chkUdp->isChecked();
-    store::Write(store::section::Communication, store::key::IPAddress, gIPAddress);
-    store::Write(store::section::Communication, store::key::Port, gPort);
-    store::Write(store::section::Communication, store::key::UseUDP,
-                 gUseUDP ? QStringLiteral("1") : QStringLiteral("0"));
-    if (SignLink *link = signLink(); link && link->IsEtherConnected()) {
-        link->Winsock1().CloseSocket();
-        link->setTcpipStatus(SignLink::TcpipDisconnected);
+    m_context.globals.gIPAddress = txtIPAddress->text();
+    m_context.globals.gPort = txtPort->text();
+    m_context.globals.gUseUDP = chkUdp->isChecked();
+    store::WriteCommunication(m_context.settings, store::key::IPAddress, m_context.globals.gIPAddress);
+    store::WriteCommunication(m_context.settings, store::key::Port, m_context.globals.gPort);
+    store::WriteCommunication(m_context.settings, store::key::UseUDP,
+                              m_context.globals.gUseUDP ? QStringLiteral("1") : QStringLiteral("0"));
+    if (SignLink &link = m_context.link; link.IsEtherConnected()) {
+        link.Winsock1().CloseSocket();
+        link.setTcpipStatus(SignLink::TcpipDisconnected);
     }
     accept();
 }

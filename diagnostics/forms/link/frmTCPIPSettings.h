@@ -9,6 +9,10 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace diagnostics {
+class DiagnosticsContext;
+}
+
 namespace diagnostics::forms {
 
 class ResultsBoxView;
@@ -19,9 +23,9 @@ class ResultsBoxView;
 class frmTCPIPSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTCPIPSettings(QWidget *parent = nullptr);
+    explicit frmTCPIPSettings(DiagnosticsContext &context, QWidget *parent = nullptr);
     // Pings through the ICMP sockets given.
-    explicit frmTCPIPSettings(IcmpSocketFactory &sockets, QWidget *parent = nullptr);
+    frmTCPIPSettings(DiagnosticsContext &context, IcmpSocketFactory &sockets, QWidget *parent = nullptr);
 
     void done(int result) override;
 
@@ -31,6 +35,7 @@ private:
     void cmdPingIPAddress_Click();
     void setFieldsEnabled(bool enabled);
 
+    DiagnosticsContext &m_context;
     Pinger m_pinger;
     ResultsBox m_pingReply;
 

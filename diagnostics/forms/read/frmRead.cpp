@@ -1,13 +1,11 @@
 #include "diagnostics/forms/read/frmRead.h"
 
 #include "diagnostics/forms/widgets/FormButtons.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/forms/widgets/Twips.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
-#include "diagnostics/link/Globals.h"
-#include "diagnostics/link/LinkServices.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/read/ReadBoxes.h"
 
 #include "platform/Prompter.h"
@@ -43,20 +41,14 @@ const TabInfo Tabs[kReadTabCount] = {
 
 } // namespace
 
-frmRead::frmRead(QWidget *parent, std::function<void()> selectAddresses)
-    : ActionWindow(parent), m_selectAddresses(std::move(selectAddresses))
+frmRead::frmRead(DiagnosticsContext &context, QWidget *parent, std::function<void()> selectAddresses)
+    : ActionWindow(context, parent), m_selectAddresses(std::move(selectAddresses))
 {
     setObjectName(QStringLiteral("frmRead"));
     setWindowTitle(QStringLiteral("Read Information from Sign"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
     Form_Load();
-}
-
-frmRead::~frmRead()
-{
-    if (services().readResults == &m_results)
-        services().readResults = nullptr;
 }
 
 void frmRead::buildControls()
@@ -157,27 +149,17 @@ QComboBox *frmRead::relayCombo(const char *name, int count)
 
 void frmRead::Form_Load()
 {
-    services().readResults = &m_results;
-    const QString model = settings::ReadOr(settings::section::AppSettings, settings::key::SignModel, QString());
+    const QString model =
+        settings::ReadOr(m_context.settings, settings::section::AppSettings, settings::key::SignModel, QString());
     SSTab1->setCurrentIndex(FirstReadTab(model));
-}
-
-void frmRead::Form_Unload()
-{
-    if (services().readResults == &m_results)
-        services().readResults = nullptr;
 }
 
 void frmRead::done(int result)
 {
     if (isReading()) {
         // A close while reads run stops them; the window stays until the run has ended.
-        gCancelFlag = true;
+        m_context.globals.gCancelFlag = true;
         return;
-    }
-    if (!m_unloaded) {
-        m_unloaded = true;
-        Form_Unload();
     }
     ActionWindow::done(result);
 }
@@ -192,7 +174,7 @@ void frmRead::SSTab1_Click(int tab)
         anySet = anySet || m_boxes.value(name)->isChecked();
     if (!anySet)
         return;
-    const Prompter::Answer answer = services().prompter->message(
+    const Prompter::Answer answer = m_context.prompter.message(
         QStringLiteral("You can only read items from one tab at a time.  Any items selected on the ")
             + ReadTabName(previous) + QStringLiteral(" tab will be unchecked.  Click OK to continue."),
         Prompter::Buttons::OkCancel, Prompter::Icon::None, QStringLiteral("Diagnostics"));
@@ -219,7 +201,7 @@ void frmRead::cmdSend_Click()
 
 void frmRead::cmdStop_Click()
 {
-    gCancelFlag = true;
+    m_context.globals.gCancelFlag = true;
 }
 
 void frmRead::cmdClose_Click()

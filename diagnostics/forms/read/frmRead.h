@@ -24,8 +24,8 @@ class frmRead : public ActionWindow, private ReadDialogControls {
     Q_OBJECT
 public:
     // `selectAddresses` shows the address dialog modally with no request pending.
-    explicit frmRead(QWidget *parent = nullptr, std::function<void()> selectAddresses = {});
-    ~frmRead() override;
+    explicit frmRead(DiagnosticsContext &context, QWidget *parent = nullptr,
+                     std::function<void()> selectAddresses = {});
 
     const ResultsBox &results() const { return m_results; }
     bool isReading() const { return m_dispatcher.isRunning(); }
@@ -37,7 +37,6 @@ private:
     QWidget *buildTab(int tab);
     QComboBox *relayCombo(const char *name, int count);
     void Form_Load();
-    void Form_Unload();
     void SSTab1_Click(int tab);
     void cmdSelectAddress_Click();
     void cmdSend_Click();
@@ -53,11 +52,10 @@ private:
 
     std::function<void()> m_selectAddresses;
     ResultsBox m_results;
-    ReadDispatcher m_dispatcher{*this, m_results};
+    ReadDispatcher m_dispatcher{m_context, *this, m_results};
     QHash<QString, QCheckBox *> m_boxes;
     QHash<QString, QComboBox *> m_combos;
     int m_shownTab = 0;
-    bool m_unloaded = false;
 
     QTabWidget *SSTab1 = nullptr;
     ResultsBoxView *rtbResults = nullptr;

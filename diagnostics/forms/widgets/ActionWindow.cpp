@@ -1,29 +1,30 @@
 #include "diagnostics/forms/widgets/ActionWindow.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/DiagnosticsContext.h"
 
 #include <QCloseEvent>
 
 namespace diagnostics::forms {
 
+ActionWindow::ActionWindow(DiagnosticsContext &context, QWidget *parent) : QDialog(parent), m_context(context) {}
+
 void ActionWindow::done(int result)
 {
     if (m_running) {
-        gCancelFlag = true;
+        m_context.globals.gCancelFlag = true;
         return;
     }
     QDialog::done(result);
     if (!m_closed) {
         m_closed = true;
-        EnableMainButtons();
+        m_context.EnableMainButtons();
     }
 }
 
 void ActionWindow::reject()
 {
     if (m_running) {
-        gCancelFlag = true;
+        m_context.globals.gCancelFlag = true;
         return;
     }
     QDialog::reject();
@@ -32,7 +33,7 @@ void ActionWindow::reject()
 void ActionWindow::closeEvent(QCloseEvent *event)
 {
     if (m_running) {
-        gCancelFlag = true;
+        m_context.globals.gCancelFlag = true;
         event->ignore();
         return;
     }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "diagnostics/link/RunGuard.h"
+
 #include <QDialog>
+
+namespace diagnostics {
+class DiagnosticsContext;
+}
 
 namespace diagnostics::forms {
 
@@ -10,7 +16,7 @@ namespace diagnostics::forms {
 class ActionWindow : public QDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    ActionWindow(DiagnosticsContext &context, QWidget *parent = nullptr);
 
     bool isRunning() const { return m_running; }
 
@@ -18,8 +24,17 @@ public:
     void reject() override;
 
 protected:
+    // How a run of this window starts: while the run's guard lives the window is running.
+    RunStart windowRun(RunStart start = {})
+    {
+        start.running = &m_running;
+        return start;
+    }
+    // For a window whose running part is narrower than its run.
     void setRunning(bool running) { m_running = running; }
     void closeEvent(QCloseEvent *event) override;
+
+    DiagnosticsContext &m_context;
 
 private:
     bool m_running = false;

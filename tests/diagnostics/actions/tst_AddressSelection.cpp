@@ -1,5 +1,4 @@
-#include "diagnostics/actions/AddressSelection.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/AddressSelection.h"
 
 #include <QTest>
 
@@ -32,17 +31,15 @@ void tst_AddressSelection::walk()
     QFETCH(int, count);
     QFETCH(QList<QByteArray>, addresses);
     AddressSelection selection{false, text};
-    gNumberOfAdrs = qint16(count);
-    QCOMPARE(selection.walk(AddressSelection::Kind::Read), addresses);
-    QCOMPARE(selection.walk(AddressSelection::Kind::Command), addresses);
+    QCOMPARE(selection.walk(AddressSelection::Kind::Read, qint16(count)), addresses);
+    QCOMPARE(selection.walk(AddressSelection::Kind::Command, qint16(count)), addresses);
 }
 
 void tst_AddressSelection::allAddresses()
 {
     AddressSelection selection{true, "05,"};
-    gNumberOfAdrs = 1;
-    QCOMPARE(selection.walk(AddressSelection::Kind::Command), QList<QByteArray>{"00"});
-    const QList<QByteArray> reads = selection.walk(AddressSelection::Kind::Read);
+    QCOMPARE(selection.walk(AddressSelection::Kind::Command, 1), QList<QByteArray>{"00"});
+    const QList<QByteArray> reads = selection.walk(AddressSelection::Kind::Read, 1);
     QCOMPARE(reads.size(), 255);
     QCOMPARE(reads.first(), QByteArray("01"));
     QCOMPARE(reads.at(9), QByteArray("0A"));

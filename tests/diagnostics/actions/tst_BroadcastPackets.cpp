@@ -1,5 +1,4 @@
 #include "diagnostics/actions/BroadcastPackets.h"
-#include "diagnostics/link/Globals.h"
 
 #include <QTest>
 
@@ -44,9 +43,8 @@ void tst_BroadcastPackets::packets()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, memory);
     QFETCH(QByteArray, textPacket);
-    gSignTypeCode = typeCode;
-    QCOMPARE(MemoryConfigurationPacket(address), memory);
-    QCOMPARE(TextPacket(address, text), textPacket);
+    QCOMPARE(MemoryConfigurationPacket(typeCode, address), memory);
+    QCOMPARE(TextPacket(typeCode, address, text), textPacket);
 }
 
 void tst_BroadcastPackets::continuousText_data()

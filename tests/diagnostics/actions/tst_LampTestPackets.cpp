@@ -1,5 +1,4 @@
 #include "diagnostics/actions/LampTestPackets.h"
-#include "diagnostics/link/Globals.h"
 
 #include <QTest>
 
@@ -108,8 +107,7 @@ void tst_LampTestPackets::packets()
     QFETCH(LampTestRequest, request);
     QFETCH(QByteArray, address);
     QFETCH(QList<QByteArray>, expected);
-    gSignTypeCode = typeCode;
-    const QList<QByteArray> packets = LampTestPackets(request, BuildLampTestRows(request), address);
+    const QList<QByteArray> packets = LampTestPackets(request, BuildLampTestRows(request), typeCode, address);
     QCOMPARE(packets.size(), expected.size());
     for (qsizetype k = 0; k < packets.size(); ++k)
         QCOMPARE(packets[k], expected[k]);
@@ -130,8 +128,7 @@ void tst_LampTestPackets::closingText()
 {
     QFETCH(LampTestSignType, type);
     QFETCH(QByteArray, expected);
-    gSignTypeCode = "!";
-    QCOMPARE(LampTestDonePacket(type, "01"), expected);
+    QCOMPARE(LampTestDonePacket(type, "!", "01"), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_LampTestPackets)

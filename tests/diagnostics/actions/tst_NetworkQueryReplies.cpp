@@ -1,5 +1,4 @@
 #include "diagnostics/actions/NetworkQueryReplies.h"
-#include "diagnostics/link/Globals.h"
 
 #include <QTest>
 
@@ -34,9 +33,8 @@ void tst_NetworkQueryReplies::addressesAndReads()
     QCOMPARE(AddressText(15), QByteArray("0F"));
     QCOMPARE(AddressText(16), QByteArray("10"));
     QCOMPARE(AddressText(255), QByteArray("FF"));
-    gSignTypeCode = "1";
-    QCOMPARE(GeneralInfoRead("0F"), QByteArray(5, '\0') + "\x01" "10F\x02" "F\"\x04");
-    QCOMPARE(SerialNumberRead("0F"), QByteArray(5, '\0') + "\x01" "10F\x02" "FA\x04");
+    QCOMPARE(GeneralInfoRead("1", "0F"), QByteArray(5, '\0') + "\x01" "10F\x02" "F\"\x04");
+    QCOMPARE(SerialNumberRead("1", "0F"), QByteArray(5, '\0') + "\x01" "10F\x02" "FA\x04");
 }
 
 void tst_NetworkQueryReplies::firmware_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/link/AutoDetect.h"
 #include "diagnostics/link/SerialPortListing.h"
@@ -24,7 +24,9 @@
 // second) rather than let the deadline overtake it.
 struct AutoDetectBench {
     LinkTestServices services;
-    diagnostics::SignLink link{services.clock};
+    diagnostics::DiagnosticsContext &context = services.context;
+    diagnostics::Globals &globals = services.globals;
+    diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
     QTimer mover;
     bool replyOnItsWay = false;
@@ -34,14 +36,12 @@ struct AutoDetectBench {
 
     AutoDetectBench()
     {
-        diagnostics::setSignLink(&link);
-        diagnostics::gSignTypeCode = "Z";
+        globals.gSignTypeCode = "Z";
         sign.setRegister("01", "\"", "123456789");
         QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &mover, [this] { replyOnItsWay = true; });
         QObject::connect(&mover, &QTimer::timeout, [this] { moveClock(); });
         mover.start(2);
     }
-    ~AutoDetectBench() { diagnostics::setSignLink(nullptr); }
 
     void moveClock()
     {
@@ -77,14 +77,14 @@ struct AutoDetectBench {
 
     // The address dialog as the technician answers it: `address` the first time; a search
     // that asks again gets no address, so that a fault cannot make it search for ever.
-    static std::function<void()> typesAddressOnce(const QString &address)
+    std::function<void()> typesAddressOnce(const QString &address)
     {
         auto asked = std::make_shared<bool>(false);
-        return [asked, address] {
+        return [this, asked, address] {
             if (std::exchange(*asked, true))
                 return;
-            diagnostics::gAutoDetectAdrs = address;
-            diagnostics::gAutoDetectAdrsEntered = true;
+            globals.gAutoDetectAdrs = address;
+            globals.gAutoDetectAdrsEntered = true;
         };
     }
 

@@ -1,4 +1,4 @@
-#include "AutoDetectBench.h"
+#include "tests/diagnostics/link/AutoDetectBench.h"
 
 #include "diagnostics/link/AutoDetect.h"
 #include "diagnostics/link/Globals.h"
@@ -104,9 +104,9 @@ void tst_AutoDetect::findsTheSign()
         bench.sign.setPtyBaudRate(signBaudRate);
     if (replyWithoutEot)
         bench.sign.answerGarbage("01", "#%&?no end");
-    gSignTypeCode = "!";
+    bench.globals.gSignTypeCode = "!";
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
+    AutoDetect search(bench.context, box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
     QSignalSpy found(&search, &AutoDetect::settingsFound);
     QSignalSpy finished(&search, &AutoDetect::finished);
 
@@ -116,19 +116,19 @@ void tst_AutoDetect::findsTheSign()
                              + "Sign Found\r\nDiagnostics set to Com Port COM3, Baud Rate " + foundBaudRate
                              + ", Data Format N,8,1\r\n");
     QCOMPARE(bench.sign.receivedBytes(), query.repeated(silentAttempts + 1));
-    QCOMPARE(gSignTypeCode, QByteArray("!"));
+    QCOMPARE(bench.globals.gSignTypeCode, QByteArray("!"));
     QCOMPARE(questionsAsked(bench.services.prompter), QStringList{useSettings01});
     QCOMPARE(bench.services.prompter.messages.first().buttons, Prompter::Buttons::YesNo);
     QCOMPARE(bench.services.prompter.messages.first().title, QStringLiteral("Diagnostics"));
 
-    QCOMPARE(gSerialComPort, QStringLiteral("COM3"));
-    QCOMPARE(gBaudRate, QString::fromLatin1(foundBaudRate));
-    QCOMPARE(gDataFormat, QStringLiteral("N,8,1"));
+    QCOMPARE(bench.globals.gSerialComPort, QStringLiteral("COM3"));
+    QCOMPARE(bench.globals.gBaudRate, QString::fromLatin1(foundBaudRate));
+    QCOMPARE(bench.globals.gDataFormat, QStringLiteral("N,8,1"));
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first(), QVariantList({QStringLiteral("COM3"), QString::fromLatin1(foundBaudRate),
                                           QStringLiteral("N,8,1")}));
     QCOMPARE(finished.size(), 1);
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     QVERIFY(!bench.link.SaxComm1().portOpen());
 }
 
@@ -164,7 +164,7 @@ void tst_AutoDetect::lastFormatOnlyOnTheChosenPort()
     line->connectTo(bench.sign, signRunsAt);
     bench.services.prompter.answers.enqueue(chosenPort.isEmpty() ? Answer::No : Answer::Yes);
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
+    AutoDetect search(bench.context, box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
 
     search.FindSettings(chosenPort);
 
@@ -173,7 +173,7 @@ void tst_AutoDetect::lastFormatOnlyOnTheChosenPort()
     const bool triedE71 = std::any_of(line->openings.cbegin(), line->openings.cend(),
                                       [](const MemorySerialLine::Opening &opening) { return isE71(opening.settings); });
     QCOMPARE(triedE71, !chosenPort.isEmpty());
-    QCOMPARE(gDataFormat, chosenPort.isEmpty() ? QString() : QStringLiteral("E,7,1"));
+    QCOMPARE(bench.globals.gDataFormat, chosenPort.isEmpty() ? QString() : QStringLiteral("E,7,1"));
 }
 
 void tst_AutoDetect::cancelStopsAfterTheAttempt()
@@ -181,7 +181,8 @@ void tst_AutoDetect::cancelStopsAfterTheAttempt()
     AutoDetectBench bench;
     QVERIFY(bench.silentOn(3));
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}, {QStringLiteral("COM4"), 1}}));
+    AutoDetect search(bench.context, box,
+                      AutoDetectBench::listing({{QStringLiteral("COM3"), 1}, {QStringLiteral("COM4"), 1}}));
     QSignalSpy finished(&search, &AutoDetect::finished);
     std::unique_ptr<platform::ClockTimer> technician = bench.services.clock.createTimer();
     technician->setSingleShot(true);
@@ -194,7 +195,7 @@ void tst_AutoDetect::cancelStopsAfterTheAttempt()
                              + "Auto Detect Canceled\r\n\r\n");
     QVERIFY(bench.services.prompter.messages.isEmpty());
     QCOMPARE(finished.size(), 0);
-    QVERIFY(gCancelFlag);
+    QVERIFY(bench.globals.gCancelFlag);
     QVERIFY(!bench.link.SaxComm1().portOpen());
 }
 
@@ -205,10 +206,11 @@ void tst_AutoDetect::portsThatDoNotOpen()
     for (Answer answer : {Answer::Ok, Answer::Ok, Answer::No})
         bench.services.prompter.answers.enqueue(answer);
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1},
-                                                     {QStringLiteral("COM4"), 1},
-                                                     {QStringLiteral("COM5"), 1},
-                                                     {QStringLiteral("Office modem"), 2}}));
+    AutoDetect search(bench.context, box,
+                      AutoDetectBench::listing({{QStringLiteral("COM3"), 1},
+                                                {QStringLiteral("COM4"), 1},
+                                                {QStringLiteral("COM5"), 1},
+                                                {QStringLiteral("Office modem"), 2}}));
     QSignalSpy finished(&search, &AutoDetect::finished);
 
     search.FindSettings(QStringLiteral("COM3"));
@@ -280,12 +282,13 @@ void tst_AutoDetect::declinedAndMissingHits()
         bench.sign.setRegister(address, "\"", "123456789");
     for (Answer answer : answers)
         bench.services.prompter.answers.enqueue(answer);
-    gSerialComPort = QStringLiteral("COM9");
-    gBaudRate = QStringLiteral("1200");
-    gDataFormat = QStringLiteral("E,7,2");
+    bench.globals.gSerialComPort = QStringLiteral("COM9");
+    bench.globals.gBaudRate = QStringLiteral("1200");
+    bench.globals.gDataFormat = QStringLiteral("E,7,2");
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}, {QStringLiteral("COM4"), 1}}));
-    search.setAskForAddress(AutoDetectBench::typesAddressOnce(QStringLiteral("02")));
+    AutoDetect search(bench.context, box,
+                      AutoDetectBench::listing({{QStringLiteral("COM3"), 1}, {QStringLiteral("COM4"), 1}}));
+    search.setAskForAddress(bench.typesAddressOnce(QStringLiteral("02")));
     QSignalSpy finished(&search, &AutoDetect::finished);
 
     search.FindSettings(QStringLiteral("COM3"));
@@ -293,8 +296,9 @@ void tst_AutoDetect::declinedAndMissingHits()
     QCOMPARE(questionsAsked(bench.services.prompter), questions);
     QVERIFY2(box.text().endsWith(resultsEnd), box.text().right(resultsEnd.size() + 40).constData());
     QCOMPARE(finished.size(), 1);
-    QVERIFY(!gCancelFlag);
-    const QStringList settings{gSerialComPort, gBaudRate, gDataFormat};
+    QVERIFY(!bench.globals.gCancelFlag);
+    const Globals &globals = bench.globals;
+    const QStringList settings{globals.gSerialComPort, globals.gBaudRate, globals.gDataFormat};
     QCOMPARE(settings, applied ? QStringList({QStringLiteral("COM3"), QStringLiteral("38400"), QStringLiteral("N,8,1")})
                                : QStringList({QStringLiteral("COM9"), QStringLiteral("1200"), QStringLiteral("E,7,2")}));
 }
@@ -310,8 +314,9 @@ void tst_AutoDetect::portErrorDoesNotCarryIntoTheNextPass()
     for (Answer answer : {Answer::Ok, Answer::Yes, Answer::Yes})
         bench.services.prompter.answers.enqueue(answer);
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({{QStringLiteral("COM3"), 1}, {QStringLiteral("COM4"), 1}}));
-    search.setAskForAddress(AutoDetectBench::typesAddressOnce(QStringLiteral("02")));
+    AutoDetect search(bench.context, box,
+                      AutoDetectBench::listing({{QStringLiteral("COM3"), 1}, {QStringLiteral("COM4"), 1}}));
+    search.setAskForAddress(bench.typesAddressOnce(QStringLiteral("02")));
 
     search.FindSettings(QStringLiteral("COM3"));
 
@@ -320,7 +325,7 @@ void tst_AutoDetect::portErrorDoesNotCarryIntoTheNextPass()
         + "Sign Found\r\nDiagnostics set to Com Port COM3, Baud Rate 9600, Data Format N,8,1\r\n";
     QVERIFY2(box.text().endsWith(secondPass), box.text().right(secondPass.size()).constData());
     QCOMPARE(box.text().count("Com port error"), 1);
-    QCOMPARE(gBaudRate, QStringLiteral("9600"));
+    QCOMPARE(bench.globals.gBaudRate, QStringLiteral("9600"));
 }
 
 void tst_AutoDetect::attemptErrors_data()
@@ -346,7 +351,7 @@ void tst_AutoDetect::attemptErrors()
     if (writesFail)
         bench.link.SaxComm1().setLine(std::make_unique<LineThatFailsWrites>());
     ResultsBox box;
-    AutoDetect search(box, AutoDetectBench::listing({}));
+    AutoDetect search(bench.context, box, AutoDetectBench::listing({}));
 
     QCOMPARE(search.TrySettings(port, QStringLiteral("9600"), QStringLiteral("N,8,1"), QStringLiteral("01")),
              qint16(AutoDetect::AttemptFailed));

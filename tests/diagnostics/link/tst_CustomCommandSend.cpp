@@ -1,5 +1,6 @@
-#include "ClockRunner.h"
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/ClockRunner.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/link/CustomCommandSend.h"
 #include "diagnostics/link/SignLink.h"
 
@@ -77,28 +78,27 @@ private:
 
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
+    DiagnosticsContext &context = services.context;
+    Globals &globals = services.globals;
+    SignLink &link = services.context.link;
     PrintableSign sign{services.clock};
     ResultsBox results;
-
-    Bench() { setSignLink(&link); }
-    ~Bench() { setSignLink(nullptr); }
 
     void useSerial(const QString &device)
     {
         QVERIFY(fixtures::mapComPort(3, device));
         link.chooseSerial();
-        gSerialComPort = QStringLiteral("COM3");
-        gBaudRate = QStringLiteral("9600");
-        gDataFormat = QStringLiteral("N,8,1");
+        globals.gSerialComPort = QStringLiteral("COM3");
+        globals.gBaudRate = QStringLiteral("9600");
+        globals.gDataFormat = QStringLiteral("N,8,1");
     }
     void useTcp()
     {
         QVERIFY(sign.startTcp());
         link.chooseTCPIP();
-        gIPAddress = QStringLiteral("127.0.0.1");
-        gPort = QString::number(sign.tcpPort());
-        gUseUDP = false;
+        globals.gIPAddress = QStringLiteral("127.0.0.1");
+        globals.gPort = QString::number(sign.tcpPort());
+        globals.gUseUDP = false;
     }
     void runClock(qint64 step, std::function<bool()> when = [] { return true; })
     {
@@ -158,14 +158,14 @@ void tst_CustomCommandSend::sendsAndDumpsTheReply()
     bench.sign.reply = "]\"E* @\xE9]$";
     bench.sign.late = "late";
     bench.services.mainResults.append("earlier results");
-    gComPortError = true;
-    gCancelFlag = true;
+    bench.globals.gComPortError = true;
+    bench.globals.gCancelFlag = true;
     // The reply's end mark ends the wait; only a wait that missed it lets the clock move on
     // and sees the late bytes.
     bench.runClock(10000, [] { return false; });
 
-    StartCustomSend();
-    SendCustomCommand(CustomCommandPacket(readTime), bench.results);
+    StartCustomSend(bench.context);
+    SendCustomCommand(bench.context, CustomCommandPacket(readTime), bench.results);
 
     QCOMPARE(bench.sign.received, wrappedReadTime);
     QCOMPARE(bench.results.text(), sentLine(wrappedReadTime) + "\r\nReturned: ]\"E*[20]@[E9]]$\r\n");
@@ -204,14 +204,14 @@ void tst_CustomCommandSend::outcomeLines()
     }
     bench.useSerial(device);
     if (device.isEmpty())
-        gSerialComPort = QStringLiteral("COM12");
+        bench.globals.gSerialComPort = QStringLiteral("COM12");
     bench.runClock(10000);
 
-    StartCustomSend();
-    SendCustomCommand(CustomCommandPacket(readTime), bench.results);
+    StartCustomSend(bench.context);
+    SendCustomCommand(bench.context, CustomCommandPacket(readTime), bench.results);
 
     QCOMPARE(bench.results.text(), sentLine(wrappedReadTime) + outcome);
-    QCOMPARE(gComPortError, comPortError);
+    QCOMPARE(bench.globals.gComPortError, comPortError);
 }
 
 void tst_CustomCommandSend::refusals_data()
@@ -233,7 +233,7 @@ void tst_CustomCommandSend::refusals()
         bench.link.chooseTCPIP();
     bench.link.setTcpipStatus(SignLink::TcpipConnected);
 
-    SendCustomCommand(CustomCommandPacket(readTime), bench.results);
+    SendCustomCommand(bench.context, CustomCommandPacket(readTime), bench.results);
 
     QCOMPARE(bench.results.text(), QByteArray());
     QCOMPARE(bench.services.prompter.messages.size(), 1);

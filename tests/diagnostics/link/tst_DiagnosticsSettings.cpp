@@ -1,4 +1,5 @@
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/link/DiagnosticsSettings.h"
 
 #include <QTest>
@@ -27,28 +28,29 @@ private slots:
 void tst_DiagnosticsSettings::storeRoundTripsTexts()
 {
     LinkTestServices link;
-    Write(section::AppSettings, key::AdrsList, QStringLiteral("01,02,"));
-    Write(section::Communication, key::SerialDataFormat, QStringLiteral("E,7,2"));
-    Write(section::BroadcastMsgs, key::SelectAdrsMsg, QStringLiteral("Sign address is "));
-    Write(section::BroadcastMsgs, key::AllSignsMsg, QStringLiteral("Caf\u00e9 \"open\" ; =[x]"));
-    QCOMPARE(Read(section::AppSettings, key::AdrsList), QStringLiteral("01,02,"));
-    QCOMPARE(Read(section::Communication, key::SerialDataFormat), QStringLiteral("E,7,2"));
-    QCOMPARE(Read(section::BroadcastMsgs, key::SelectAdrsMsg), QStringLiteral("Sign address is "));
-    QCOMPARE(Read(section::BroadcastMsgs, key::AllSignsMsg), QStringLiteral("Caf\u00e9 \"open\" ; =[x]"));
+    Write(link.settings, section::AppSettings, key::AdrsList, QStringLiteral("01,02,"));
+    Write(link.settings, section::Communication, key::SerialDataFormat, QStringLiteral("E,7,2"));
+    Write(link.settings, section::BroadcastMsgs, key::SelectAdrsMsg, QStringLiteral("Sign address is "));
+    Write(link.settings, section::BroadcastMsgs, key::AllSignsMsg, QStringLiteral("Caf\u00e9 \"open\" ; =[x]"));
+    QCOMPARE(Read(link.settings, section::AppSettings, key::AdrsList), QStringLiteral("01,02,"));
+    QCOMPARE(Read(link.settings, section::Communication, key::SerialDataFormat), QStringLiteral("E,7,2"));
+    QCOMPARE(Read(link.settings, section::BroadcastMsgs, key::SelectAdrsMsg), QStringLiteral("Sign address is "));
+    QCOMPARE(Read(link.settings, section::BroadcastMsgs, key::AllSignsMsg),
+             QStringLiteral("Caf\u00e9 \"open\" ; =[x]"));
     // Sections keep their keys apart, and a second writer replaces the older value.
-    Write(section::AppSettings, key::AdrsList, QStringLiteral("03,"));
-    QCOMPARE(Read(section::AppSettings, key::AdrsList), QStringLiteral("03,"));
-    QCOMPARE(Read(section::Communication, key::AdrsList), QString());
+    Write(link.settings, section::AppSettings, key::AdrsList, QStringLiteral("03,"));
+    QCOMPARE(Read(link.settings, section::AppSettings, key::AdrsList), QStringLiteral("03,"));
+    QCOMPARE(Read(link.settings, section::Communication, key::AdrsList), QString());
 }
 
 void tst_DiagnosticsSettings::absentKeyReadsEmptyAndFallsBack()
 {
     LinkTestServices link;
-    QCOMPARE(Read(section::Communication, key::SerialComPort), QString());
-    QCOMPARE(ReadOr(section::BroadcastMsgs, key::ContinuousMsg, fallback::ContinuousMsg),
+    QCOMPARE(Read(link.settings, section::Communication, key::SerialComPort), QString());
+    QCOMPARE(ReadOr(link.settings, section::BroadcastMsgs, key::ContinuousMsg, fallback::ContinuousMsg),
              QStringLiteral("Message %n for address %a"));
-    Write(section::BroadcastMsgs, key::Packets, QString());
-    QCOMPARE(ReadOr(section::BroadcastMsgs, key::Packets, fallback::Packets), QStringLiteral("1"));
+    Write(link.settings, section::BroadcastMsgs, key::Packets, QString());
+    QCOMPARE(ReadOr(link.settings, section::BroadcastMsgs, key::Packets, fallback::Packets), QStringLiteral("1"));
 }
 
 void tst_DiagnosticsSettings::transport_data()
@@ -117,9 +119,9 @@ void tst_DiagnosticsSettings::handshaking()
 
 void tst_DiagnosticsSettings::defaultHandshakingByTransport()
 {
-    QCOMPARE(DefaultHandshaking(Transport::Serial), std::optional<int>(0));
-    QCOMPARE(DefaultHandshaking(Transport::Modem), std::optional<int>(2));
-    QCOMPARE(DefaultHandshaking(Transport::TcpIp), std::nullopt);
+    QCOMPARE(DefaultHandshaking(settings::Transport::Serial), std::optional<int>(0));
+    QCOMPARE(DefaultHandshaking(settings::Transport::Modem), std::optional<int>(2));
+    QCOMPARE(DefaultHandshaking(settings::Transport::TcpIp), std::nullopt);
 }
 
 void tst_DiagnosticsSettings::flags_data()

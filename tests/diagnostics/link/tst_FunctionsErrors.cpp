@@ -1,4 +1,5 @@
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/ResultLines.h"
 
@@ -24,7 +25,7 @@ private slots:
 void tst_FunctionsErrors::warningBoxNamesNumberDescriptionAndRoutine()
 {
     LinkTestServices link;
-    ShowErrorBox(RunTimeError(13), {QStringLiteral("Functions"), QStringLiteral("SendSerially")}, true);
+    ShowErrorBox(link.prompter, RunTimeError(13), {QStringLiteral("Functions"), QStringLiteral("SendSerially")}, true);
     QCOMPARE(link.prompter.messages.size(), 1);
     const auto &box = link.prompter.messages.first();
     QCOMPARE(box.text, QStringLiteral("13\r\nType mismatch\r\n\r\nGenerated in: Functions, SendSerially function"));
@@ -37,8 +38,8 @@ void tst_FunctionsErrors::invalidArgumentInAReplyReaderSaysTheReplyWasNotUnderst
 {
     LinkTestServices link;
     const ErrorSite site{QStringLiteral("frmRead"), QStringLiteral("ColorCorrection")};
-    ShowErrorBox(RunTimeError(5), site, true);
-    ShowErrorBox(RunTimeError(5), site, false);
+    ShowErrorBox(link.prompter, RunTimeError(5), site, true);
+    ShowErrorBox(link.prompter, RunTimeError(5), site, false);
     QCOMPARE(link.prompter.messages.size(), 2);
     QCOMPARE(link.prompter.messages[0].text,
              QStringLiteral("The software was unable to determine what was returned from the sign.\r\n\r\n"
@@ -59,12 +60,12 @@ void tst_FunctionsErrors::reportAppendsTheFailureAndTheReply()
     report.reply = QByteArray("EC\x03", 3) + "00A1\x04";
     report.address = "01";
     report.setsCancelFlag = true;
-    ReportError(RunTimeError(5), report, &link.mainResults);
+    ReportError(link.context, RunTimeError(5), report, &link.mainResults);
     QCOMPARE(link.mainResults.text(),
              QByteArray("Read Color Correction\r\n\r\nError occurred while sending Color Correction command."
                         "\r\nUnrecognizable response  from address 01\r\nResponse: EC[03]00A1[04]\r\n"));
     QCOMPARE(link.mainResults.caret(), link.mainResults.text().size());
-    QVERIFY(gCancelFlag);
+    QVERIFY(link.globals.gCancelFlag);
 }
 
 void tst_FunctionsErrors::reportWithoutReplyAppendsOnlyTheFailure()
@@ -73,9 +74,9 @@ void tst_FunctionsErrors::reportWithoutReplyAppendsOnlyTheFailure()
     ErrorReport report;
     report.site = {QStringLiteral("Functions"), QStringLiteral("SendWithModem")};
     report.whatFailed = "sending with modem";
-    ReportError(RunTimeError(57), report, &link.mainResults);
+    ReportError(link.context, RunTimeError(57), report, &link.mainResults);
     QCOMPARE(link.mainResults.text(), QByteArray("\r\nError occurred while sending with modem."));
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!link.globals.gCancelFlag);
 }
 
 void tst_FunctionsErrors::resultLines_data()

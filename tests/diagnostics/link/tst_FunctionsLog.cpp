@@ -1,4 +1,5 @@
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/link/FunctionsLog.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ private slots:
     void namesTheFileAfterTheStartDate();
     void writesOneEntryPerCall();
     void emptyBoxWritesNothing();
-    void readSourceTakesTheReaderBox();
+    void writesTheBoxItIsGiven();
     void keepsTheStartDateAfterMidnight();
     void readOnlyLogOffersToDisableLogging_data();
     void readOnlyLogOffersToDisableLogging();
@@ -40,22 +41,22 @@ void tst_FunctionsLog::namesTheFileAfterTheStartDate()
 {
     LinkTestServices link;
     link.clock.setNow(QDateTime(QDate(2018, 5, 1), QTime(8, 0)));
-    StartDailyLog();
-    QCOMPARE(gTodaysDate, QStringLiteral("05-01-18"));
-    QCOMPARE(gLogFilePath, link.folders.install() + QStringLiteral("/DiagnosticsLog_05-01-18.txt"));
+    StartDailyLog(link.context);
+    QCOMPARE(link.globals.gTodaysDate, QStringLiteral("05-01-18"));
+    QCOMPARE(link.globals.gLogFilePath, link.folders.install() + QStringLiteral("/DiagnosticsLog_05-01-18.txt"));
 }
 
 void tst_FunctionsLog::writesOneEntryPerCall()
 {
     LinkTestServices link;
     link.clock.setNow(QDateTime(QDate(2018, 5, 1), QTime(7, 5, 9)));
-    StartDailyLog();
+    StartDailyLog(link.context);
     link.mainResults.append("\r\nResponse From Address 01:\r\nDate is 05/01/18\r\n\xE9");
-    WriteToFile(QByteArray());
+    WriteToFile(link.context, link.mainResults);
     link.clock.advance(61'000);
-    WriteToFile(QByteArray());
+    WriteToFile(link.context, link.mainResults);
     const QByteArray entry = "\r\nResponse From Address 01:\r\nDate is 05/01/18\r\n\xE9\r\n";
-    QCOMPARE(contentsOf(gLogFilePath),
+    QCOMPARE(contentsOf(link.globals.gLogFilePath),
              "05-01-18 07:05:09\r\n" + entry + "05-01-18 07:06:10\r\n" + entry);
     QVERIFY(link.prompter.messages.isEmpty());
 }
@@ -63,32 +64,32 @@ void tst_FunctionsLog::writesOneEntryPerCall()
 void tst_FunctionsLog::emptyBoxWritesNothing()
 {
     LinkTestServices link;
-    StartDailyLog();
-    WriteToFile(QByteArray());
-    QVERIFY(!QFileInfo::exists(gLogFilePath));
+    StartDailyLog(link.context);
+    WriteToFile(link.context, link.mainResults);
+    QVERIFY(!QFileInfo::exists(link.globals.gLogFilePath));
 }
 
-void tst_FunctionsLog::readSourceTakesTheReaderBox()
+void tst_FunctionsLog::writesTheBoxItIsGiven()
 {
     LinkTestServices link;
-    StartDailyLog();
+    StartDailyLog(link.context);
     link.mainResults.append("main");
     link.readResults.append("reader");
-    WriteToFile("read");
-    QVERIFY(contentsOf(gLogFilePath).endsWith("\r\nreader\r\n"));
-    QVERIFY(!contentsOf(gLogFilePath).contains("main"));
+    WriteToFile(link.context, link.readResults);
+    QVERIFY(contentsOf(link.globals.gLogFilePath).endsWith("\r\nreader\r\n"));
+    QVERIFY(!contentsOf(link.globals.gLogFilePath).contains("main"));
 }
 
 void tst_FunctionsLog::keepsTheStartDateAfterMidnight()
 {
     LinkTestServices link;
     link.clock.setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 0)));
-    StartDailyLog();
+    StartDailyLog(link.context);
     link.clock.advance(2 * 60'000);
     link.mainResults.append("late");
-    WriteToFile(QByteArray());
-    QCOMPARE(QFileInfo(gLogFilePath).fileName(), QStringLiteral("DiagnosticsLog_12-31-26.txt"));
-    QCOMPARE(contentsOf(gLogFilePath), QByteArray("12-31-26 00:01:00\r\nlate\r\n"));
+    WriteToFile(link.context, link.mainResults);
+    QCOMPARE(QFileInfo(link.globals.gLogFilePath).fileName(), QStringLiteral("DiagnosticsLog_12-31-26.txt"));
+    QCOMPARE(contentsOf(link.globals.gLogFilePath), QByteArray("12-31-26 00:01:00\r\nlate\r\n"));
 }
 
 void tst_FunctionsLog::readOnlyLogOffersToDisableLogging_data()
@@ -102,16 +103,16 @@ void tst_FunctionsLog::readOnlyLogOffersToDisableLogging()
 {
     QFETCH(bool, yes);
     LinkTestServices link;
-    StartDailyLog();
+    StartDailyLog(link.context);
     {
-        QFile log(gLogFilePath);
+        QFile log(link.globals.gLogFilePath);
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write("old entry\r\n");
     }
-    QFile::setPermissions(gLogFilePath, QFile::ReadOwner);
+    QFile::setPermissions(link.globals.gLogFilePath, QFile::ReadOwner);
     link.mainResults.append("lost");
     link.prompter.answers.enqueue(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
-    WriteToFile(QByteArray());
+    WriteToFile(link.context, link.mainResults);
 
     QCOMPARE(link.prompter.messages.size(), 1);
     const auto &box = link.prompter.messages.first();
@@ -119,23 +120,23 @@ void tst_FunctionsLog::readOnlyLogOffersToDisableLogging()
     QCOMPARE(box.buttons, Prompter::Buttons::YesNo);
     QCOMPARE(box.icon, Prompter::Icon::None);
     QCOMPARE(box.title, QStringLiteral("Diagnostics"));
-    QCOMPARE(gDisableLogging, yes);
+    QCOMPARE(link.globals.gDisableLogging, yes);
     QCOMPARE(link.disableLogTicks, yes ? 1 : 0);
-    QCOMPARE(contentsOf(gLogFilePath), QByteArray("old entry\r\n"));
+    QCOMPARE(contentsOf(link.globals.gLogFilePath), QByteArray("old entry\r\n"));
 }
 
 void tst_FunctionsLog::otherFailureShowsDescriptionFirst()
 {
     LinkTestServices link;
-    gTodaysDate = QStringLiteral("05-01-18");
-    gLogFilePath = link.folders.install() + QStringLiteral("/missing/DiagnosticsLog_05-01-18.txt");
+    link.globals.gTodaysDate = QStringLiteral("05-01-18");
+    link.globals.gLogFilePath = link.folders.install() + QStringLiteral("/missing/DiagnosticsLog_05-01-18.txt");
     link.mainResults.append("lost");
-    WriteToFile(QByteArray());
+    WriteToFile(link.context, link.mainResults);
     QCOMPARE(link.prompter.messages.size(), 1);
     QCOMPARE(link.prompter.messages.first().text,
              QStringLiteral("Path not found\r\n76\r\n\r\nGenerated in: WriteToFile function"));
     QCOMPARE(link.prompter.messages.first().icon, Prompter::Icon::Information);
-    QVERIFY(!gDisableLogging);
+    QVERIFY(!link.globals.gDisableLogging);
 }
 
 QTEST_GUILESS_MAIN(tst_FunctionsLog)

@@ -1,5 +1,4 @@
 #include "diagnostics/link/FunctionsPacket.h"
-#include "diagnostics/link/Globals.h"
 
 #include <QTest>
 
@@ -29,14 +28,12 @@ void tst_FunctionsPacket::header()
     QFETCH(QByteArray, typeCode);
     QFETCH(QByteArray, address);
     QFETCH(QByteArray, header);
-    gSignTypeCode = typeCode;
-    QCOMPARE(BuildPacketHeader(address), header);
+    QCOMPARE(BuildPacketHeader(typeCode, address), header);
 }
 
 void tst_FunctionsPacket::serialErrorStatusRead()
 {
-    gSignTypeCode = "Z";
-    QCOMPARE(BuildPacketHeader("01") + "F*\x04", QByteArray(5, '\0') + "\x01Z01\x02" "F*\x04");
+    QCOMPARE(BuildPacketHeader("Z", "01") + "F*\x04", QByteArray(5, '\0') + "\x01Z01\x02" "F*\x04");
 }
 
 QTEST_GUILESS_MAIN(tst_FunctionsPacket)

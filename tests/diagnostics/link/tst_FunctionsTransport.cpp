@@ -1,5 +1,6 @@
-#include "ClockRunner.h"
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/ClockRunner.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/FunctionsTransport.h"
 #include "diagnostics/link/SignLink.h"
@@ -21,18 +22,17 @@ const QByteArray wrapper = ":FF010064";
 
 enum class Route { Serial, Tcp, Udp };
 
-// The link layer, a fake sign on a pseudo-terminal (COM3), loopback TCP and UDP, and a
-// fake modem; one manual clock for all of them.
+// The link of the main window with its three transports, a fake sign on a pseudo-terminal
+// (COM3), loopback TCP and UDP, and a fake modem; one manual clock for all of them.
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
+    Globals &globals = services.globals;
+    SignLink &link = services.context.link;
     FakeSign sign{&services.clock};
 
     Bench()
     {
-        setSignLink(&link);
         QObject::connect(&sign, &FakeSign::packetReceived, &link, [this] { packetAt = services.clock.elapsedMs(); });
-        gSignTypeCode = "Z";
         sign.setRegister("01", "*", "@");
         sign.setRegister("01", "\"", "123456789");
     }
@@ -64,9 +64,9 @@ struct Bench {
         QVERIFY(sign.startPty());
         QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
         link.chooseSerial();
-        gSerialComPort = QStringLiteral("COM3");
-        gBaudRate = QStringLiteral("9600");
-        gDataFormat = QStringLiteral("N,8,1");
+        globals.gSerialComPort = QStringLiteral("COM3");
+        globals.gBaudRate = QStringLiteral("9600");
+        globals.gDataFormat = QStringLiteral("N,8,1");
     }
     void use(Route route)
     {
@@ -79,17 +79,19 @@ struct Bench {
     {
         QVERIFY(udp ? sign.startUdp() : sign.startTcp());
         link.chooseTCPIP();
-        gIPAddress = QStringLiteral("127.0.0.1");
-        gPort = QString::number(udp ? sign.udpPort() : sign.tcpPort());
-        gUseUDP = udp;
+        globals.gIPAddress = QStringLiteral("127.0.0.1");
+        globals.gPort = QString::number(udp ? sign.udpPort() : sign.tcpPort());
+        globals.gUseUDP = udp;
     }
     void runClock(qint64 step, std::function<bool()> when = [] { return true; })
     {
         ::runClock(services.clock, &link, step, std::move(when));
     }
+    // The header of a packet to the sign at `address`, for signs of every type ("Z").
+    static QByteArray header(const QByteArray &address) { return BuildPacketHeader("Z", address); }
     static QByteArray read(const QByteArray &address, const QByteArray &label)
     {
-        return BuildPacketHeader(address) + 'F' + label + '\x04';
+        return header(address) + 'F' + label + '\x04';
     }
 };
 
@@ -144,7 +146,8 @@ void tst_FunctionsTransport::readRoundTrip()
 
     const QByteArray packet = Bench::read("01", "*");
     QByteArray sent = packet;
-    const LinkReply reply = route == Route::Serial ? SendReceiveSerially(sent) : SendReceiveWithTCPIP(sent);
+    const LinkReply reply = route == Route::Serial ? bench.link.serial().SendReceiveSerially(sent)
+                                                   : bench.link.tcpip().SendReceiveWithTCPIP(sent);
 
     QCOMPARE(sent, wrapper + packet + "\r\n");
     QVERIFY(!reply.failed);
@@ -152,8 +155,8 @@ void tst_FunctionsTransport::readRoundTrip()
     QCOMPARE(bench.sign.packets().size(), 1);
     QCOMPARE(bench.sign.packets().first().raw, sent);
     QVERIFY(bench.sign.packets().first().wellFormed);
-    QVERIFY(!gComPortError);
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
+    QVERIFY(!bench.globals.gCancelFlag);
     if (route == Route::Serial) {
         QVERIFY(!bench.link.SaxComm1().portOpen());
     } else {
@@ -180,16 +183,16 @@ void tst_FunctionsTransport::modemRoundTrip()
 
     const QByteArray packet = Bench::read("01", "\"");
     QByteArray sent = packet;
-    const LinkReply reply = SendReceiveWithModem(sent);
+    const LinkReply reply = bench.link.modem().SendReceiveWithModem(sent);
     QCOMPARE(sent, wrapper + packet + "\r\n");
     QCOMPARE(reply.text, FakeSign::framedReply("\"", "123456789"));
     QVERIFY(port.portOpen()); // the line stays up between sends
 
     bench.runClock(100);
-    QByteArray beep = BuildPacketHeader("01") + "E(1\x04";
-    QVERIFY(SendWithModem(beep));
+    QByteArray beep = Bench::header("01") + "E(1\x04";
+    QVERIFY(bench.link.modem().SendWithModem(beep));
     QTRY_COMPARE(bench.sign.packets().size(), 2);
-    QCOMPARE(bench.sign.packets().last().raw, wrapper + BuildPacketHeader("01") + "E(1\x04\r\n");
+    QCOMPARE(bench.sign.packets().last().raw, wrapper + Bench::header("01") + "E(1\x04\r\n");
 }
 
 void tst_FunctionsTransport::timeOutCountsSilence_data()
@@ -222,15 +225,15 @@ void tst_FunctionsTransport::timeOutCountsSilence()
     bool earlyTimeOut = true;
     QTimer::singleShot(20, &bench.link, [&] {
         bench.services.clock.advance(waited - 1);
-        earlyTimeOut = gReplyTimedOut;
+        earlyTimeOut = bench.globals.gReplyTimedOut;
         QTimer::singleShot(20, &bench.link, [&] { bench.services.clock.advance(1); });
     });
     QByteArray sent = Bench::read("01", "*");
     const qint64 start = bench.services.clock.elapsedMs();
-    const LinkReply reply = route == Route::Serial ? SendReceiveSerially(sent, qint16(timeout))
-                                                   : SendReceiveWithTCPIP(sent, qint16(timeout));
+    const LinkReply reply = route == Route::Serial ? bench.link.serial().SendReceiveSerially(sent, qint16(timeout))
+                                                   : bench.link.tcpip().SendReceiveWithTCPIP(sent, qint16(timeout));
     QVERIFY(!earlyTimeOut);
-    QVERIFY(gReplyTimedOut);
+    QVERIFY(bench.globals.gReplyTimedOut);
     QCOMPARE(bench.services.clock.elapsedMs() - start, qint64(waited));
     QCOMPARE(reply.text, QByteArray());
     QVERIFY(!reply.failed);
@@ -252,9 +255,9 @@ void tst_FunctionsTransport::timeOutRestartsOnEveryPiece()
         return latest >= 0 && due && *due >= latest + 2000;
     });
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply reply = SendReceiveSerially(sent, 2000);
+    const LinkReply reply = bench.link.serial().SendReceiveSerially(sent, 2000);
     QCOMPARE(reply.text, whole);
-    QVERIFY(!gReplyTimedOut);
+    QVERIFY(!bench.globals.gReplyTimedOut);
     QCOMPARE(bench.services.clock.elapsedMs(), qint64((whole.size() + 1) / 2 - 1) * 1500);
 }
 
@@ -286,9 +289,9 @@ void tst_FunctionsTransport::serialTerminators()
     bench.sign.setAnswering("01", answering);
     bench.runClock(50);
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply got = SendReceiveSerially(sent, 5000, terminator);
+    const LinkReply got = bench.link.serial().SendReceiveSerially(sent, 5000, terminator);
     QCOMPARE(got.text, reply);
-    QVERIFY(!gReplyTimedOut);
+    QVERIFY(!bench.globals.gReplyTimedOut);
 }
 
 void tst_FunctionsTransport::tcpEndMarksArePerPiece_data()
@@ -315,11 +318,13 @@ void tst_FunctionsTransport::tcpEndMarksArePerPiece()
     bench.sign.setAnswering("01", answering);
     bench.link.MakeTcpipConnection();
     // The clock waits while a piece the sign wrote has not come in yet.
-    bench.runClock(50, [&] { return gTcpReply.size() >= bench.bytesWritten(answer.size(), pieceSize, 100); });
+    bench.runClock(50, [&] {
+        return bench.link.tcpip().reply().size() >= bench.bytesWritten(answer.size(), pieceSize, 100);
+    });
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply got = SendReceiveWithTCPIP(sent, 3000);
+    const LinkReply got = bench.link.tcpip().SendReceiveWithTCPIP(sent, 3000);
     QCOMPARE(got.text, answer);
-    QCOMPARE(gReplyTimedOut, timesOut);
+    QCOMPARE(bench.globals.gReplyTimedOut, timesOut);
 }
 
 void tst_FunctionsTransport::cancelEndsTheWait()
@@ -328,11 +333,11 @@ void tst_FunctionsTransport::cancelEndsTheWait()
     bench.useSerial();
     bench.sign.answerInPieces("01", 3, 1000);
     bench.runClock(200, [&] { return bench.services.clock.elapsedMs() < 1000; });
-    QTimer::singleShot(50, &bench.link, [] { gCancelFlag = true; });
+    QTimer::singleShot(50, &bench.link, [&bench] { bench.globals.gCancelFlag = true; });
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply got = SendReceiveSerially(sent);
-    QVERIFY(gCancelFlag);
-    QVERIFY(!gReplyTimedOut);
+    const LinkReply got = bench.link.serial().SendReceiveSerially(sent);
+    QVERIFY(bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gReplyTimedOut);
     QVERIFY(FakeSign::framedReply("*", "@").startsWith(got.text)); // what came so far
     QVERIFY(got.text.size() < FakeSign::framedReply("*", "@").size());
 }
@@ -343,7 +348,7 @@ void tst_FunctionsTransport::replyHoldingErrorIsNoFailure()
     bench.useSerial();
     bench.sign.answerWithText("01", "error in file");
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply got = SendReceiveSerially(sent);
+    const LinkReply got = bench.link.serial().SendReceiveSerially(sent);
     QVERIFY(!got.failed);
     QCOMPARE(got.text, FakeSign::framedReply("*", "error in file"));
 }
@@ -352,12 +357,12 @@ void tst_FunctionsTransport::portThatDoesNotOpen()
 {
     Bench bench;
     QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
-    gSerialComPort = QStringLiteral("COM5");
-    gBaudRate = QStringLiteral("9600");
-    gDataFormat = QStringLiteral("N,8,1");
+    bench.globals.gSerialComPort = QStringLiteral("COM5");
+    bench.globals.gBaudRate = QStringLiteral("9600");
+    bench.globals.gDataFormat = QStringLiteral("N,8,1");
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply got = SendReceiveSerially(sent);
-    QVERIFY(gComPortError);
+    const LinkReply got = bench.link.serial().SendReceiveSerially(sent);
+    QVERIFY(bench.globals.gComPortError);
     QVERIFY(!got.failed);
     QCOMPARE(got.text, QByteArray());
     QCOMPARE(bench.services.prompter.messages.size(), 1);
@@ -367,34 +372,35 @@ void tst_FunctionsTransport::portThatDoesNotOpen()
     QCOMPARE(box.icon, Prompter::Icon::Critical);
     QCOMPARE(box.title, QStringLiteral("Diagnostics"));
 
-    gComPortError = false;
+    bench.globals.gComPortError = false;
     QByteArray again = Bench::read("01", "*");
-    QVERIFY(!SendSerially(again));
-    QVERIFY(gComPortError);
+    QVERIFY(!bench.link.serial().SendSerially(again));
+    QVERIFY(bench.globals.gComPortError);
 }
 
 void tst_FunctionsTransport::invalidPortIsAFailure()
 {
     Bench bench;
-    gSerialComPort = QStringLiteral("COM12");
-    gBaudRate = QStringLiteral("9600");
-    gDataFormat = QStringLiteral("N,8,1");
+    bench.globals.gSerialComPort = QStringLiteral("COM12");
+    bench.globals.gBaudRate = QStringLiteral("9600");
+    bench.globals.gDataFormat = QStringLiteral("N,8,1");
     QByteArray sent = Bench::read("01", "*");
-    const LinkReply got = SendReceiveSerially(sent);
+    const LinkReply got = bench.link.serial().SendReceiveSerially(sent);
     QVERIFY(got.failed);
     QCOMPARE(got.text, QByteArray("error occurred while sending serially command - invalid port."));
-    QVERIFY(gCancelFlag);
+    QVERIFY(bench.globals.gCancelFlag);
     QCOMPARE(bench.services.prompter.messages.size(), 1);
     QVERIFY(bench.services.prompter.messages.first().text.startsWith(QStringLiteral("8002\r\n")));
     QVERIFY(bench.services.prompter.messages.first().text.endsWith(
         QStringLiteral("\r\n\r\nGenerated in: Functions, SendReceiveSerially function")));
 
     // Settings the control refuses are any other failure.
-    gCancelFlag = false;
-    gSerialComPort = QStringLiteral("COM1");
-    gBaudRate.clear();
+    bench.globals.gCancelFlag = false;
+    bench.globals.gSerialComPort = QStringLiteral("COM1");
+    bench.globals.gBaudRate.clear();
     QByteArray again = Bench::read("01", "*");
-    QCOMPARE(SendReceiveSerially(again).text, QByteArray("error occurred while sending serially command."));
+    QCOMPARE(bench.link.serial().SendReceiveSerially(again).text,
+             QByteArray("error occurred while sending serially command."));
 }
 
 void tst_FunctionsTransport::sendOnlyRoutines_data()
@@ -411,10 +417,11 @@ void tst_FunctionsTransport::sendOnlyRoutines()
     Bench bench;
     bench.use(route);
     bench.runClock(100);
-    const QByteArray packet = BuildPacketHeader("00") + "E,\x04";
+    const QByteArray packet = Bench::header("00") + "E,\x04";
     QByteArray sent = packet;
     const qint64 start = bench.services.clock.elapsedMs();
-    QVERIFY(route == Route::Serial ? SendSerially(sent) : SendWithTCPIP(sent));
+    QVERIFY(route == Route::Serial ? bench.link.serial().SendSerially(sent)
+                                   : bench.link.tcpip().SendWithTCPIP(sent));
     QCOMPARE(sent, wrapper + packet + "\r\n");
     QTRY_COMPARE(bench.sign.packets().size(), 1);
     QCOMPARE(bench.sign.packets().first().raw, sent);
@@ -430,17 +437,17 @@ void tst_FunctionsTransport::sendOnModemWithoutLineReportsFailure()
     Bench bench;
     bench.link.chooseModem();
     QByteArray sent = Bench::read("01", "*");
-    QVERIFY(!SendWithModem(sent));
+    QVERIFY(!bench.link.modem().SendWithModem(sent));
     QCOMPARE(bench.services.mainResults.text(), QByteArray("\r\nError occurred while sending with modem."));
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     QVERIFY(bench.services.prompter.messages.first().text.endsWith(
         QStringLiteral("Generated in: Functions, SendWithModem function")));
 
     QByteArray again = Bench::read("01", "*");
-    const LinkReply got = SendReceiveWithModem(again);
+    const LinkReply got = bench.link.modem().SendReceiveWithModem(again);
     QVERIFY(got.failed);
     QCOMPARE(got.text, QByteArray("error occurred while sending with modem."));
-    QVERIFY(gCancelFlag);
+    QVERIFY(bench.globals.gCancelFlag);
 }
 
 void tst_FunctionsTransport::refusedConnectionTimesOutWithEthernetError()
@@ -453,8 +460,8 @@ void tst_FunctionsTransport::refusedConnectionTimesOutWithEthernetError()
     }
     Bench bench;
     bench.link.chooseTCPIP();
-    gIPAddress = QStringLiteral("127.0.0.1");
-    gPort = QString::number(unused);
+    bench.globals.gIPAddress = QStringLiteral("127.0.0.1");
+    bench.globals.gPort = QString::number(unused);
     bench.runClock(500, [&] { return bench.services.mainResults.text().contains("Ethernet Error"); });
     bench.link.MakeTcpipConnection();
     QVERIFY(!bench.link.IsEtherConnected());
@@ -465,14 +472,14 @@ void tst_FunctionsTransport::refusedConnectionTimesOutWithEthernetError()
     QCOMPARE(bench.services.prompter.messages.first().icon, Prompter::Icon::Information);
     QCOMPARE(bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
     QCOMPARE(bench.link.status(), QString());
-    QVERIFY(gConnectTimedOut);
+    QVERIFY(bench.globals.gConnectTimedOut);
 }
 
 void tst_FunctionsTransport::portTextThatIsNoNumber()
 {
     Bench bench;
     bench.useNetwork(false);
-    gPort.clear();
+    bench.globals.gPort.clear();
     bench.link.MakeTcpipConnection();
     QVERIFY(!bench.link.IsEtherConnected());
     QCOMPARE(bench.services.prompter.messages.size(), 1);

@@ -1,4 +1,5 @@
-#include "LinkTestServices.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/link/IcmpEcho.h"
 #include "diagnostics/link/Ping.h"
 
@@ -114,6 +115,9 @@ enum class Answer { Silent, Reply, Error, OtherSequence, OtherIdentifier };
 // after a delay on the clock, as a datagram socket would hand the answer over.
 class FakePeer final : public IcmpSocketFactory {
 public:
+    explicit FakePeer(platform::Clock &clock) : clock(clock) {}
+
+    platform::Clock &clock;
     Answer answer = Answer::Silent;
     quint8 errorType = 0;
     quint8 errorCode = 0;
@@ -159,7 +163,7 @@ public:
         m_peer.requests.append(message);
         const QByteArray answer = m_peer.answerTo(m_version, message);
         if (!answer.isEmpty()) {
-            m_timer = services().clock->createTimer();
+            m_timer = m_peer.clock.createTimer();
             m_timer->setSingleShot(true);
             connect(m_timer.get(), &platform::ClockTimer::timeout, this, [this, answer] {
                 m_arrived.append(answer);
@@ -427,7 +431,7 @@ void tst_Ping::pingsLoopback()
 
     LinkTestServices link;
     ClockMover mover(link.clock, 10);
-    Pinger pinger(sockets);
+    Pinger pinger(link.clock, sockets);
     pinger.run(host, link.mainResults);
 
     const QString pattern = QStringLiteral(R"(Pinging %1 with 32 bytes of data:\r\n\r\n)"
@@ -485,14 +489,14 @@ void tst_Ping::answersBecomeLines()
     QFETCH(QByteArray, line);
 
     LinkTestServices link;
-    FakePeer peer;
+    FakePeer peer{link.clock};
     peer.answer = answer;
     peer.errorType = quint8(errorType);
     peer.errorCode = quint8(errorCode);
     peer.delayMs = delayMs;
     peer.systemSetsIdentifier = systemSetsIdentifier;
     ClockMover mover(link.clock);
-    Pinger pinger(peer);
+    Pinger pinger(link.clock, peer);
     pinger.run(host, link.mainResults);
 
     QCOMPARE(link.mainResults.text(), header(host.toLatin1()) + fourTimes(line));
@@ -502,9 +506,9 @@ void tst_Ping::answersBecomeLines()
 void tst_Ping::silentPeerTimesOutEachEcho()
 {
     LinkTestServices link;
-    FakePeer peer;
+    FakePeer peer{link.clock};
     ClockMover mover(link.clock);
-    Pinger pinger(peer);
+    Pinger pinger(link.clock, peer);
     pinger.run(QStringLiteral("127.0.0.9"), link.mainResults);
 
     QCOMPARE(link.mainResults.text(), header("127.0.0.9") + fourTimes("Request timed out."));
@@ -524,10 +528,10 @@ void tst_Ping::silentPeerTimesOutEachEcho()
 void tst_Ping::unresolvableNameCannotBePinged()
 {
     LinkTestServices link;
-    FakePeer peer;
+    FakePeer peer{link.clock};
     peer.answer = Answer::Reply;
     ClockMover mover(link.clock);
-    Pinger pinger(peer);
+    Pinger pinger(link.clock, peer);
     pinger.run(QStringLiteral("no-such-sign.invalid"), link.mainResults);
 
     QCOMPARE(link.mainResults.text(), header("no-such-sign.invalid") + fourTimes("Unknown Message Returned"));
@@ -588,7 +592,7 @@ void tst_Ping::saysPlainlyThatPingNeedsTheRight()
         return -1;
     });
     ClockMover mover(link.clock);
-    Pinger pinger(refusing);
+    Pinger pinger(link.clock, refusing);
     pinger.run(QStringLiteral("127.0.0.1"), link.mainResults);
 
     QCOMPARE(link.mainResults.text(), header("127.0.0.1") + NeedsTheRight + "\r\n");
@@ -598,8 +602,8 @@ void tst_Ping::saysPlainlyThatPingNeedsTheRight()
 void tst_Ping::stopEndsTheRunAtItsWait()
 {
     LinkTestServices link;
-    FakePeer peer;
-    Pinger pinger(peer);
+    FakePeer peer{link.clock};
+    Pinger pinger(link.clock, peer);
     // The user stops the run 100 ms into the wait for the first answer.
     std::unique_ptr<platform::ClockTimer> click = link.clock.createTimer();
     click->setSingleShot(true);

@@ -21,11 +21,14 @@ private slots:
     void rejectsAFragmentHiddenByAnEarlierOne_data();
     void rejectsAFragmentHiddenByAnEarlierOne();
     void acceptsALongerFragmentFirst();
+
+private:
+    Globals m_globals;
 };
 
 void tst_SignModelTable::init()
 {
-    ResetGlobals();
+    m_globals = {};
 }
 
 void tst_SignModelTable::shippedTableLoadsWithoutErrors()
@@ -59,20 +62,20 @@ void tst_SignModelTable::lookUp()
     QFETCH(QByteArray, partNumber);
     QFETCH(QString, model);
     QFETCH(QByteArray, typeLetter);
-    gSignColumns = 99;
-    gSignRows = 99;
-    QCOMPARE(LookUpSignModel(partNumber), model);
-    QCOMPARE(gSignColumns, qint16(0));
-    QCOMPARE(gSignRows, qint16(0));
-    QCOMPARE(gSignTypeLetter, typeLetter);
+    m_globals.gSignColumns = 99;
+    m_globals.gSignRows = 99;
+    QCOMPARE(LookUpSignModel(m_globals, partNumber), model);
+    QCOMPARE(m_globals.gSignColumns, qint16(0));
+    QCOMPARE(m_globals.gSignRows, qint16(0));
+    QCOMPARE(m_globals.gSignTypeLetter, typeLetter);
 }
 
 void tst_SignModelTable::unknownAfterKnownResetsTheSize()
 {
-    LookUpSignModel("4420");
-    QCOMPARE(gSignTypeLetter, QByteArray("V"));
-    QCOMPARE(LookUpSignModel("0000"), u"Unknown Sign Type"_s);
-    QCOMPARE(gSignTypeLetter, QByteArray("Z"));
+    LookUpSignModel(m_globals, "4420");
+    QCOMPARE(m_globals.gSignTypeLetter, QByteArray("V"));
+    QCOMPARE(LookUpSignModel(m_globals, "0000"), u"Unknown Sign Type"_s);
+    QCOMPARE(m_globals.gSignTypeLetter, QByteArray("Z"));
 }
 
 void tst_SignModelTable::parsesARow()

@@ -3,12 +3,13 @@
 #include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/link/Globals.h"
 #include "diagnostics/link/ResultLines.h"
 #include "diagnostics/link/SignLink.h"
 #include "diagnostics/read/ReadReportCycle.h"
 
+#include "tests/fixtures/Deadline.h"
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
 
@@ -23,47 +24,48 @@
 // 10 s of clock time without costing them in real time.
 struct ReadBench {
     LinkTestServices services;
-    diagnostics::SignLink link{services.clock};
+    diagnostics::DiagnosticsContext &context = services.context;
+    diagnostics::Globals &globals = services.globals;
+    diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
     diagnostics::ResultsBox &results = services.readResults;
     QElapsedTimer quiet;
 
     ReadBench()
     {
-        diagnostics::setSignLink(&link);
-        diagnostics::gSignTypeCode = "Z";
+        globals.gSignTypeCode = "Z";
         select("01,", 1);
         quiet.start();
         QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &link, [this] { quiet.restart(); });
         QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &link, [this] { quiet.restart(); });
         runClock(services.clock, &link, 1000, [this] { return !sign.replyPending() && quiet.hasExpired(20); });
     }
-    ~ReadBench()
-    {
-        diagnostics::setSignLink(nullptr);
-        diagnostics::addressSelection() = {};
-    }
-
     void useSerial()
     {
         QVERIFY(sign.startPty());
         QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
         link.chooseSerial();
-        diagnostics::gSerialComPort = QStringLiteral("COM3");
-        diagnostics::gBaudRate = QStringLiteral("9600");
-        diagnostics::gDataFormat = QStringLiteral("N,8,1");
+        globals.gSerialComPort = QStringLiteral("COM3");
+        globals.gBaudRate = QStringLiteral("9600");
+        globals.gDataFormat = QStringLiteral("N,8,1");
     }
-    static void select(const QByteArray &list, qint16 count)
+    void select(const QByteArray &list, qint16 count)
     {
-        diagnostics::addressSelection() = {false, list};
-        diagnostics::gNumberOfAdrs = count;
+        context.addresses = {false, list};
+        globals.gNumberOfAdrs = count;
     }
-    static void selectAll() { diagnostics::addressSelection().allAddresses = true; }
+    void selectAll() { context.addresses.allAddresses = true; }
+
+    // A read that has not ended after this much real time is stopped and fails its test,
+    // rather than leaving the test to the runner's limit.
+    static constexpr int RunLimitMs = 60'000;
 
     void run(const diagnostics::ReadRow &row)
     {
-        diagnostics::ReadReportCycle cycle(row, results);
+        fixtures::Deadline deadline(RunLimitMs, [this] { globals.gCancelFlag = true; });
+        diagnostics::ReadReportCycle cycle(context, row, results);
         cycle.run();
+        QVERIFY2(!deadline.passed(), "the read did not end in time and was stopped");
     }
     // What the read wrote after its heading.
     QByteArray afterHeading(const diagnostics::ReadRow &row) const

@@ -105,7 +105,7 @@ void tst_ClockReads::replyToLines()
     QCOMPARE(bench.afterHeading(row), lines);
     QCOMPARE(bench.sign.packets().first().command(), row.command);
     const bool failed = lines.startsWith("Error");
-    QCOMPARE(gCancelFlag, failed);
+    QCOMPARE(bench.globals.gCancelFlag, failed);
     if (failed) {
         QCOMPARE(bench.services.prompter.messages.size(), 1);
         QVERIFY(bench.services.prompter.messages.first().text.endsWith(
@@ -119,11 +119,12 @@ void tst_ClockReads::dimTimeWithAllAddresses()
     ReadBench bench;
     bench.useSerial();
     bench.sign.setRegister("01", "/", "2D6C");
-    ReadBench::selectAll();
-    QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [](const fixtures::ReceivedPacket &packet) {
-        if (packet.address == "02")
-            gCancelFlag = true;
-    });
+    bench.selectAll();
+    QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link,
+                     [&bench](const fixtures::ReceivedPacket &packet) {
+                         if (packet.address == "02")
+                             bench.globals.gCancelFlag = true;
+                     });
     bench.run(DimTimeRow());
     QCOMPARE(bench.afterHeading(DimTimeRow()),
              "\r\nResponse from Address 01:\r\n Dim on time 7:30 AM  Dim off time 6:00 PM\r\n"

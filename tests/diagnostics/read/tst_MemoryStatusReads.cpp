@@ -83,7 +83,7 @@ void tst_MemoryStatusReads::replyToLines()
     bench.run(row);
     QCOMPARE(bench.afterHeading(row), lines);
     QCOMPARE(bench.sign.packets().first().command(), row.command);
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
 }
 
 // The dump shows any reply, with or without its prefix, but a transport failure stays a failure.
@@ -91,11 +91,11 @@ void tst_MemoryStatusReads::memoryDumpOfAFailure()
 {
     ReadBench bench;
     bench.useSerial();
-    gSerialComPort = QStringLiteral("COM12");
+    bench.globals.gSerialComPort = QStringLiteral("COM12");
     bench.run(MemoryDumpRow());
     QCOMPARE(bench.afterHeading(MemoryDumpRow()),
              QByteArray("\r\nerror occurred while sending serially command - invalid port."));
-    QVERIFY(gCancelFlag);
+    QVERIFY(bench.globals.gCancelFlag);
 }
 
 void tst_MemoryStatusReads::serialAddress_data()

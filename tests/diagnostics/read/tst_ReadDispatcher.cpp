@@ -46,12 +46,12 @@ QByteArray notAvailable(const QByteArray &heading)
 struct Dispatch {
     ReadBench bench;
     FakeControls controls;
-    ReadDispatcher dispatcher{controls, bench.results};
+    ReadDispatcher dispatcher{bench.context, controls, bench.results};
 
     Dispatch()
     {
         bench.useSerial();
-        StartDailyLog();
+        StartDailyLog(bench.context);
         bench.sign.setRegister("01", "#", "8000 7FFF");
         bench.sign.setRegister("01", ";", "122526");
         bench.sign.setRegister("01", " ", "1305");
@@ -68,13 +68,14 @@ struct Dispatch {
             commands.append(packet.command());
         return commands;
     }
-    static int logEntries()
+    int logEntries() const
     {
-        QFile log(gLogFilePath);
+        QFile log(bench.globals.gLogFilePath);
         if (!log.open(QIODevice::ReadOnly))
             return 0;
         const QString text = QString::fromLatin1(log.readAll());
-        const QRegularExpression entry(QStringLiteral("(^|\r\n)") + QRegularExpression::escape(gTodaysDate)
+        const QRegularExpression entry(QStringLiteral("(^|\r\n)")
+                                       + QRegularExpression::escape(bench.globals.gTodaysDate)
                                        + QStringLiteral(" \\d\\d:\\d\\d:\\d\\d\r\n"));
         return int(text.count(entry));
     }
@@ -148,7 +149,7 @@ void tst_ReadDispatcher::nothingSetOnTheCurrentTab()
     QVERIFY(d.bench.sign.packets().isEmpty());
     QCOMPARE(d.bench.results.text(), QByteArray("earlier results"));
     QVERIFY(d.controls.buttons.isEmpty());
-    QCOMPARE(Dispatch::logEntries(), 0);
+    QCOMPARE(d.logEntries(), 0);
 }
 
 void tst_ReadDispatcher::memoryDumpAnsweredNo()
@@ -213,7 +214,7 @@ void tst_ReadDispatcher::relayCombos()
     QCOMPARE(d.controls.focused, focus);
     QCOMPARE(d.bench.results.text(), notAvailable("Read Sign Size Register"));
     QCOMPARE(d.controls.buttons.last(), true);
-    QCOMPARE(Dispatch::logEntries(), 1);
+    QCOMPARE(d.logEntries(), 1);
 }
 
 void tst_ReadDispatcher::stopEndsWithoutDone_data()
@@ -234,12 +235,12 @@ void tst_ReadDispatcher::stopEndsWithoutDone()
     QFETCH(QList<QByteArray>, sent);
 
     Dispatch d;
-    ReadBench::select("02,01,", 2);
+    d.bench.select("02,01,", 2);
     d.bench.sign.setRegister("02", "#", "8000 7FFF");
     QObject::connect(&d.bench.sign, &fixtures::FakeSign::packetReceived, &d.bench.link,
                      [&](const fixtures::ReceivedPacket &packet) {
                          if (packet.command() == stopIn)
-                             gCancelFlag = true;
+                             d.bench.globals.gCancelFlag = true;
                      });
     d.tick({"chkMemoryCapacity", "chkDate", "chkTime"});
     d.dispatcher.cmdSend_Click();
@@ -248,10 +249,10 @@ void tst_ReadDispatcher::stopEndsWithoutDone()
     QVERIFY(d.bench.results.text().endsWith(canceled));
     QVERIFY(!d.bench.results.text().contains(done));
     QVERIFY(!d.bench.results.text().contains("Read Time"));
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!d.bench.globals.gCancelFlag);
     QVERIFY(!d.bench.link.SaxComm1().portOpen());
     QCOMPARE(d.controls.buttons.last(), true);
-    QCOMPARE(Dispatch::logEntries(), 1);
+    QCOMPARE(d.logEntries(), 1);
 }
 
 void tst_ReadDispatcher::oneLogWriteOnEveryWayOut_data()
@@ -276,24 +277,24 @@ void tst_ReadDispatcher::oneLogWriteOnEveryWayOut()
     QFETCH(QByteArray, ending);
 
     Dispatch d;
-    gDisableLogging = disableLogging;
+    d.bench.globals.gDisableLogging = disableLogging;
     d.controls.set.insert(box);
     if (box == u"chkTurboFW") {
         d.controls.tab = 2;
         d.controls.set.insert(QStringLiteral("chk4420SignSize"));
     }
     if (box == u"chkTime")
-        gSerialComPort = QStringLiteral("COM7"); // a port that does not open
+        d.bench.globals.gSerialComPort = QStringLiteral("COM7"); // a port that does not open
     if (box == u"chkSerialAddress") {
         d.bench.sign.setRegister("01", "7", "01");
-        ReadBench::select("01,", 2); // the count runs past the list
+        d.bench.select("01,", 2); // the count runs past the list
     }
     d.dispatcher.cmdSend_Click();
 
     QVERIFY2(d.bench.results.text().endsWith(ending), d.bench.results.text().constData());
-    QCOMPARE(Dispatch::logEntries(), disableLogging ? 0 : 1);
+    QCOMPARE(d.logEntries(), disableLogging ? 0 : 1);
     if (!disableLogging) {
-        QFile log(gLogFilePath);
+        QFile log(d.bench.globals.gLogFilePath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().endsWith(d.bench.results.text() + "\r\n"));
     }

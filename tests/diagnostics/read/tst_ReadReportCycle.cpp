@@ -1,5 +1,7 @@
 #include "ReadBench.h"
 
+#include "tests/diagnostics/link/MemoryTransport.h"
+
 #include "diagnostics/read/ClockReads.h"
 #include "diagnostics/read/MemoryStatusReads.h"
 
@@ -40,6 +42,7 @@ private slots:
     void classification();
     void allAddresses();
     void stopDuringTheWalk();
+    void silentSignWithTheClockStandingStillEndsAtTheDeadline();
     void selectedAddresses_data();
     void selectedAddresses();
     void singleTry_data();
@@ -81,12 +84,12 @@ void tst_ReadReportCycle::classification_data()
         << "\r\nError occurred while sending Read Memory command." + ResultLines::unrecognizable("01", "ERROR\x04")
         << false << true << unableToDetermine;
     QTest::newRow("transport failure")
-        << BenchSetup([](ReadBench &) { gSerialComPort = QStringLiteral("COM12"); })
+        << BenchSetup([](ReadBench &b) { b.globals.gSerialComPort = QStringLiteral("COM12"); })
         << QByteArray("\r\nerror occurred while sending serially command - invalid port.") << false << true
         << QStringLiteral("8002");
-    QTest::newRow("port error") << BenchSetup([](ReadBench &) {
+    QTest::newRow("port error") << BenchSetup([](ReadBench &b) {
         QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
-        gSerialComPort = QStringLiteral("COM5");
+        b.globals.gSerialComPort = QStringLiteral("COM5");
     }) << QByteArray("Com Port error\r\n")
                                 << false << false << QStringLiteral("Could not open the port.");
     QTest::newRow("modem not connected") << BenchSetup([](ReadBench &b) { b.link.chooseModem(); })
@@ -109,7 +112,7 @@ void tst_ReadReportCycle::classification()
     bench.useSerial();
     bench.sign.setRegister("01", "#", "0100 0080");
     bench.sign.setRegister("02", "#", "1000 0010");
-    ReadBench::select("01,02,", 2);
+    bench.select("01,02,", 2);
     if (setup)
         setup(bench);
 
@@ -117,7 +120,7 @@ void tst_ReadReportCycle::classification()
 
     QCOMPARE(bench.afterHeading(ReadMemoryRow()), lines + (goesOn ? memory02 : QByteArray()));
     QCOMPARE(bench.addressesSent().contains("02"), goesOn);
-    QCOMPARE(gCancelFlag, cancelled);
+    QCOMPARE(bench.globals.gCancelFlag, cancelled);
     QCOMPARE(bench.results.caret(), bench.results.text().size());
     const auto &shown = bench.services.prompter.messages;
     QCOMPARE(shown.size(), box.isEmpty() ? 0 : 1);
@@ -129,11 +132,15 @@ void tst_ReadReportCycle::classification()
         QCOMPARE(bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
 }
 
+// 252 silent signs: on the in-memory transport, so that each costs its time-out in clock
+// time only.
 void tst_ReadReportCycle::allAddresses()
 {
     ReadBench bench;
-    bench.useSerial();
-    ReadBench::selectAll();
+    MemoryTransport memory(bench.sign, bench.services.clock, bench.globals.gCancelFlag);
+    bench.link.replaceSerialTransport(&memory);
+    bench.link.chooseSerial();
+    bench.selectAll();
     for (const QByteArray address : {"01", "0A", "FF"})
         bench.sign.setRegister(address, "'", "M");
 
@@ -151,7 +158,7 @@ void tst_ReadReportCycle::allAddresses()
                         : ResultLines::noResponse(address);
     }
     QCOMPARE(bench.afterHeading(ReadTimeFormatRow()), expected);
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
 }
 
 // Stop while the third address waits: its reply so far (nothing) is reported, and the read
@@ -160,18 +167,43 @@ void tst_ReadReportCycle::stopDuringTheWalk()
 {
     ReadBench bench;
     bench.useSerial();
-    ReadBench::selectAll();
-    QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [](const fixtures::ReceivedPacket &packet) {
-        if (packet.address == "03")
-            gCancelFlag = true;
-    });
+    bench.selectAll();
+    QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link,
+                     [&bench](const fixtures::ReceivedPacket &packet) {
+                         if (packet.address == "03")
+                             bench.globals.gCancelFlag = true;
+                     });
 
     bench.run(ReadMemoryRow());
 
     QCOMPARE(bench.addressesSent(), (QList<QByteArray>{"01", "02", "03"}));
     QCOMPARE(bench.afterHeading(ReadMemoryRow()),
              ResultLines::noResponse("01") + ResultLines::noResponse("02") + ResultLines::noResponse("03"));
-    QVERIFY(gCancelFlag);
+    QVERIFY(bench.globals.gCancelFlag);
+}
+
+// A wait that nothing ends (the sign is silent and no one moves the clock, so its time-out
+// never passes) is stopped by the test's own deadline, well before the test runner's limit.
+void tst_ReadReportCycle::silentSignWithTheClockStandingStillEndsAtTheDeadline()
+{
+    LinkTestServices services;
+    FakeSign sign{&services.clock};
+    QVERIFY(sign.startPty());
+    QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
+    services.globals.gSerialComPort = QStringLiteral("COM3");
+    services.globals.gBaudRate = QStringLiteral("9600");
+    services.globals.gDataFormat = QStringLiteral("N,8,1");
+    services.context.addresses = {false, "01,"};
+    services.globals.gNumberOfAdrs = 1;
+    sign.staySilent("01");
+
+    fixtures::Deadline deadline(200, [&services] { services.globals.gCancelFlag = true; });
+    ReadReportCycle cycle(services.context, ReadMemoryRow(), services.readResults);
+    cycle.run();
+
+    QVERIFY(deadline.passed());
+    QCOMPARE(services.clock.elapsedMs(), 0);
+    QCOMPARE(sign.packets().size(), 1);
 }
 
 void tst_ReadReportCycle::selectedAddresses_data()
@@ -202,14 +234,14 @@ void tst_ReadReportCycle::selectedAddresses()
     bench.useSerial();
     bench.sign.setRegister("01", ";", "123118");
     bench.sign.setRegister("1A", ";", "010203");
-    ReadBench::select(list, qint16(count));
+    bench.select(list, qint16(count));
 
     bench.run(SendDateRow());
 
     QCOMPARE(bench.addressesSent(), sent);
     QCOMPARE(bench.afterHeading(SendDateRow()), lines);
     const bool failed = lines.endsWith("command.");
-    QCOMPARE(gCancelFlag, failed);
+    QCOMPARE(bench.globals.gCancelFlag, failed);
     QCOMPARE(bench.services.prompter.messages.size(), failed ? 1 : 0);
     if (failed)
         QVERIFY(bench.services.prompter.messages.first().text.endsWith(
@@ -228,9 +260,9 @@ void tst_ReadReportCycle::singleTry_data()
     const QByteArray line02 = "\r\nResponse From Address 02: Serial Address is 4D\r\n";
     QTest::newRow("each selected address") << BenchSetup() << QList<QByteArray>{"01", "02"} << line01 + line02 << false;
     QTest::newRow("All Addresses: once at 00")
-        << BenchSetup([](ReadBench &) {
-               ReadBench::selectAll();
-               gNumberOfAdrs = 0;
+        << BenchSetup([](ReadBench &b) {
+               b.selectAll();
+               b.globals.gNumberOfAdrs = 0;
            })
         << QList<QByteArray>{"00"} << ResultLines::noResponse("00") << false;
     QTest::newRow("silent first address ends it") << BenchSetup([](ReadBench &b) { b.sign.staySilent("01"); })
@@ -241,15 +273,15 @@ void tst_ReadReportCycle::singleTry_data()
     QTest::newRow("data holding error is a value")
         << answer01(answering("error")) << QList<QByteArray>{"01", "02"}
         << "\r\nResponse From Address 01: Serial Address is er\r\n" + line02 << false;
-    QTest::newRow("port error") << BenchSetup([](ReadBench &) {
+    QTest::newRow("port error") << BenchSetup([](ReadBench &b) {
         QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
-        gSerialComPort = QStringLiteral("COM5");
+        b.globals.gSerialComPort = QStringLiteral("COM5");
     }) << QList<QByteArray>{}
                                 << QByteArray("\r\nCom Port error\r\n") << false;
-    QTest::newRow("transport failure") << BenchSetup([](ReadBench &) { gSerialComPort = QStringLiteral("COM12"); })
-                                       << QList<QByteArray>{}
-                                       << QByteArray("\r\nerror occurred while sending serially command - invalid port.\r\n")
-                                       << true; // set by the transport
+    QTest::newRow("transport failure")
+        << BenchSetup([](ReadBench &b) { b.globals.gSerialComPort = QStringLiteral("COM12"); }) << QList<QByteArray>{}
+        << QByteArray("\r\nerror occurred while sending serially command - invalid port.\r\n")
+        << true; // set by the transport
     QTest::newRow("modem not connected: no flag") << BenchSetup([](ReadBench &b) { b.link.chooseModem(); })
                                                   << QList<QByteArray>{} << ResultLines::modemNotConnected() << false;
 }
@@ -265,7 +297,7 @@ void tst_ReadReportCycle::singleTry()
     bench.useSerial();
     bench.sign.setRegister("01", "7", "3C");
     bench.sign.setRegister("02", "7", "4D");
-    ReadBench::select("01,02,", 2);
+    bench.select("01,02,", 2);
     if (setup)
         setup(bench);
 
@@ -273,7 +305,7 @@ void tst_ReadReportCycle::singleTry()
 
     QCOMPARE(bench.addressesSent(), sent);
     QCOMPARE(bench.afterHeading(SerialAddressRow()), lines);
-    QCOMPARE(gCancelFlag, cancelled);
+    QCOMPARE(bench.globals.gCancelFlag, cancelled);
 }
 
 // No handler of its own: the missing entry is raised to the dispatcher.
@@ -282,7 +314,7 @@ void tst_ReadReportCycle::singleTryListShorterThanItsCount()
     ReadBench bench;
     bench.useSerial();
     bench.sign.setRegister("01", "7", "3C");
-    ReadBench::select("01,", 2);
+    bench.select("01,", 2);
     QVERIFY_THROWS_EXCEPTION(platform::RunTimeError, bench.run(SerialAddressRow()));
     QCOMPARE(bench.addressesSent(), QList<QByteArray>{"01"});
     QVERIFY(bench.results.text().endsWith("\r\nResponse From Address 01: Serial Address is 3C\r\n"));

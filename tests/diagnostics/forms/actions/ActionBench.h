@@ -3,10 +3,9 @@
 #include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/link/FunctionsLog.h"
 #include "diagnostics/link/SignLink.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
@@ -17,8 +16,8 @@
 enum class Route { Serial, Tcp };
 Q_DECLARE_METATYPE(Route)
 
-// What an action window finds around it: the main window's link, results box and button
-// hook, the daily log, and a fake sign on a pseudo-terminal (COM3) or on loopback TCP, all on
+// What an action window finds around it: the program's context with the main window's link,
+// results box and buttons, the daily log, and a fake sign on a pseudo-terminal (COM3) or on loopback TCP, all on
 // one manual clock that a real timer moves on.
 //
 // The clock waits while the sign is still to take in a packet that went out (a small write on
@@ -26,29 +25,23 @@ Q_DECLARE_METATYPE(Route)
 // wrote is on its way back, so that no time-out overtakes what a real line would deliver.
 struct ActionBench {
     LinkTestServices services;
-    diagnostics::SignLink link{services.clock};
+    diagnostics::DiagnosticsContext &context = services.context;
+    diagnostics::Globals &globals = services.globals;
+    diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
     Route route = Route::Serial;
-    int mainButtonsEnabled = 0;
+    int &mainButtonsEnabled = services.mainButtons.enabled;
     int packetsSent = 0;
     bool replyOnItsWay = false;
 
     ActionBench()
     {
-        diagnostics::setSignLink(&link);
-        diagnostics::forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-        diagnostics::StartDailyLog();
-        diagnostics::gSignTypeCode = "Z";
+        diagnostics::StartDailyLog(context);
+        globals.gSignTypeCode = "Z";
         QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &link, [this] { replyOnItsWay = false; });
         QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &link, [this] { replyOnItsWay = true; });
         QObject::connect(&link.Winsock1(), &diagnostics::DevIzud::SendComplete, &link, [this] { ++packetsSent; });
     }
-    ~ActionBench()
-    {
-        diagnostics::forms::setEnableMainButtons({});
-        diagnostics::setSignLink(nullptr);
-    }
-
     void use(Route how)
     {
         route = how;
@@ -56,14 +49,14 @@ struct ActionBench {
             QVERIFY(sign.startPty());
             QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
             link.chooseSerial();
-            diagnostics::gSerialComPort = QStringLiteral("COM3");
-            diagnostics::gBaudRate = QStringLiteral("9600");
-            diagnostics::gDataFormat = QStringLiteral("N,8,1");
+            globals.gSerialComPort = QStringLiteral("COM3");
+            globals.gBaudRate = QStringLiteral("9600");
+            globals.gDataFormat = QStringLiteral("N,8,1");
         } else {
             QVERIFY(sign.startTcp());
             link.chooseTCPIP();
-            diagnostics::gIPAddress = QStringLiteral("127.0.0.1");
-            diagnostics::gPort = QString::number(sign.tcpPort());
+            globals.gIPAddress = QStringLiteral("127.0.0.1");
+            globals.gPort = QString::number(sign.tcpPort());
             link.MakeTcpipConnection(); // as the main window's button does
             QVERIFY(link.IsEtherConnected());
         }
@@ -75,7 +68,7 @@ struct ActionBench {
         if (route == Route::Tcp && packetsSent > sign.packets().size())
             return false;
         if (replyOnItsWay
-            && (route == Route::Serial ? !link.SaxComm1().portOpen() : diagnostics::gTcpReplyComplete))
+            && (route == Route::Serial ? !link.SaxComm1().portOpen() : link.tcpip().replyComplete()))
             replyOnItsWay = false;
         return !replyOnItsWay;
     }
@@ -88,8 +81,8 @@ struct ActionBench {
 
     void selectList(const QByteArray &text, qint16 count)
     {
-        diagnostics::addressSelection() = {false, text};
-        diagnostics::gNumberOfAdrs = count;
+        context.addresses = {false, text};
+        globals.gNumberOfAdrs = count;
     }
     QStringList boxes() const
     {
@@ -100,7 +93,7 @@ struct ActionBench {
     }
     QByteArray log() const
     {
-        QFile file(diagnostics::gLogFilePath);
+        QFile file(globals.gLogFilePath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };

@@ -4,14 +4,13 @@
 #include "tests/diagnostics/link/LinkTestServices.h"
 #include "tests/diagnostics/forms/link/ModalWatch.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/AddressSelectionStore.h"
 #include "diagnostics/forms/actions/frmSelectAddresses.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
 #include "diagnostics/link/SignLink.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
@@ -25,41 +24,32 @@
 #include <QTest>
 
 // The address dialog's surroundings: the link layer with a fake sign (on COM3 or loopback
-// TCP), the main window's hook and results box, a settings store, and a clock that runs on
+// TCP), the main window's buttons and results box, a settings store, and a clock that runs on
 // by itself so that pauses and time-outs pass quickly. The selection starts unloaded.
 struct SelectAddressesBench {
     LinkTestServices services;
-    diagnostics::SignLink link{services.clock};
+    diagnostics::DiagnosticsContext &context = services.context;
+    diagnostics::Globals &globals = services.globals;
+    diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
-    int mainButtonsEnabled = 0;
+    int &mainButtonsEnabled = services.mainButtons.enabled;
 
     SelectAddressesBench()
     {
-        diagnostics::addressSelection() = {};
-        diagnostics::addressDialogState() = {};
-        diagnostics::setSignLink(&link);
-        diagnostics::forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-        diagnostics::StartDailyLog();
+        diagnostics::StartDailyLog(context);
         runClock(services.clock, &link, 100);
     }
-    ~SelectAddressesBench()
-    {
-        diagnostics::forms::setEnableMainButtons({});
-        diagnostics::setSignLink(nullptr);
-        diagnostics::addressSelection() = {};
-        diagnostics::addressDialogState() = {};
-    }
 
-    static void store(const QString &key, const QString &value)
+    void store(const QString &key, const QString &value)
     {
-        diagnostics::settings::Write(diagnostics::settings::section::AppSettings, key, value);
+        diagnostics::settings::Write(services.settings, diagnostics::settings::section::AppSettings, key, value);
     }
-    static QString stored(const QString &key)
+    QString stored(const QString &key)
     {
-        return diagnostics::settings::Read(diagnostics::settings::section::AppSettings, key);
+        return diagnostics::settings::Read(services.settings, diagnostics::settings::section::AppSettings, key);
     }
     // A stored selection: the count ("0" for All Addresses) and the list.
-    static void storeSelection(const QString &count, const QString &list)
+    void storeSelection(const QString &count, const QString &list)
     {
         store(diagnostics::settings::key::NumberOfAdrs, count);
         store(diagnostics::settings::key::AdrsList, list);
@@ -74,17 +64,17 @@ struct SelectAddressesBench {
         }
         QVERIFY(fixtures::mapComPort(3, path));
         link.chooseSerial();
-        diagnostics::gSerialComPort = QStringLiteral("COM3");
-        diagnostics::gBaudRate = QStringLiteral("9600");
-        diagnostics::gDataFormat = QStringLiteral("N,8,1");
+        globals.gSerialComPort = QStringLiteral("COM3");
+        globals.gBaudRate = QStringLiteral("9600");
+        globals.gDataFormat = QStringLiteral("N,8,1");
     }
     void useTcp()
     {
         QVERIFY(sign.startTcp());
         link.chooseTCPIP();
-        diagnostics::gIPAddress = QStringLiteral("127.0.0.1");
-        diagnostics::gPort = QString::number(sign.tcpPort());
-        diagnostics::gUseUDP = false;
+        globals.gIPAddress = QStringLiteral("127.0.0.1");
+        globals.gPort = QString::number(sign.tcpPort());
+        globals.gUseUDP = false;
         link.MakeTcpipConnection(); // as the main window's action button does
     }
 
@@ -101,6 +91,8 @@ struct SelectAddressesBench {
 // The dialog's controls, found as a test finds them.
 struct SelectAddressesWindow {
     diagnostics::forms::frmSelectAddresses dialog;
+
+    explicit SelectAddressesWindow(diagnostics::DiagnosticsContext &context) : dialog(context) {}
 
     template <typename T>
     T *control(const char *name) const

@@ -47,12 +47,12 @@ QByteArray trying(const QList<QByteArray> &addresses)
     return lines;
 }
 
-QStringList storedFindings()
+QStringList storedFindings(Bench &bench)
 {
     QStringList values;
     for (const QString &name : {key::SignModel, key::SignTypeCode, key::LampTestSignType, key::LampTestColumns,
                                 key::LampTestRows})
-        values.append(Bench::stored(name));
+        values.append(bench.stored(name));
     return values;
 }
 
@@ -60,13 +60,13 @@ QStringList storedFindings()
 // answer), type code "1" chosen, and findings of an earlier run.
 void prepare(Bench &bench, const Registers &at05)
 {
-    Bench::storeSelection(u"3"_s, u"03,05,07,"_s);
-    Bench::store(key::SignTypeCode, u"1"_s);
-    Bench::store(key::SignModel, u"earlier"_s);
+    bench.storeSelection(u"3"_s, u"03,05,07,"_s);
+    bench.store(key::SignTypeCode, u"1"_s);
+    bench.store(key::SignModel, u"earlier"_s);
     for (auto it = at05.cbegin(); it != at05.cend(); ++it)
         bench.sign.setRegister("05", it.key(), it.value());
     bench.sign.setRegister("07", "\"", generalInfo("000441000"));
-    gPendingDetermineModel = true;
+    bench.globals.gPendingDetermineModel = true;
 }
 
 QList<QByteArray> readsTo(const FakeSign &sign, const QByteArray &address)
@@ -159,7 +159,7 @@ void tst_DetermineSignModel::findsAndReports()
     bench.useTcp();
     prepare(bench, registers);
     bench.services.prompter.answers.enqueue(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
-    Window w;
+    Window w{bench.context};
     confirmModally(w);
 
     QCOMPARE(bench.results(), trying({"03", "05"}) + afterTrying + "Done\r\n");
@@ -171,11 +171,11 @@ void tst_DetermineSignModel::findsAndReports()
     QCOMPARE(bench.services.prompter.messages.first().text, Question);
     QCOMPARE(bench.services.prompter.messages.first().buttons, Prompter::Buttons::YesNo);
     QCOMPARE(bench.services.prompter.messages.first().icon, Prompter::Icon::None);
-    QCOMPARE(storedFindings(), stored);
-    QCOMPARE(gSignTypeCode, stored.at(1).toLatin1());
+    QCOMPARE(storedFindings(bench), stored);
+    QCOMPARE(bench.globals.gSignTypeCode, stored.at(1).toLatin1());
     if (yes)
-        QCOMPARE(gSignModel, stored.at(0));
-    QVERIFY(!gPendingDetermineModel);
+        QCOMPARE(bench.globals.gSignModel, stored.at(0));
+    QVERIFY(!bench.globals.gPendingDetermineModel);
     QCOMPARE(bench.mainButtonsEnabled, 1);
 }
 
@@ -183,12 +183,12 @@ void tst_DetermineSignModel::allAddressesStopsAtTheFirstAnswer()
 {
     Bench bench;
     bench.useSerial();
-    Bench::storeSelection(u"0"_s, QString());
+    bench.storeSelection(u"0"_s, QString());
     bench.sign.setRegister("02", "\"", generalInfo("999999999"));
     bench.sign.setRegister("03", "\"", generalInfo("999999999"));
-    gPendingDetermineModel = true;
+    bench.globals.gPendingDetermineModel = true;
     bench.services.prompter.answers.enqueue(Prompter::Answer::No);
-    Window w;
+    Window w{bench.context};
     confirmModally(w);
     QCOMPARE(bench.results(), trying({"01", "02"})
                                   + report("Unknown Sign Type", "Size: unable to determine", "999999999", "02")
@@ -236,7 +236,7 @@ void tst_DetermineSignModel::runEnds()
     }
     if (how == u"cancel"_s) {
         // The main window's Cancel, pressed while the first query waits.
-        connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [] { gCancelFlag = true; });
+        connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [&bench] { bench.globals.gCancelFlag = true; });
     } else if (how == u"link drops"_s) {
         // The sign answers the general information but not the DIP switches, and the link is
         // gone by the size read.
@@ -245,7 +245,7 @@ void tst_DetermineSignModel::runEnds()
                 QTimer::singleShot(0, &bench.link, [&bench] { bench.link.chooseModem(); });
         });
     }
-    Window w;
+    Window w{bench.context};
     confirmModally(w);
 
     if (how == u"link drops"_s)
@@ -255,10 +255,10 @@ void tst_DetermineSignModel::runEnds()
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
         QVERIFY2(boxes.first().startsWith(box), qPrintable(boxes.first()));
-    QCOMPARE(gSignTypeCode, QByteArray("1"));
-    QCOMPARE(storedFindings(), (QStringList{u"earlier"_s, u"1"_s, QString(), QString(), QString()}));
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gPendingDetermineModel);
+    QCOMPARE(bench.globals.gSignTypeCode, QByteArray("1"));
+    QCOMPARE(storedFindings(bench), (QStringList{u"earlier"_s, u"1"_s, QString(), QString(), QString()}));
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gPendingDetermineModel);
 }
 
 void tst_DetermineSignModel::fixedSizes_data()

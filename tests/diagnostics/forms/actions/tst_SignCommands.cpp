@@ -31,16 +31,17 @@ QByteArray frames(const QByteArray &typeCode, const QList<QByteArray> &addresses
     return all;
 }
 
-void setPending(Request request)
+void setPending(Bench &bench, Request request)
 {
-    gPendingBeep = request == Request::Beep;
-    gPendingClearMemory = request == Request::ClearMemory;
-    gPendingReset = request == Request::Reset;
+    bench.globals.gPendingBeep = request == Request::Beep;
+    bench.globals.gPendingClearMemory = request == Request::ClearMemory;
+    bench.globals.gPendingReset = request == Request::Reset;
 }
 
-bool nothingPending()
+bool nothingPending(const Bench &bench)
 {
-    return !gPendingBeep && !gPendingClearMemory && !gPendingReset && !gPendingDetermineModel;
+    const Globals &g = bench.globals;
+    return !g.gPendingBeep && !g.gPendingClearMemory && !g.gPendingReset && !g.gPendingDetermineModel;
 }
 
 const QString ClearMemoryQuestion =
@@ -98,16 +99,16 @@ void tst_SignCommands::sendsFrames()
     QFETCH(QByteArray, results);
     Bench bench;
     if (list.isEmpty())
-        Bench::storeSelection(u"0"_s, u"05,"_s);
+        bench.storeSelection(u"0"_s, u"05,"_s);
     else
-        Bench::storeSelection(QString::number(list.count(u',')), list);
+        bench.storeSelection(QString::number(list.count(u',')), list);
     if (route == Route::Serial)
         bench.useSerial();
     else
         bench.useTcp();
-    setPending(request);
+    setPending(bench, request);
 
-    Window w;
+    Window w{bench.context};
     const int result = confirmModally(w, [typeCodeRow](Window &window) {
         if (typeCodeRow >= 0)
             Window::choose(window.cboTypeCode(), typeCodeRow);
@@ -117,9 +118,9 @@ void tst_SignCommands::sendsFrames()
     QTRY_COMPARE(bench.sign.receivedBytes(), sent);
     QCOMPARE(bench.results(), results);
     QCOMPARE(bench.boxes(), request == Request::ClearMemory ? QStringList{ClearMemoryQuestion} : QStringList{});
-    QVERIFY(nothingPending());
+    QVERIFY(nothingPending(bench));
     QCOMPARE(bench.mainButtonsEnabled, 1);
-    QFile log(gLogFilePath);
+    QFile log(bench.globals.gLogFilePath);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains(results));
 }
@@ -127,11 +128,11 @@ void tst_SignCommands::sendsFrames()
 void tst_SignCommands::clearMemoryAnsweredNo()
 {
     Bench bench;
-    Bench::storeSelection(u"0"_s, QString());
+    bench.storeSelection(u"0"_s, QString());
     bench.useSerial();
-    setPending(Request::ClearMemory);
+    setPending(bench, Request::ClearMemory);
     bench.services.prompter.answers.enqueue(Prompter::Answer::No);
-    Window w;
+    Window w{bench.context};
     confirmModally(w);
     QCOMPARE(bench.services.prompter.messages.size(), 1);
     const auto &question = bench.services.prompter.messages.first();
@@ -140,7 +141,7 @@ void tst_SignCommands::clearMemoryAnsweredNo()
     QCOMPARE(question.icon, Prompter::Icon::None);
     QCOMPARE(bench.results(), QByteArray("Clear Memory\r\nDone\r\n"));
     QVERIFY(bench.sign.receivedBytes().isEmpty());
-    QVERIFY(nothingPending());
+    QVERIFY(nothingPending(bench));
 }
 
 void tst_SignCommands::walkEnds_data()
@@ -175,19 +176,19 @@ void tst_SignCommands::walkEnds()
     QFETCH(QStringList, boxes);
     Bench bench;
     if (list.isEmpty())
-        Bench::storeSelection(u"0"_s, QString());
+        bench.storeSelection(u"0"_s, QString());
     else
-        Bench::storeSelection(QString::number(list.count(u',')), list);
+        bench.storeSelection(QString::number(list.count(u',')), list);
     if (link == u"no port"_s) {
         bench.useSerial(u"/nonexistent/tty-of-no-sign"_s);
     } else if (link == u"network down"_s) {
         bench.link.chooseTCPIP();
     } else {
         bench.link.chooseModem();
-        gModemConnected = link == u"line dropped"_s;
+        bench.globals.gModemConnected = link == u"line dropped"_s;
     }
-    setPending(Request::Reset);
-    Window w;
+    setPending(bench, Request::Reset);
+    Window w{bench.context};
     confirmModally(w);
 
     QCOMPARE(bench.results(), results);
@@ -197,7 +198,7 @@ void tst_SignCommands::walkEnds()
         QVERIFY2(shown[k].startsWith(boxes[k]), qPrintable(shown[k]));
     if (link == u"network down"_s)
         QCOMPARE(bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
-    QVERIFY(nothingPending());
+    QVERIFY(nothingPending(bench));
     QCOMPARE(bench.mainButtonsEnabled, 1);
 }
 

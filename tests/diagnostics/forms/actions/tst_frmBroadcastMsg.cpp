@@ -1,6 +1,6 @@
 #include "ActionBench.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/forms/actions/frmBroadcastMsg.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
@@ -42,6 +42,12 @@ QList<QByteArray> rawOf(const QList<ReceivedPacket> &packets)
     return raw;
 }
 
+// A text of the section as the window left it.
+QString stored(ActionBench &bench, const QString &name)
+{
+    return settings::Read(bench.services.settings, Section, name);
+}
+
 bool anyChecksum(const QList<ReceivedPacket> &packets)
 {
     for (const ReceivedPacket &packet : packets) {
@@ -70,7 +76,8 @@ struct Window {
     QPushButton *cmdStop = dialog.findChild<QPushButton *>(QStringLiteral("cmdStop"));
     QPushButton *cmdExit = dialog.findChild<QPushButton *>(QStringLiteral("cmdExit"));
 
-    explicit Window(std::function<void()> selectAddresses = {}) : dialog(nullptr, std::move(selectAddresses))
+    explicit Window(DiagnosticsContext &context, std::function<void()> selectAddresses = {})
+        : dialog(context, nullptr, std::move(selectAddresses))
     {
         dialog.show();
     }
@@ -113,15 +120,15 @@ private slots:
 void tst_frmBroadcastMsg::opensWithTheStoredTexts()
 {
     ActionBench bench;
-    settings::Write(Section, key::AllSignsMsg, QStringLiteral("Hello"));
-    settings::Write(Section, key::Packets, QStringLiteral("5"));
-    gCancelFlag = true;
-    gComPortError = true;
+    settings::Write(bench.services.settings, Section, key::AllSignsMsg, QStringLiteral("Hello"));
+    settings::Write(bench.services.settings, Section, key::Packets, QStringLiteral("5"));
+    bench.globals.gCancelFlag = true;
+    bench.globals.gComPortError = true;
     int addressDialogs = 0;
-    Window w([&] { ++addressDialogs; });
+    Window w(bench.context, [&] { ++addressDialogs; });
 
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
     QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Broadcast Message"));
     QVERIFY(w.dialog.windowFlags() & Qt::Tool);
     QCOMPARE((QStringList{w.optSendMsgtoAll->text(), w.optSendtoSelectAdrs->text(), w.optContinuousTransmit->text(),
@@ -169,7 +176,7 @@ void tst_frmBroadcastMsg::opensWithTheStoredTexts()
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     QVERIFY(!w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 1);
-    QCOMPARE(settings::Read(Section, key::ContinuousMsg), QString()); // nothing saved without a Send
+    QCOMPARE(stored(bench, key::ContinuousMsg), QString()); // nothing saved without a Send
 }
 
 void tst_frmBroadcastMsg::sendsThePairs_data()
@@ -213,11 +220,11 @@ void tst_frmBroadcastMsg::sendsThePairs()
     ActionBench bench;
     bench.use(route);
     bench.runClock(500);
-    gSignTypeCode = "1";
+    bench.globals.gSignTypeCode = "1";
     bench.selectList("01,1A,", 2);
-    addressSelection().allAddresses = allAddresses;
+    bench.context.addresses.allAddresses = allAddresses;
     bench.services.mainResults.setText("earlier results");
-    Window w;
+    Window w{bench.context};
     if (!toAll)
         QTest::mouseClick(w.optSendtoSelectAdrs, Qt::LeftButton);
 
@@ -231,7 +238,7 @@ void tst_frmBroadcastMsg::sendsThePairs()
     QVERIFY(results.endsWith("\r\n\r\nDone\r\n"));
     QCOMPARE(results.count("\r\n"), 3 + frames.size() / 2);
     QCOMPARE(bench.services.mainResults.caret(), results.size());
-    QCOMPARE(settings::Read(Section, savedAs), w.txtMsgtoSend->text());
+    QCOMPARE(stored(bench, savedAs), w.txtMsgtoSend->text());
     QVERIFY(bench.log().endsWith(results + "\r\n"));
     QCOMPARE(w.buttons(), QList<bool>(4, true));
 
@@ -283,7 +290,7 @@ void tst_frmBroadcastMsg::continuousTransmit()
     ActionBench bench;
     bench.use(Route::Tcp);
     bench.selectList("01,02,", 2);
-    Window w;
+    Window w{bench.context};
     QList<qint64> seen;
     QList<QList<bool>> buttonsWhilePausing;
     std::optional<qint64> lastDue;
@@ -318,9 +325,9 @@ void tst_frmBroadcastMsg::continuousTransmit()
     QCOMPARE(bench.boxes(), boxes);
     QVERIFY(!w.dialog.Timer1().isActive());
     QCOMPARE(w.buttons(), QList<bool>(4, true));
-    QCOMPARE(settings::Read(Section, key::ContinuousMsg), QStringLiteral("Message %n for address %a"));
-    QCOMPARE(settings::Read(Section, key::PacketInterval), seconds);
-    QCOMPARE(settings::Read(Section, key::Packets), passes);
+    QCOMPARE(stored(bench, key::ContinuousMsg), QStringLiteral("Message %n for address %a"));
+    QCOMPARE(stored(bench, key::PacketInterval), seconds);
+    QCOMPARE(stored(bench, key::Packets), passes);
 }
 
 void tst_frmBroadcastMsg::stopDuringAPause_data()
@@ -337,7 +344,7 @@ void tst_frmBroadcastMsg::stopDuringAPause()
     ActionBench bench;
     bench.use(Route::Tcp);
     bench.selectList("01,", 1);
-    Window w;
+    Window w{bench.context};
     bool closed = true;
     bool acted = false;
     // At the first pause, before the clock has moved into it.
@@ -367,7 +374,7 @@ void tst_frmBroadcastMsg::stopDuringAPause()
              QByteArray("Broadcast Message\r\nMessage 1 sent to address 01\r\nBroadcast Continuous Transmit canceled\r\n"
                         "\r\nDone\r\n"));
     QCOMPARE(bench.sign.packets().size(), 2);
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     if (how == QStringLiteral("close"))
         QVERIFY(!closed);
     QVERIFY(w.dialog.isVisible());
@@ -394,7 +401,7 @@ void tst_frmBroadcastMsg::refusedBeforeSending()
     ActionBench bench;
     bench.use(Route::Tcp);
     bench.selectList("01,", 1);
-    Window w;
+    Window w{bench.context};
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     QTest::mouseClick(w.optContinuousTransmit, Qt::LeftButton);
     auto *emptied = w.dialog.findChild<QLineEdit *>(field);
@@ -410,7 +417,7 @@ void tst_frmBroadcastMsg::refusedBeforeSending()
     QVERIFY(emptied->hasFocus());
     QCOMPARE(bench.services.mainResults.text(), QByteArray("Broadcast Message\r\n"));
     QVERIFY(bench.sign.packets().isEmpty());
-    QCOMPARE(settings::Read(Section, key::ContinuousMsg), QString());
+    QCOMPARE(stored(bench, key::ContinuousMsg), QString());
     QCOMPARE(bench.log(), QByteArray());
     QCOMPARE(w.buttons(), QList<bool>(4, true));
 }

@@ -2,9 +2,8 @@
 #include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/forms/actions/frmLEDLampTest.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/actions/LampTestPackets.h"
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
@@ -39,26 +38,22 @@ const QString viewing = QStringLiteral("When you are done viewing the LED Lamp T
 
 enum class Route { Serial, Tcp, Modem };
 
-// The link layer with the main window's hook and a fake sign; All Addresses chosen.
+// The program's context with the main window's results box and buttons, and a fake sign;
+// All Addresses chosen.
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
+    DiagnosticsContext &context = services.context;
+    Globals &globals = services.globals;
+    SignLink &link = services.context.link;
     FakeSign sign{&services.clock};
-    int mainButtonsEnabled = 0;
+    int &mainButtonsEnabled = services.mainButtons.enabled;
     std::unique_ptr<fixtures::FakeModem> modem;
 
     Bench()
     {
-        setSignLink(&link);
-        forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-        StartDailyLog();
-        gSignTypeCode = "Z";
-        addressSelection() = AddressSelection{};
-    }
-    ~Bench()
-    {
-        forms::setEnableMainButtons({});
-        setSignLink(nullptr);
+        StartDailyLog(context);
+        globals.gSignTypeCode = "Z";
+        context.addresses = AddressSelection{};
     }
 
     void use(Route route, const QString &device = {})
@@ -72,16 +67,16 @@ struct Bench {
             }
             QVERIFY(fixtures::mapComPort(3, path));
             link.chooseSerial();
-            gSerialComPort = QStringLiteral("COM3");
-            gBaudRate = QStringLiteral("9600");
-            gDataFormat = QStringLiteral("N,8,1");
+            globals.gSerialComPort = QStringLiteral("COM3");
+            globals.gBaudRate = QStringLiteral("9600");
+            globals.gDataFormat = QStringLiteral("N,8,1");
             break;
         }
         case Route::Tcp:
             QVERIFY(sign.startTcp());
             link.chooseTCPIP();
-            gIPAddress = QStringLiteral("127.0.0.1");
-            gPort = QString::number(sign.tcpPort());
+            globals.gIPAddress = QStringLiteral("127.0.0.1");
+            globals.gPort = QString::number(sign.tcpPort());
             // As the main window does before it opens the lamp test.
             link.MakeTcpipConnection();
             QVERIFY(link.IsEtherConnected());
@@ -96,15 +91,15 @@ struct Bench {
             port.setDial(QStringLiteral("5551234"));
             port.setPortOpen(true);
             QVERIFY(port.isDialled());
-            gModemConnected = true;
+            globals.gModemConnected = true;
             break;
         }
         }
     }
     void selectAddresses(const QByteArray &list)
     {
-        addressSelection() = AddressSelection{list.isEmpty(), list};
-        gNumberOfAdrs = qint16(list.count(','));
+        context.addresses = AddressSelection{list.isEmpty(), list};
+        globals.gNumberOfAdrs = qint16(list.count(','));
     }
     QStringList boxes() const
     {
@@ -113,12 +108,13 @@ struct Bench {
             texts.append(shown.text);
         return texts;
     }
-    static QString stored(const QString &name) { return settings::Read(section::AppSettings, name); }
+    QString stored(const QString &name) { return settings::Read(services.settings, section::AppSettings, name); }
 };
 
 // The controls of the window, found as a test finds them.
 struct Window {
     frmLEDLampTest dialog;
+    explicit Window(DiagnosticsContext &context) : dialog(context) {}
     template <typename T>
     T *find(const char *name) const
     {
@@ -223,9 +219,9 @@ private slots:
 void tst_frmLEDLampTest::layout()
 {
     Bench bench;
-    gCancelFlag = true;
-    gComPortError = true;
-    Window w;
+    bench.globals.gCancelFlag = true;
+    bench.globals.gComPortError = true;
+    Window w{bench.context};
     QCOMPARE(w.dialog.windowTitle(), QStringLiteral("LED Lamp Test"));
     QVERIFY(w.dialog.windowFlags() & Qt::Tool);
     QVERIFY(w.dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -258,12 +254,12 @@ void tst_frmLEDLampTest::layout()
     QCOMPARE(w.txtRows->text(), QStringLiteral("24"));
     QCOMPARE(w.txtColumns->text(), QStringLiteral("120"));
     QCOMPARE(w.buttons(), (QList<bool>{true, true, true, true}));
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
 
     // Select Address shows the address dialog; Exit closes and gives the main window its buttons.
     int addressDialogs = 0;
-    frmLEDLampTest withHook(nullptr, [&] { ++addressDialogs; });
+    frmLEDLampTest withHook(bench.context, nullptr, [&] { ++addressDialogs; });
     withHook.findChild<QPushButton *>(u"cmdSelectAddress"_qs)->click();
     QCOMPARE(addressDialogs, 1);
     w.dialog.show();
@@ -288,7 +284,7 @@ void tst_frmLEDLampTest::signTypeSetsTheColourControls()
     QFETCH(bool, colourEnabled);
     QFETCH(bool, rgbShown);
     Bench bench;
-    Window w;
+    Window w{bench.context};
     w.dialog.show();
     w.optAllSigns->click();
     w.optGreen->click();
@@ -324,7 +320,7 @@ void tst_frmLEDLampTest::presets()
     QFETCH(int, index);
     QFETCH(QStringList, rgb);
     Bench bench;
-    Window w;
+    Window w{bench.context};
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     w.opt8300->click();
@@ -343,7 +339,7 @@ void tst_frmLEDLampTest::presets()
 void tst_frmLEDLampTest::sizeBoxesTakeDigitsOnly()
 {
     Bench bench;
-    Window w;
+    Window w{bench.context};
     for (QLineEdit *box : {w.txtRows, w.txtColumns}) {
         Window::retype(box, u"1a2-3 .4"_qs);
         QCOMPARE(box->text(), QStringLiteral("1234"));
@@ -397,9 +393,9 @@ void tst_frmLEDLampTest::loadsTheSettings()
     const QStringList keys{key::LampTestSignType, key::LampTestColor, key::LampTestRows, key::LampTestColumns};
     for (int k = 0; k < keys.size(); ++k) {
         if (stored[k] != u"-")
-            settings::Write(section::AppSettings, keys[k], stored[k]);
+            settings::Write(bench.services.settings, section::AppSettings, keys[k], stored[k]);
     }
-    Window w;
+    Window w{bench.context};
     QCOMPARE(w.types(), types);
     QCOMPARE(w.colours(), colours);
     QCOMPARE(w.fraColor->isEnabled(), types[0]);
@@ -467,7 +463,7 @@ void tst_frmLEDLampTest::refusesBadInput()
     Bench bench;
     bench.use(Route::Serial);
     bench.services.mainResults.append("earlier results");
-    Window w;
+    Window w{bench.context};
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     w.fill(type, colour, rows, columns, rgb);
@@ -485,8 +481,8 @@ void tst_frmLEDLampTest::refusesBadInput()
     QCOMPARE(w.buttons(), (QList<bool>{true, true, true, true}));
     QVERIFY(!w.dialog.isRunning());
     for (const QString &name : {key::LampTestSignType, key::LampTestColor, key::LampTestRows, key::LampTestColumns})
-        QCOMPARE(Bench::stored(name), QString());
-    QVERIFY(!QFile::exists(gLogFilePath));
+        QCOMPARE(bench.stored(name), QString());
+    QVERIFY(!QFile::exists(bench.globals.gLogFilePath));
 }
 
 void tst_frmLEDLampTest::sendsTheTest_data()
@@ -537,7 +533,7 @@ void tst_frmLEDLampTest::sendsTheTest()
     bench.selectAddresses(addresses);
     bench.services.mainResults.append("earlier results");
     runClock(bench.services.clock, &bench.link, 500);
-    Window w;
+    Window w{bench.context};
     w.fill(type, colour, rows, columns, rgb);
 
     QList<bool> buttonsWhileSending;
@@ -554,16 +550,17 @@ void tst_frmLEDLampTest::sendsTheTest()
                                   rgb.value(1).toLatin1(),
                                   rgb.value(2).toLatin1()};
     const QList<QByteArray> targets = addresses.isEmpty() ? QList<QByteArray>{"00"} : addresses.split(',').mid(0, addresses.count(','));
+    const QByteArray &typeCode = bench.globals.gSignTypeCode;
     QByteArray sent;
     QByteArray report;
     for (const QByteArray &target : targets) {
-        for (const QByteArray &packet : LampTestPackets(request, BuildLampTestRows(request), target))
+        for (const QByteArray &packet : LampTestPackets(request, BuildLampTestRows(request), typeCode, target))
             sent += WrapPacket(packet);
         report += "Lamp test with " + rows.toLatin1() + " rows and " + columns.toLatin1() + " columns sent to "
             + (addresses.isEmpty() ? QByteArray("all signs") : "address " + target) + "\r\n";
     }
     for (const QByteArray &target : targets)
-        sent += WrapPacket(LampTestDonePacket(type, target));
+        sent += WrapPacket(LampTestDonePacket(type, typeCode, target));
     QTRY_COMPARE(bench.sign.receivedBytes().size(), sent.size());
     QCOMPARE(bench.sign.receivedBytes(), sent);
     if (type != LampTestSignType::Type8300)
@@ -575,12 +572,13 @@ void tst_frmLEDLampTest::sendsTheTest()
     QCOMPARE(bench.services.mainResults.text(), results);
     QCOMPARE(bench.boxes(), QStringList{viewing});
     QCOMPARE(w.buttons(), (QList<bool>{true, true, true, true}));
-    QCOMPARE((QStringList{Bench::stored(key::LampTestSignType), Bench::stored(key::LampTestColor),
-                          Bench::stored(key::LampTestRows), Bench::stored(key::LampTestColumns)}),
+    QCOMPARE((QStringList{bench.stored(key::LampTestSignType), bench.stored(key::LampTestColor),
+                          bench.stored(key::LampTestRows), bench.stored(key::LampTestColumns)}),
              (stored + QStringList{rows, columns}));
-    QVERIFY(!gCancelFlag);
-    const QByteArray log = contentsOf(gLogFilePath);
-    QCOMPARE(log, LogEntry(gTodaysDate, QTime::fromString(QString::fromLatin1(log.mid(9, 8)), u"HH:mm:ss"_qs), results));
+    QVERIFY(!bench.globals.gCancelFlag);
+    const QByteArray log = contentsOf(bench.globals.gLogFilePath);
+    QCOMPARE(log, LogEntry(bench.globals.gTodaysDate,
+                           QTime::fromString(QString::fromLatin1(log.mid(9, 8)), u"HH:mm:ss"_qs), results));
 
     w.cmdExit->click();
     QCOMPARE(bench.mainButtonsEnabled, 1);
@@ -598,7 +596,7 @@ void tst_frmLEDLampTest::stopDuringThePause()
     QFETCH(bool, closeBox);
     Bench bench;
     bench.use(Route::Tcp);
-    Window w;
+    Window w{bench.context};
     w.dialog.show();
     w.fill(LampTestSignType::AllSigns, LampTestColour::Red, u"4"_qs, u"8"_qs);
     // The clock waits for the sign to take in the set-up packet; the technician acts half-way
@@ -623,9 +621,9 @@ void tst_frmLEDLampTest::stopDuringThePause()
     QCOMPARE(bench.sign.packets().first().command(), QByteArray("E$AAU0100FF00ADL04081000"));
     QCOMPARE(bench.services.mainResults.text(), QByteArray("Lamp test canceled\r\n"));
     QCOMPARE(bench.boxes(), QStringList());
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     QCOMPARE(w.buttons(), (QList<bool>{true, true, true, true}));
-    QCOMPARE(Bench::stored(key::LampTestSignType), QStringLiteral("All"));
+    QCOMPARE(bench.stored(key::LampTestSignType), QStringLiteral("All"));
     QVERIFY(w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 0);
     if (closeBox) {
@@ -662,7 +660,7 @@ void tst_frmLEDLampTest::linkTroubleEndsTheRun()
         bench.use(Route::Modem);
         QObject::connect(&bench.services.mainResults, &ResultsBox::changed, &bench.link, [&] {
             if (bench.services.mainResults.text().contains("address 01"))
-                gModemConnected = false;
+                bench.globals.gModemConnected = false;
         });
     } else if (trouble == u"tcp") {
         bench.link.chooseTCPIP();
@@ -671,7 +669,7 @@ void tst_frmLEDLampTest::linkTroubleEndsTheRun()
     }
     bench.selectAddresses("01,02,");
     runClock(bench.services.clock, &bench.link, 500);
-    Window w;
+    Window w{bench.context};
     w.fill(LampTestSignType::AllSigns, LampTestColour::Red, u"24"_qs, u"120"_qs);
 
     w.cmdSend->click();

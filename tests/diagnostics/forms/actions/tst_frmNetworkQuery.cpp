@@ -1,6 +1,6 @@
 #include "ActionBench.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/forms/actions/frmNetworkQuery.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
@@ -68,7 +68,7 @@ struct Window {
     QPushButton *cmdOK = dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"));
     QPushButton *cmdCancel = dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel"));
 
-    Window() { dialog.show(); }
+    explicit Window(DiagnosticsContext &context) : dialog(context) { dialog.show(); }
     // "Query up to Highest Address" with the two digits chosen as a user does.
     void upTo(const QString &first, const QString &second)
     {
@@ -108,11 +108,11 @@ private slots:
 void tst_frmNetworkQuery::choosingTheRange()
 {
     Bench bench;
-    gCancelFlag = true;
-    gComPortError = true;
-    Window w;
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    bench.globals.gCancelFlag = true;
+    bench.globals.gComPortError = true;
+    Window w{bench.context};
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
     QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Network Query"));
     QVERIFY(w.dialog.windowFlags() & Qt::Tool);
     QCOMPARE(w.optAllAddresses->text(), QStringLiteral("Query All Addresses"));
@@ -178,7 +178,7 @@ void tst_frmNetworkQuery::queriesAndOffersTheList()
     bench.services.mainResults.setText("earlier results");
     bench.services.prompter.answers.enqueue(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
 
-    Window w;
+    Window w{bench.context};
     w.upTo(QStringLiteral("0"), QStringLiteral("F"));
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
 
@@ -211,20 +211,21 @@ void tst_frmNetworkQuery::queriesAndOffersTheList()
     QCOMPARE(bench.statuses, statuses);
     QCOMPARE(bench.link.status(), QString());
 
-    const QString storedList = settings::Read(settings::section::AppSettings, settings::key::AdrsList);
-    const QString storedCount = settings::Read(settings::section::AppSettings, settings::key::NumberOfAdrs);
+    platform::SettingsStore &store = bench.services.settings;
+    const QString storedList = settings::Read(store, settings::section::AppSettings, settings::key::AdrsList);
+    const QString storedCount = settings::Read(store, settings::section::AppSettings, settings::key::NumberOfAdrs);
     if (yes) {
-        QCOMPARE(addressSelection().text, QByteArray("01,04,05,0F,"));
-        QCOMPARE(gNumberOfAdrs, qint16(4));
+        QCOMPARE(bench.context.addresses.text, QByteArray("01,04,05,0F,"));
+        QCOMPARE(bench.globals.gNumberOfAdrs, qint16(4));
         QCOMPARE(storedList, QStringLiteral("01,04,05,0F,"));
         QCOMPARE(storedCount, QStringLiteral("4"));
     } else {
-        QCOMPARE(addressSelection().text, QByteArray("0A,0B,"));
-        QCOMPARE(gNumberOfAdrs, qint16(2));
+        QCOMPARE(bench.context.addresses.text, QByteArray("0A,0B,"));
+        QCOMPARE(bench.globals.gNumberOfAdrs, qint16(2));
         QCOMPARE(storedList, QString());
         QCOMPARE(storedCount, QString());
     }
-    QVERIFY(!addressSelection().allAddresses);
+    QVERIFY(!bench.context.addresses.allAddresses);
     QVERIFY(!w.dialog.isVisible());
     QCOMPARE(w.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(bench.mainButtonsEnabled, 1);
@@ -248,15 +249,15 @@ void tst_frmNetworkQuery::nothingFound()
     Bench bench;
     bench.use(Route::Serial);
     bench.selectList(list, count);
-    Window w;
+    Window w{bench.context};
     w.upTo(QStringLiteral("0"), QStringLiteral("2"));
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
 
     QCOMPARE(bench.queried(), (QList<QByteArray>{"01", "02"}));
     QCOMPARE(bench.services.mainResults.text(), QByteArray("Network Query\r\nNetwork Query Complete\r\n"));
     QCOMPARE(bench.boxes(), QStringList());
-    QCOMPARE(addressSelection().text, listAfter);
-    QCOMPARE(gNumberOfAdrs, count);
+    QCOMPARE(bench.context.addresses.text, listAfter);
+    QCOMPARE(bench.globals.gNumberOfAdrs, count);
 }
 
 void tst_frmNetworkQuery::endsEarly_data()
@@ -288,13 +289,13 @@ void tst_frmNetworkQuery::endsEarly()
     if (how == QStringLiteral("port"))
         QVERIFY(fixtures::mapComPort(3, QStringLiteral("/nonexistent/ttyX")));
     bench.selectList("0A,0B,", 2);
-    Window w;
+    Window w{bench.context};
     bool closed = true;
     QObject::connect(&bench.sign, &FakeSign::packetReceived, &w.dialog, [&](const fixtures::ReceivedPacket &packet) {
         if (packet.address != "02")
             return;
         if (how == QStringLiteral("cancel"))
-            gCancelFlag = true; // what the main window's Cancel does
+            bench.globals.gCancelFlag = true; // what the main window's Cancel does
         else
             closed = w.dialog.close();
     });
@@ -305,9 +306,9 @@ void tst_frmNetworkQuery::endsEarly()
     QVERIFY2(bench.services.mainResults.text().endsWith(lastLine), bench.services.mainResults.text().constData());
     QVERIFY(!bench.services.mainResults.text().contains("Complete"));
     QVERIFY(!bench.boxes().contains(question));
-    QCOMPARE(addressSelection().text, QByteArray("0A,0B,"));
-    QCOMPARE(gNumberOfAdrs, qint16(2));
-    QCOMPARE(gCancelFlag, cancelAfter);
+    QCOMPARE(bench.context.addresses.text, QByteArray("0A,0B,"));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(2));
+    QCOMPARE(bench.globals.gCancelFlag, cancelAfter);
     if (how == QStringLiteral("close"))
         QVERIFY(!closed);
     QVERIFY(!w.dialog.isVisible());
@@ -335,13 +336,13 @@ void tst_frmNetworkQuery::noLinkBringsTheWindowBack()
     bench.link.setTcpipStatus(SignLink::TcpipConnected);
     bench.selectList("0A,0B,", 2);
     bench.services.mainResults.setText("earlier results");
-    Window w;
+    Window w{bench.context};
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
 
     QCOMPARE(bench.boxes(), QStringList{box});
     QCOMPARE(bench.services.mainResults.text(), QByteArray());
-    QCOMPARE(addressSelection().text, QByteArray("0A,0B,"));
-    QCOMPARE(gNumberOfAdrs, qint16(2));
+    QCOMPARE(bench.context.addresses.text, QByteArray("0A,0B,"));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(2));
     QCOMPARE(bench.link.tcpipStatus(), modem ? SignLink::TcpipConnected : SignLink::TcpipDisconnected);
     QVERIFY(w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 0);
@@ -356,7 +357,7 @@ void tst_frmNetworkQuery::highestAddressBelow01IsRefused()
     bench.use(Route::Serial);
     bench.selectList("0A,", 1);
     bench.services.mainResults.setText("earlier results");
-    Window w;
+    Window w{bench.context};
     w.upTo(QStringLiteral("0"), QStringLiteral("0"));
     QCOMPARE(w.lblCurrentAdrs->text(), QStringLiteral("Currently Selected:  00"));
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
@@ -364,7 +365,7 @@ void tst_frmNetworkQuery::highestAddressBelow01IsRefused()
     QCOMPARE(bench.boxes(), QStringList{QStringLiteral("The highest address to query must be 01 or above.")});
     QVERIFY(bench.sign.packets().isEmpty());
     QCOMPARE(bench.services.mainResults.text(), QByteArray("earlier results"));
-    QCOMPARE(addressSelection().text, QByteArray("0A,"));
+    QCOMPARE(bench.context.addresses.text, QByteArray("0A,"));
     QVERIFY(w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 0);
 
@@ -379,7 +380,7 @@ void tst_frmNetworkQuery::allAddressesStopAtFE()
 {
     Bench bench;
     bench.use(Route::Tcp);
-    Window w;
+    Window w{bench.context};
     QTest::mouseClick(w.cmdOK, Qt::LeftButton);
 
     const QList<QByteArray> queried = bench.queried();
@@ -395,14 +396,14 @@ void tst_frmNetworkQuery::cancelClosesWithoutQuerying()
     bench.use(Route::Serial);
     bench.selectList("0A,", 1);
     bench.services.mainResults.setText("earlier results");
-    Window w;
+    Window w{bench.context};
     QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
 
     QVERIFY(!w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 1);
     QVERIFY(bench.sign.packets().isEmpty());
     QCOMPARE(bench.services.mainResults.text(), QByteArray("earlier results"));
-    QCOMPARE(addressSelection().text, QByteArray("0A,"));
+    QCOMPARE(bench.context.addresses.text, QByteArray("0A,"));
     QCOMPARE(bench.log(), QByteArray());
 }
 
@@ -415,7 +416,7 @@ void tst_frmNetworkQuery::runsHiddenWhenOpenedModally()
     bench.use(Route::Serial);
     bench.selectList("0A,", 1);
     bench.services.prompter.answers.enqueue(Prompter::Answer::No);
-    frmNetworkQuery dialog;
+    frmNetworkQuery dialog(bench.context);
     bool modalWhileRunning = true;
     bool visibleWhileRunning = true;
     QObject::connect(&bench.sign, &FakeSign::packetReceived, &dialog, [&] {
@@ -435,7 +436,7 @@ void tst_frmNetworkQuery::runsHiddenWhenOpenedModally()
     QVERIFY(!modalWhileRunning);
     QVERIFY(!visibleWhileRunning);
     QCOMPARE(bench.mainButtonsEnabled, 1);
-    QCOMPARE(addressSelection().text, QByteArray("0A,"));
+    QCOMPARE(bench.context.addresses.text, QByteArray("0A,"));
 }
 
 QTEST_MAIN(tst_frmNetworkQuery)

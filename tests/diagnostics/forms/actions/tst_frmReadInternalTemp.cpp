@@ -2,9 +2,8 @@
 #include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/forms/actions/frmReadInternalTemp.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
-#include "diagnostics/actions/AddressSelection.h"
+#include "diagnostics/link/AddressSelection.h"
 #include "diagnostics/link/FunctionsLog.h"
 #include "diagnostics/link/SignLink.h"
 
@@ -34,27 +33,22 @@ enum class Route { Serial, Tcp };
 const QByteArray internal77 = "Address 01 Internal Temperature = +077 degrees F\r\n";
 const QByteArray stopped = "Stopped Continuous Read Temperature\r\n";
 
-// The link layer with the main window's hook and a fake sign whose sign 01 reads 25 degrees
-// Celsius inside; the address list holds 01.
+// The program's context with the main window's results box and buttons, and a fake sign
+// whose sign 01 reads 25 degrees Celsius inside; the address list holds 01.
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
+    DiagnosticsContext &context = services.context;
+    Globals &globals = services.globals;
+    SignLink &link = services.context.link;
     FakeSign sign{&services.clock};
-    int mainButtonsEnabled = 0;
+    int &mainButtonsEnabled = services.mainButtons.enabled;
 
     Bench()
     {
-        setSignLink(&link);
-        forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-        StartDailyLog();
-        gSignTypeCode = "Z";
+        StartDailyLog(context);
+        globals.gSignTypeCode = "Z";
         sign.setRegister("01", "T", "0025 ");
         selectAddresses("01,");
-    }
-    ~Bench()
-    {
-        forms::setEnableMainButtons({});
-        setSignLink(nullptr);
     }
 
     void use(Route route, const QString &device = {})
@@ -62,8 +56,8 @@ struct Bench {
         if (route == Route::Tcp) {
             QVERIFY(sign.startTcp());
             link.chooseTCPIP();
-            gIPAddress = QStringLiteral("127.0.0.1");
-            gPort = QString::number(sign.tcpPort());
+            globals.gIPAddress = QStringLiteral("127.0.0.1");
+            globals.gPort = QString::number(sign.tcpPort());
             // As the main window does before it opens the window.
             link.MakeTcpipConnection();
             QVERIFY(link.IsEtherConnected());
@@ -76,20 +70,21 @@ struct Bench {
         }
         QVERIFY(fixtures::mapComPort(3, path));
         link.chooseSerial();
-        gSerialComPort = QStringLiteral("COM3");
-        gBaudRate = QStringLiteral("9600");
-        gDataFormat = QStringLiteral("N,8,1");
+        globals.gSerialComPort = QStringLiteral("COM3");
+        globals.gBaudRate = QStringLiteral("9600");
+        globals.gDataFormat = QStringLiteral("N,8,1");
     }
-    static void selectAddresses(const QByteArray &list)
+    void selectAddresses(const QByteArray &list)
     {
-        addressSelection() = AddressSelection{false, list};
-        gNumberOfAdrs = qint16(list.count(','));
+        context.addresses = AddressSelection{false, list};
+        globals.gNumberOfAdrs = qint16(list.count(','));
     }
 };
 
 // The controls of the window, found as a test finds them.
 struct Window {
     frmReadInternalTemp dialog;
+    explicit Window(DiagnosticsContext &context) : dialog(context) {}
     template <typename T>
     T *find(const char *name) const
     {
@@ -142,11 +137,11 @@ private slots:
 void tst_frmReadInternalTemp::layout()
 {
     Bench bench;
-    gCancelFlag = true;
-    gComPortError = true;
+    bench.globals.gCancelFlag = true;
+    bench.globals.gComPortError = true;
     int addressDialogs = 0;
-    frmReadInternalTemp dialog(nullptr, [&] { ++addressDialogs; });
-    Window w;
+    frmReadInternalTemp dialog(bench.context, nullptr, [&] { ++addressDialogs; });
+    Window w{bench.context};
     QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Continuous Read Temperature"));
     QVERIFY(w.dialog.windowFlags() & Qt::Tool);
     QVERIFY(!(w.dialog.windowFlags()
@@ -168,8 +163,8 @@ void tst_frmReadInternalTemp::layout()
     QCOMPARE((QStringList{w.cmdSelectAdrs->text(), w.cmdStart->text(), w.cmdStop->text(), w.cmdExit->text()}),
              (QStringList{u"Select &Address"_qs, u"&Start"_qs, u"S&top"_qs, u"&Exit"_qs}));
     QCOMPARE(w.buttons(), allEnabled);
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
 
     dialog.findChild<QPushButton *>(u"cmdSelectAdrs"_qs)->click();
     QCOMPARE(addressDialogs, 1);
@@ -209,7 +204,7 @@ void tst_frmReadInternalTemp::tickSchedule()
     QList<qint64> times;
     QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link,
                      [&] { times << bench.services.clock.elapsedMs(); });
-    Window w;
+    Window w{bench.context};
     w.cboHowOften->setCurrentIndex(period);
 
     w.cmdStart->click();
@@ -260,7 +255,7 @@ void tst_frmReadInternalTemp::replies()
     else
         bench.sign.setRegister("01", "T", data);
     bench.services.mainResults.append("earlier results");
-    Window w;
+    Window w{bench.context};
     w.dialog.show();
     if (!internal)
         QTest::mouseClick(w.optExternalTemp, Qt::LeftButton, {}, QPoint(5, w.optExternalTemp->height() / 2));
@@ -299,8 +294,8 @@ void tst_frmReadInternalTemp::stopDuringASweep()
     bench.use(Route::Serial);
     for (const char *address : {"01", "02", "03", "04"})
         bench.sign.staySilent(address);
-    Bench::selectAddresses("01,02,03,04,");
-    Window w;
+    bench.selectAddresses("01,02,03,04,");
+    Window w{bench.context};
     QList<QList<bool>> buttonsWhileSweeping;
     QObject::connect(&bench.sign, &FakeSign::packetReceived, &w.dialog, [&] { buttonsWhileSweeping << w.buttons(); });
     const std::unique_ptr<platform::ClockTimer> technician = bench.services.clock.createTimer();
@@ -323,7 +318,7 @@ void tst_frmReadInternalTemp::stopDuringASweep()
     // The line of the sign the sweep was waiting for follows the Stop line.
     QCOMPARE(w.results(), silence.repeated(sweepsDone) + stopped + "No response from address 01\r\n");
     QCOMPARE(bench.services.clock.dueOf(w.dialog.reading().timer()), std::nullopt);
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     QCOMPARE(w.buttons(), allEnabled);
 }
 
@@ -332,7 +327,7 @@ void tst_frmReadInternalTemp::portThatDidNotOpenIsTriedAgain()
     Bench bench;
     bench.use(Route::Serial, u"/nonexistent/ttyX"_qs);
     QVERIFY(bench.sign.startPty());
-    Window w;
+    Window w{bench.context};
 
     w.cmdStart->click();
     QCOMPARE(w.results(), QByteArray("Com Port error \r\n"));
@@ -369,8 +364,8 @@ void tst_frmReadInternalTemp::closing()
     QFETCH(bool, logged);
     Bench bench;
     bench.use(Route::Serial);
-    gDisableLogging = disableLogging;
-    Window w;
+    bench.globals.gDisableLogging = disableLogging;
+    Window w{bench.context};
     w.dialog.show();
 
     if (read) {
@@ -383,7 +378,7 @@ void tst_frmReadInternalTemp::closing()
         QCOMPARE(bench.mainButtonsEnabled, 0);
     }
     platform::SerialControl &port = bench.link.SaxComm1();
-    port.setPortName(gSerialComPort);
+    port.setPortName(bench.globals.gSerialComPort);
     port.setSettings(u"9600,N,8,1"_qs);
     port.setPortOpen(true);
     QVERIFY(port.portOpen());
@@ -391,15 +386,16 @@ void tst_frmReadInternalTemp::closing()
     w.cmdExit->click();
 
     QVERIFY(!w.dialog.isVisible());
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     QVERIFY(!bench.link.SaxComm1().portOpen());
     QCOMPARE(bench.mainButtonsEnabled, 1);
-    const QByteArray log = contentsOf(gLogFilePath);
+    const QByteArray log = contentsOf(bench.globals.gLogFilePath);
     if (!logged) {
         QCOMPARE(log, QByteArray());
         return;
     }
-    QCOMPARE(log, gTodaysDate.toLatin1() + ' ' + bench.services.clock.now().toString(u"HH:mm:ss"_qs).toLatin1()
+    QCOMPARE(log, bench.globals.gTodaysDate.toLatin1() + ' '
+                      + bench.services.clock.now().toString(u"HH:mm:ss"_qs).toLatin1()
                       + "\r\nContinuous Internal Temperature Readings\r\n" + internal77 + stopped + "\r\n");
     QCOMPARE(bench.services.prompter.messages.size(), 0);
 }

@@ -15,9 +15,9 @@ namespace {
 // The code of every row of the type-code list, in list order, one character each.
 const QByteArray RowCodes = QByteArrayLiteral("\"#$%&12CDEUVWXZ^abcdefghijklmnopqrtuvwxz Svv");
 
-QList<QByteArray> walkOfSelection()
+QList<QByteArray> walkOfSelection(const Bench &bench)
 {
-    return addressSelection().walk(AddressSelection::Kind::Read);
+    return bench.context.addressWalk(AddressSelection::Kind::Read);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ private slots:
 void tst_frmSelectAddresses::layout()
 {
     Bench bench;
-    Window w;
+    Window w{bench.context};
     QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Select Addresses"));
     QVERIFY(w.dialog.windowFlags() & Qt::Tool);
     QVERIFY(!(w.dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -75,7 +75,7 @@ void tst_frmSelectAddresses::layout()
 void tst_frmSelectAddresses::typeCodeRows()
 {
     Bench bench;
-    Window w;
+    Window w{bench.context};
     w.dialog.show();
     QComboBox *list = w.cboTypeCode();
     QCOMPARE(list->count(), 44);
@@ -95,7 +95,7 @@ void tst_frmSelectAddresses::typeCodeRows()
     // Choosing a row takes its code at once.
     for (int row = 0; row < 44; ++row) {
         Window::choose(list, row);
-        QCOMPARE(gSignTypeCode, RowCodes.mid(row, 1));
+        QCOMPARE(bench.globals.gSignTypeCode, RowCodes.mid(row, 1));
     }
 }
 
@@ -132,20 +132,20 @@ void tst_frmSelectAddresses::loadsStoredSelection()
     QFETCH(QStringList, storedAfter);
     Bench bench;
     if (count != QStringLiteral("-"))
-        Bench::storeSelection(count, list);
-    gCancelFlag = true;
-    gComPortError = true;
-    Window w;
+        bench.storeSelection(count, list);
+    bench.globals.gCancelFlag = true;
+    bench.globals.gComPortError = true;
+    Window w{bench.context};
     w.dialog.show();
     QCOMPARE(w.optAllAddresses()->isChecked(), all);
     QCOMPARE(w.optSelectedAdrs()->isChecked(), !all);
     QCOMPARE(w.listControlsEnabled(), QList<bool>(9, !all));
     QCOMPARE(w.addresses(), shown);
-    QCOMPARE(int(gNumberOfAdrs), numberOfAdrs);
-    QCOMPARE(addressSelection().walk(AddressSelection::Kind::Command), walk);
-    QCOMPARE((QStringList{Bench::stored(key::NumberOfAdrs), Bench::stored(key::AdrsList)}), storedAfter);
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    QCOMPARE(int(bench.globals.gNumberOfAdrs), numberOfAdrs);
+    QCOMPARE(bench.context.addressWalk(AddressSelection::Kind::Command), walk);
+    QCOMPARE((QStringList{bench.stored(key::NumberOfAdrs), bench.stored(key::AdrsList)}), storedAfter);
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
 }
 
 void tst_frmSelectAddresses::activateChoosesTypeCodeRow_data()
@@ -178,51 +178,51 @@ void tst_frmSelectAddresses::activateChoosesTypeCodeRow()
     QFETCH(QByteArray, typeCode);
     Bench bench;
     if (code != QStringLiteral("-"))
-        Bench::store(key::SignTypeCode, code);
-    Bench::store(key::SignModel, model);
-    Window w;
+        bench.store(key::SignTypeCode, code);
+    bench.store(key::SignModel, model);
+    Window w{bench.context};
     w.dialog.show();
     QCOMPARE(w.cboTypeCode()->currentText(), row);
-    QCOMPARE(gSignTypeCode, typeCode);
+    QCOMPARE(bench.globals.gSignTypeCode, typeCode);
 }
 
 void tst_frmSelectAddresses::editsTheList()
 {
     Bench bench;
-    Bench::storeSelection(QStringLiteral("0"), QStringLiteral("01,02,"));
-    Window w;
+    bench.storeSelection(QStringLiteral("0"), QStringLiteral("01,02,"));
+    Window w{bench.context};
     w.dialog.show();
     QCOMPARE(w.listControlsEnabled(), QList<bool>(9, false));
 
     QTest::mouseClick(w.optSelectedAdrs(), Qt::LeftButton);
     QCOMPARE(w.listControlsEnabled(), QList<bool>(9, true));
     QCOMPARE(w.addresses(), QString()); // the stored list is not brought back
-    QCOMPARE(walkOfSelection(), QList<QByteArray>{});
+    QCOMPARE(walkOfSelection(bench), QList<QByteArray>{});
 
     w.add("00");
     w.add("0A");
     w.add("0A");
     QCOMPARE(w.addresses(), QStringLiteral("00,0A,0A,"));
-    QCOMPARE(gNumberOfAdrs, qint16(3));
-    QCOMPARE(walkOfSelection(), (QList<QByteArray>{"00", "0A", "0A"}));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(3));
+    QCOMPARE(walkOfSelection(bench), (QList<QByteArray>{"00", "0A", "0A"}));
 
     QTest::mouseClick(w.cmdRemoveLast(), Qt::LeftButton);
     QCOMPARE(w.addresses(), QStringLiteral("00,0A,"));
-    QCOMPARE(gNumberOfAdrs, qint16(2));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(2));
 
     QTest::mouseClick(w.cmdRemoveAll(), Qt::LeftButton);
     QCOMPARE(w.addresses(), QString());
-    QCOMPARE(gNumberOfAdrs, qint16(0));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(0));
     QTest::mouseClick(w.cmdRemoveLast(), Qt::LeftButton);
-    QCOMPARE(gNumberOfAdrs, qint16(0));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(0));
 
     w.add("F1");
     QTest::mouseClick(w.optAllAddresses(), Qt::LeftButton);
     QCOMPARE(w.listControlsEnabled(), QList<bool>(9, false));
     QCOMPARE(w.addresses(), QStringLiteral("F1,"));
-    QCOMPARE(gNumberOfAdrs, qint16(1));
-    QCOMPARE(addressSelection().walk(AddressSelection::Kind::Command), QList<QByteArray>{"00"});
-    QCOMPARE(Bench::stored(key::NumberOfAdrs), QStringLiteral("0")); // nothing stored before OK
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(1));
+    QCOMPARE(bench.context.addressWalk(AddressSelection::Kind::Command), QList<QByteArray>{"00"});
+    QCOMPARE(bench.stored(key::NumberOfAdrs), QStringLiteral("0")); // nothing stored before OK
 }
 
 void tst_frmSelectAddresses::waysOutRestore_data()
@@ -243,16 +243,16 @@ void tst_frmSelectAddresses::waysOutRestore()
     QFETCH(bool, pending);
     QFETCH(int, mainButtonsEnabled);
     Bench bench;
-    Bench::storeSelection(QStringLiteral("2"), QStringLiteral("01,02,"));
-    Bench::store(key::SignTypeCode, QStringLiteral("1"));
-    gPendingBeep = pending;
-    Window w;
+    bench.storeSelection(QStringLiteral("2"), QStringLiteral("01,02,"));
+    bench.store(key::SignTypeCode, QStringLiteral("1"));
+    bench.globals.gPendingBeep = pending;
+    Window w{bench.context};
     w.dialog.show();
 
     w.add("0B");
     Window::choose(w.cboTypeCode(), 14);
     QTest::mouseClick(w.optAllAddresses(), Qt::LeftButton);
-    QCOMPARE(gSignTypeCode, QByteArray("Z"));
+    QCOMPARE(bench.globals.gSignTypeCode, QByteArray("Z"));
 
     if (way == QStringLiteral("cancel"))
         QTest::mouseClick(w.cmdCancel(), Qt::LeftButton);
@@ -264,11 +264,11 @@ void tst_frmSelectAddresses::waysOutRestore()
     QVERIFY(!w.dialog.isVisible());
     QVERIFY(w.optSelectedAdrs()->isChecked());
     QCOMPARE(w.addresses(), QStringLiteral("01,02,"));
-    QCOMPARE(walkOfSelection(), (QList<QByteArray>{"01", "02"}));
-    QCOMPARE(gSignTypeCode, QByteArray("1"));
+    QCOMPARE(walkOfSelection(bench), (QList<QByteArray>{"01", "02"}));
+    QCOMPARE(bench.globals.gSignTypeCode, QByteArray("1"));
     QCOMPARE(w.cboTypeCode()->currentText(), QStringLiteral("One-line (1)"));
-    QCOMPARE(Bench::stored(key::NumberOfAdrs), QStringLiteral("2"));
-    QVERIFY(!gPendingBeep);
+    QCOMPARE(bench.stored(key::NumberOfAdrs), QStringLiteral("2"));
+    QVERIFY(!bench.globals.gPendingBeep);
     QCOMPARE(bench.mainButtonsEnabled, mainButtonsEnabled);
     QVERIFY(bench.sign.receivedBytes().isEmpty());
     QVERIFY(bench.results().isEmpty());
@@ -277,9 +277,9 @@ void tst_frmSelectAddresses::waysOutRestore()
 void tst_frmSelectAddresses::okWithEmptyListRefused()
 {
     Bench bench;
-    Bench::storeSelection(QStringLiteral("1"), QStringLiteral("01,"));
-    gPendingBeep = true;
-    Window w;
+    bench.storeSelection(QStringLiteral("1"), QStringLiteral("01,"));
+    bench.globals.gPendingBeep = true;
+    Window w{bench.context};
     w.dialog.show();
     QTest::mouseClick(w.cmdRemoveAll(), Qt::LeftButton);
     QTest::mouseClick(w.cmdOK(), Qt::LeftButton);
@@ -290,8 +290,8 @@ void tst_frmSelectAddresses::okWithEmptyListRefused()
     QCOMPARE(box.icon, Prompter::Icon::Information);
     QCOMPARE(box.title, QStringLiteral("Diagnostics"));
     QVERIFY(w.dialog.isVisible());
-    QVERIFY(gPendingBeep);
-    QCOMPARE(Bench::stored(key::AdrsList), QStringLiteral("01,"));
+    QVERIFY(bench.globals.gPendingBeep);
+    QCOMPARE(bench.stored(key::AdrsList), QStringLiteral("01,"));
     QVERIFY(bench.results().isEmpty());
     QCOMPARE(bench.mainButtonsEnabled, 0);
 }
@@ -311,8 +311,8 @@ void tst_frmSelectAddresses::okWithoutRequestStores()
     QFETCH(QStringList, stored);
     QFETCH(int, numberOfAdrs);
     Bench bench;
-    Bench::storeSelection(QStringLiteral("1"), QStringLiteral("01,"));
-    Window w;
+    bench.storeSelection(QStringLiteral("1"), QStringLiteral("01,"));
+    Window w{bench.context};
     const int result = confirmModally(w, [chooseAll](Window &window) {
         if (chooseAll) {
             QTest::mouseClick(window.optAllAddresses(), Qt::LeftButton);
@@ -322,10 +322,10 @@ void tst_frmSelectAddresses::okWithoutRequestStores()
         Window::choose(window.cboTypeCode(), 6);
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    const QStringList after{Bench::stored(key::NumberOfAdrs), Bench::stored(key::AdrsList),
-                            Bench::stored(key::SignTypeCode)};
+    const QStringList after{bench.stored(key::NumberOfAdrs), bench.stored(key::AdrsList),
+                            bench.stored(key::SignTypeCode)};
     QCOMPARE(after, stored);
-    QCOMPARE(int(gNumberOfAdrs), numberOfAdrs);
+    QCOMPARE(int(bench.globals.gNumberOfAdrs), numberOfAdrs);
     QVERIFY(bench.results().isEmpty());
     QCOMPARE(bench.mainButtonsEnabled, 0);
 }
@@ -333,20 +333,20 @@ void tst_frmSelectAddresses::okWithoutRequestStores()
 void tst_frmSelectAddresses::startUpLoadsWithoutTheDialog()
 {
     Bench bench;
-    Bench::storeSelection(QStringLiteral("2"), QStringLiteral("0A,1F,"));
-    Bench::store(key::SignTypeCode, QStringLiteral("v"));
-    Bench::store(key::SignModel, QStringLiteral("Korvella Wexmoor sign"));
-    gCancelFlag = true;
-    LoadAddressSelection();
-    QVERIFY(!addressSelection().allAddresses);
-    QCOMPARE(walkOfSelection(), (QList<QByteArray>{"0A", "1F"}));
-    QCOMPARE(gNumberOfAdrs, qint16(2));
-    QCOMPARE(gSignTypeCode, QByteArray("v"));
-    QVERIFY(!gCancelFlag);
+    bench.storeSelection(QStringLiteral("2"), QStringLiteral("0A,1F,"));
+    bench.store(key::SignTypeCode, QStringLiteral("v"));
+    bench.store(key::SignModel, QStringLiteral("Korvella Wexmoor sign"));
+    bench.globals.gCancelFlag = true;
+    LoadAddressSelection(bench.context);
+    QVERIFY(!bench.context.addresses.allAddresses);
+    QCOMPARE(walkOfSelection(bench), (QList<QByteArray>{"0A", "1F"}));
+    QCOMPARE(bench.globals.gNumberOfAdrs, qint16(2));
+    QCOMPARE(bench.globals.gSignTypeCode, QByteArray("v"));
+    QVERIFY(!bench.globals.gCancelFlag);
 
     // The dialog opened later works on the selection in force; only the type code is read again.
-    Bench::storeSelection(QStringLiteral("0"), QString());
-    Window w;
+    bench.storeSelection(QStringLiteral("0"), QString());
+    Window w{bench.context};
     w.dialog.show();
     QVERIFY(w.optSelectedAdrs()->isChecked());
     QCOMPARE(w.addresses(), QStringLiteral("0A,1F,"));
@@ -357,9 +357,9 @@ void tst_frmSelectAddresses::refusesToCloseWhileRunning()
 {
     Bench bench;
     bench.useSerial();
-    Bench::storeSelection(QStringLiteral("1"), QStringLiteral("03,"));
-    gPendingDetermineModel = true;
-    Window w;
+    bench.storeSelection(QStringLiteral("1"), QStringLiteral("03,"));
+    bench.globals.gPendingDetermineModel = true;
+    Window w{bench.context};
     bool closed = true;
     connect(&bench.sign, &fixtures::FakeSign::packetReceived, &w.dialog, [&] {
         closed = w.dialog.close();
@@ -368,9 +368,9 @@ void tst_frmSelectAddresses::refusesToCloseWhileRunning()
     QCOMPARE(confirmModally(w), int(QDialog::Accepted));
     QVERIFY(!closed);
     QVERIFY(bench.results().endsWith("Determine Sign Model unable to find a sign\r\nDone\r\n"));
-    QVERIFY(!gPendingDetermineModel);
+    QVERIFY(!bench.globals.gPendingDetermineModel);
     QCOMPARE(bench.mainButtonsEnabled, 1);
-    QCOMPARE(Bench::stored(key::SignTypeCode), QStringLiteral("Z")); // OK went on to store
+    QCOMPARE(bench.stored(key::SignTypeCode), QStringLiteral("Z")); // OK went on to store
 }
 
 QTEST_MAIN(tst_frmSelectAddresses)

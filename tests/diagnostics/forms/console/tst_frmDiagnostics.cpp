@@ -36,7 +36,8 @@ const QStringList actionButtons = {
 // `onWindow` while it is open, and closed at once.
 struct Main {
     LinkTestServices services;
-    frmDiagnostics window{services.clock};
+    Globals &globals = services.globals;
+    frmDiagnostics window{services.context};
     QStringList opened;
     std::function<void(QDialog &)> onWindow;
 
@@ -56,7 +57,11 @@ struct Main {
     }
     bool enabled(const QString &name) const { return find<QWidget>(name)->isEnabled(); }
     void click(const QString &name) { find(name)->click(); }
-    void store(const QString &k, const QString &value) { settings::Write(section::Communication, k, value); }
+    void store(const QString &k, const QString &value)
+    {
+        settings::Write(services.settings, section::Communication, k, value);
+    }
+    QString stored(const QString &group, const QString &k) { return settings::Read(services.settings, group, k); }
 };
 
 } // namespace
@@ -94,8 +99,8 @@ void tst_frmDiagnostics::startsWithVersionCaptionAndLayout()
     QCOMPARE(main.find(u"cmdConnectModem"_qs)->text(), u"Connect to &Modem"_qs);
     QCOMPARE(main.find<QLabel>(u"lblTCPIPStatus"_qs)->text(), u"TCP/IP State: Disconnected"_qs);
     QVERIFY(main.find<QRadioButton>(u"optSerial"_qs)->isChecked());
-    QCOMPARE(gTodaysDate, u"05-01-26"_qs);
-    QCOMPARE(gSignTypeCode, QByteArray("Z"));
+    QCOMPARE(main.globals.gTodaysDate, u"05-01-26"_qs);
+    QCOMPARE(main.globals.gSignTypeCode, QByteArray("Z"));
 
     main.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main.window));
@@ -180,16 +185,16 @@ void tst_frmDiagnostics::loadCommSettings()
         main.store(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     main.window.Form_Load();
     QVERIFY(main.find<QRadioButton>(option)->isChecked());
-    QCOMPARE(gSerialComPort, port);
-    QCOMPARE(gBaudRate, baud);
-    QCOMPARE(gDataFormat, format);
+    QCOMPARE(main.globals.gSerialComPort, port);
+    QCOMPARE(main.globals.gBaudRate, baud);
+    QCOMPARE(main.globals.gDataFormat, format);
     QCOMPARE(main.window.link().SaxComm1().handshaking(), handshaking);
     QCOMPARE(main.enabled(u"cmdConnectModem"_qs), option == u"optModem"_qs);
     QCOMPARE(main.enabled(u"cmdConnectTCPIP"_qs), option == u"optTCPIP"_qs);
     if (option == u"optTCPIP"_qs) {
-        QCOMPARE(gIPAddress, u"10.0.0.9"_qs);
-        QCOMPARE(gPort, u"3001"_qs);
-        QVERIFY(gUseUDP);
+        QCOMPARE(main.globals.gIPAddress, u"10.0.0.9"_qs);
+        QCOMPARE(main.globals.gPort, u"3001"_qs);
+        QVERIFY(main.globals.gUseUDP);
     }
     QVERIFY(main.opened.isEmpty());
 }
@@ -230,8 +235,8 @@ void tst_frmDiagnostics::actionOpensItsWindowWithButtonsDisabled()
     QFETCH(bool, cancelEnabled);
     Main main;
     main.window.Form_Load();
-    gCancelFlag = true;
-    gComPortError = true;
+    main.globals.gCancelFlag = true;
+    main.globals.gComPortError = true;
     bool disabledWhileOpen = false;
     bool cancelWhileOpen = !cancelEnabled;
     main.onWindow = [&](QDialog &) {
@@ -242,9 +247,9 @@ void tst_frmDiagnostics::actionOpensItsWindowWithButtonsDisabled()
     QCOMPARE(main.opened, QStringList{form});
     QVERIFY(disabledWhileOpen);
     QCOMPARE(cancelWhileOpen, cancelEnabled);
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
-    QVERIFY(!gPendingBeep && !gPendingDetermineModel);
+    QVERIFY(!main.globals.gCancelFlag);
+    QVERIFY(!main.globals.gComPortError);
+    QVERIFY(!main.globals.gPendingBeep && !main.globals.gPendingDetermineModel);
     main.window.EnableMainButtons(); // what a real window does as it closes
     QVERIFY(main.enabled(u"cmdExit"_qs));
 }
@@ -253,7 +258,7 @@ void tst_frmDiagnostics::lampTestAnsweredNoOpensNothing()
 {
     Main main;
     main.window.Form_Load();
-    gCancelFlag = true;
+    main.globals.gCancelFlag = true;
     main.services.prompter.answers.enqueue(Prompter::Answer::No);
     main.click(u"cmdLampTest"_qs);
     QVERIFY(main.opened.isEmpty());
@@ -261,8 +266,8 @@ void tst_frmDiagnostics::lampTestAnsweredNoOpensNothing()
              u"You will have to re-send any messages currently running on your sign after doing the LED Lamp Test."
              "  Do you wish to continue?  If so, click Yes."_qs);
     QCOMPARE(main.services.prompter.messages.first().icon, Prompter::Icon::None);
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    QVERIFY(!main.globals.gCancelFlag);
+    QVERIFY(!main.globals.gComPortError);
     for (const QString &name : actionButtons)
         QVERIFY(main.enabled(name));
 }
@@ -271,7 +276,7 @@ void tst_frmDiagnostics::cancelSetsTheFlag()
 {
     Main main;
     main.click(u"cmdCancel"_qs);
-    QVERIFY(gCancelFlag);
+    QVERIFY(main.globals.gCancelFlag);
 }
 
 void tst_frmDiagnostics::exitStoresTransportAndLogging()
@@ -280,12 +285,14 @@ void tst_frmDiagnostics::exitStoresTransportAndLogging()
     main.window.Form_Load();
     main.find<QRadioButton>(u"optTCPIP"_qs)->setChecked(true);
     main.find<QCheckBox>(u"chkDisableLog"_qs)->click();
-    QVERIFY(gDisableLogging);
+    QVERIFY(main.globals.gDisableLogging);
     main.window.close();
-    QCOMPARE(settings::Read(section::Communication, key::CommunicationMethod), u"2"_qs);
-    QCOMPARE(settings::Read(section::AppSettings, key::DisableLogging), u"True"_qs);
+    QCOMPARE(main.stored(section::Communication, key::CommunicationMethod), u"2"_qs);
+    QCOMPARE(main.stored(section::AppSettings, key::DisableLogging), u"True"_qs);
 
-    frmDiagnostics next(main.services.clock); // the next start shows the box ticked
+    // The next start, on the same settings store, shows the box ticked.
+    DiagnosticsContext nextStart(main.services.prompter, main.services.clock, main.services.settings);
+    frmDiagnostics next(nextStart);
     next.Form_Load();
     QVERIFY(next.findChild<QCheckBox *>(u"chkDisableLog"_qs)->isChecked());
     QVERIFY(next.findChild<QRadioButton *>(u"optTCPIP"_qs)->isChecked());
@@ -309,7 +316,7 @@ void tst_frmDiagnostics::viewLog()
     main.window.Form_Load();
     const QString existing = main.services.folders.install() + u"/old.txt"_qs;
     QFile(existing).open(QIODevice::WriteOnly);
-    const QString path = choice == u"today"_qs ? gLogFilePath
+    const QString path = choice == u"today"_qs ? main.globals.gLogFilePath
         : choice == u"other"_qs              ? main.services.folders.install() + u"/gone.txt"_qs
         : choice == u"existing"_qs           ? existing
                                              : QString();
@@ -358,7 +365,7 @@ void tst_frmDiagnostics::connectModem()
     main.store(key::PhoneNumber, u"5551234"_qs);
     main.window.Form_Load();
     main.click(u"cmdConnectModem"_qs);
-    QVERIFY(gModemConnected);
+    QVERIFY(main.globals.gModemConnected);
     QCOMPARE(main.find<QLabel>(u"lblModemStatus"_qs)->text(), u"Modem Connected"_qs);
     QCOMPARE(main.find(u"cmdConnectModem"_qs)->text(), u"&Disconnect Modem"_qs);
     QCOMPARE(modem.commands().first(), QByteArray("ATZ"));
@@ -369,11 +376,11 @@ void tst_frmDiagnostics::connectModem()
     connect(&mover, &QTimer::timeout, [&] { main.services.clock.advance(200); });
     mover.start(1);
     main.click(u"cmdConnectModem"_qs);
-    QVERIFY(!gModemConnected);
+    QVERIFY(!main.globals.gModemConnected);
     QCOMPARE(main.find(u"cmdConnectModem"_qs)->text(), u"Connect to &Modem"_qs);
     QCOMPARE(main.find<QLabel>(u"lblModemStatus"_qs)->text(), u"Modem Disconnected"_qs);
     main.click(u"cmdConnectModem"_qs);
-    QVERIFY(!gModemConnected);
+    QVERIFY(!main.globals.gModemConnected);
     QCOMPARE(main.services.prompter.messages.last().text, u"Modem failed to connect.\r\nBUSY"_qs);
     QCOMPARE(main.services.prompter.messages.last().icon, Prompter::Icon::Critical);
     QVERIFY(main.enabled(u"cmdConnectModem"_qs));
@@ -388,7 +395,7 @@ void tst_frmDiagnostics::connectModemWithoutPortAsksForIt()
     QCOMPARE(main.services.prompter.messages.first().text, u"You must first select the modem."_qs);
     QCOMPARE(main.opened, QStringList{u"frmModemSettings"_qs});
     QCOMPARE(main.find(u"cmdConnectModem"_qs)->text(), u"Connect to &Modem"_qs);
-    QVERIFY(!gModemConnected);
+    QVERIFY(!main.globals.gModemConnected);
 }
 
 QTEST_MAIN(tst_frmDiagnostics)

@@ -1,4 +1,5 @@
-#include "diagnostics/link/Globals.h"
+#include "tests/diagnostics/link/LinkTestServices.h"
+
 #include "diagnostics/forms/link/frmAutoDetectNewAdrs.h"
 
 #include <QLabel>
@@ -38,10 +39,11 @@ void tst_frmAutoDetectNewAdrs::takesTheTypedAddress()
     QFETCH(QString, address);
     QFETCH(bool, withEnter);
 
-    ResetGlobals();
-    gAutoDetectAdrsEntered = true;
-    frmAutoDetectNewAdrs dialog;
-    QVERIFY(!gAutoDetectAdrsEntered);
+    LinkTestServices services;
+    Globals &globals = services.globals;
+    globals.gAutoDetectAdrsEntered = true;
+    frmAutoDetectNewAdrs dialog(services.context);
+    QVERIFY(!globals.gAutoDetectAdrsEntered);
     QCOMPARE(dialog.windowTitle(), QString());
     QVERIFY(dialog.findChild<QLabel *>()->text()
             == QStringLiteral("What sign address would you like to try to retrieve the settings of?"));
@@ -56,15 +58,15 @@ void tst_frmAutoDetectNewAdrs::takesTheTypedAddress()
     QTest::keyClick(txtAdrs, Qt::Key_Backspace);
     QTest::keyClicks(txtAdrs, typed);
     QCOMPARE(txtAdrs->text(), address);
-    QVERIFY(!gAutoDetectAdrsEntered);
+    QVERIFY(!globals.gAutoDetectAdrsEntered);
 
     if (withEnter)
         QTest::keyClick(txtAdrs, Qt::Key_Return);
     else
         QTest::mouseClick(cmdOK, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QVERIFY(gAutoDetectAdrsEntered);
-    QCOMPARE(gAutoDetectAdrs, address);
+    QVERIFY(globals.gAutoDetectAdrsEntered);
+    QCOMPARE(globals.gAutoDetectAdrs, address);
 }
 
 QTEST_MAIN(tst_frmAutoDetectNewAdrs)

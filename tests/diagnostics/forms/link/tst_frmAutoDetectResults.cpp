@@ -55,8 +55,9 @@ void tst_frmAutoDetectResults::cancelDuringTheSearch()
 {
     AutoDetectBench bench;
     QVERIFY(bench.silentOn(3));
-    gDisableLogging = true;
-    frmAutoDetectResults dialog(QStringLiteral("COM3"), AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
+    bench.globals.gDisableLogging = true;
+    frmAutoDetectResults dialog(bench.context, QStringLiteral("COM3"),
+                                AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
     Window window{dialog};
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Auto Detect Results"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
@@ -98,19 +99,21 @@ void tst_frmAutoDetectResults::okLogsTheResults()
     QFETCH(Log, log);
 
     AutoDetectBench bench;
-    gTodaysDate = QStringLiteral("05-01-26");
-    gLogFilePath = QDir(bench.services.folders.install()).filePath(QStringLiteral("DiagnosticsLog_05-01-26.txt"));
-    gDisableLogging = log == Log::Disabled;
+    Globals &globals = bench.globals;
+    globals.gTodaysDate = QStringLiteral("05-01-26");
+    globals.gLogFilePath =
+        QDir(bench.services.folders.install()).filePath(QStringLiteral("DiagnosticsLog_05-01-26.txt"));
+    globals.gDisableLogging = log == Log::Disabled;
     if (log == Log::ReadOnly) {
-        QFile old(gLogFilePath);
+        QFile old(globals.gLogFilePath);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
-        QFile::setPermissions(gLogFilePath, QFile::ReadOwner);
+        QFile::setPermissions(globals.gLogFilePath, QFile::ReadOwner);
     }
     bench.services.prompter.answers.enqueue(Answer::No); // no other address
     bench.services.prompter.answers.enqueue(Answer::No); // keep logging
     // Without a port to search the search is over at once.
-    frmAutoDetectResults dialog(QString(), AutoDetectBench::listing({}));
+    frmAutoDetectResults dialog(bench.context, QString(), AutoDetectBench::listing({}));
     Window window{dialog};
     dialog.show();
     QTRY_VERIFY_WITH_TIMEOUT(window.cmdOK->isEnabled(), 30000);
@@ -124,7 +127,7 @@ void tst_frmAutoDetectResults::okLogsTheResults()
     QVERIFY(!dialog.isVisible());
     const QByteArray expected = "05-01-26 " + bench.services.clock.now().time().toString(u"HH:mm:ss").toLatin1()
         + "\r\n\r\nAuto Detect Settings:\r\n\r\n" + results + "\r\nDone\r\n\r\n";
-    QCOMPARE(fileBytes(gLogFilePath), log == Log::Written ? expected : QByteArray());
+    QCOMPARE(fileBytes(globals.gLogFilePath), log == Log::Written ? expected : QByteArray());
     const auto &shown = bench.services.prompter.messages;
     QCOMPARE(shown.size(), log == Log::ReadOnly ? 2 : 1);
     if (log == Log::ReadOnly)
@@ -138,13 +141,14 @@ void tst_frmAutoDetectResults::anotherAddressThroughTheAddressDialog()
     QVERIFY(bench.signOn(3));
     bench.sign.removeSign("01");
     bench.sign.setRegister("02", "\"", "123456789");
-    gDisableLogging = true;
+    bench.globals.gDisableLogging = true;
     bench.services.prompter.answers.enqueue(Answer::Yes); // another address
     bench.services.prompter.answers.enqueue(Answer::Yes); // use the settings found
     // Should the search ask on, it ends rather than search for ever.
     bench.services.prompter.answers.enqueue(Answer::No);
     bench.services.prompter.answers.enqueue(Answer::No);
-    frmAutoDetectResults dialog(QStringLiteral("COM3"), AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
+    frmAutoDetectResults dialog(bench.context, QStringLiteral("COM3"),
+                                AutoDetectBench::listing({{QStringLiteral("COM3"), 1}}));
     Window window{dialog};
     QSignalSpy found(&dialog, &frmAutoDetectResults::settingsFound);
     onModal<frmAutoDetectNewAdrs>(&dialog, [](frmAutoDetectNewAdrs *asked) {

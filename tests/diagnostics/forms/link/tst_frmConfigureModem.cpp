@@ -1,7 +1,6 @@
 #include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/link/SignLink.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/link/frmConfigureModem.h"
 #include "tests/fixtures/FakeModem.h"
 #include "tests/fixtures/FakeSign.h"
@@ -29,15 +28,8 @@ const QString Configuration = QStringLiteral("AT&H0&R1&B1&N6&Y0&W0");
 
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
-    int mainButtonsEnabled = 0;
-
-    Bench()
-    {
-        setSignLink(&link);
-        forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-    }
-    ~Bench() { forms::setEnableMainButtons({}); }
+    SignLink &link = services.context.link;
+    int &mainButtonsEnabled = services.mainButtons.enabled;
 
     // A plain file: listed as a port, but no serial line opens on it.
     QString deviceFile(const QString &name)
@@ -51,7 +43,7 @@ struct Bench {
 
     std::unique_ptr<frmConfigureModem> window()
     {
-        auto form = std::make_unique<frmConfigureModem>();
+        auto form = std::make_unique<frmConfigureModem>(services.context);
         form->show();
         return form;
     }

@@ -1,7 +1,6 @@
 #include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 #include "diagnostics/forms/link/frmCustomCommands.h"
 
 #include "diagnostics/link/FunctionsLog.h"
@@ -38,26 +37,18 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The link layer with the main window's hook, CustomCommands.ini in the install folder and a
-// fake sign on COM3. The fake sign takes in what is sent and never answers a custom command,
+// The link layer with the main window's buttons, CustomCommands.ini in the install folder and
+// a fake sign on COM3. The fake sign takes in what is sent and never answers a custom command,
 // so every send here waits for its time-out or for Stop.
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
+    DiagnosticsContext &context = services.context;
+    Globals &globals = services.globals;
+    SignLink &link = services.context.link;
     FakeSign sign{&services.clock};
-    int mainButtonsEnabled = 0;
+    int &mainButtonsEnabled = services.mainButtons.enabled;
 
-    Bench()
-    {
-        setSignLink(&link);
-        forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-        StartDailyLog();
-    }
-    ~Bench()
-    {
-        forms::setEnableMainButtons({});
-        setSignLink(nullptr);
-    }
+    Bench() { StartDailyLog(context); }
 
     QString iniPath() const { return services.folders.install() + QStringLiteral("/CustomCommands.ini"); }
     void writeIni(const QByteArray &contents)
@@ -75,9 +66,9 @@ struct Bench {
         }
         QVERIFY(fixtures::mapComPort(3, path));
         link.chooseSerial();
-        gSerialComPort = QStringLiteral("COM3");
-        gBaudRate = QStringLiteral("9600");
-        gDataFormat = QStringLiteral("N,8,1");
+        globals.gSerialComPort = QStringLiteral("COM3");
+        globals.gBaudRate = QStringLiteral("9600");
+        globals.gDataFormat = QStringLiteral("N,8,1");
     }
     QStringList boxes() const
     {
@@ -90,6 +81,8 @@ struct Bench {
 
 // The controls of the window, found as a test finds them.
 struct Window {
+    explicit Window(DiagnosticsContext &context) : dialog(context) {}
+
     frmCustomCommands dialog;
     QRadioButton *optOwnCommand = dialog.findChild<QRadioButton *>(QStringLiteral("optOwnCommand"));
     QPlainTextEdit *txtOwnCommand = dialog.findChild<QPlainTextEdit *>(QStringLiteral("txtOwnCommand"));
@@ -163,7 +156,7 @@ void tst_frmCustomCommands::layout()
 {
     Bench bench;
     bench.writeIni(pairs(10));
-    Window w;
+    Window w(bench.context);
     QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Send Custom Commands"));
     QCOMPARE(w.optOwnCommand->text(), QStringLiteral("Enter Your Own Command Text"));
     QVERIFY(w.txtOwnCommand);
@@ -221,28 +214,28 @@ void tst_frmCustomCommands::loadShowsTheCommands()
     Bench bench;
     if (ini != "-")
         bench.writeIni(ini);
-    gCancelFlag = true;
-    gComPortError = true;
+    bench.globals.gCancelFlag = true;
+    bench.globals.gComPortError = true;
 
-    Window w;
+    Window w(bench.context);
     QCOMPARE(w.optionCaptions(), expected);
     QCOMPARE(bench.boxes(), boxes);
     for (const auto &shown : bench.services.prompter.messages) {
         QCOMPARE(shown.icon, Prompter::Icon::Information);
         QCOMPARE(shown.title, QStringLiteral("Diagnostics"));
     }
-    QVERIFY(!gCancelFlag);
-    QVERIFY(!gComPortError);
+    QVERIFY(!bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gComPortError);
 }
 
 void tst_frmCustomCommands::refreshReadsTheFileAgain()
 {
     Bench bench;
     bench.writeIni(pairs(10));
-    Window w;
+    Window w(bench.context);
     w.option(4)->click();
     bench.writeIni(pairs(4));
-    gCancelFlag = true;
+    bench.globals.gCancelFlag = true;
 
     w.cmdRefresh->click();
 
@@ -250,7 +243,7 @@ void tst_frmCustomCommands::refreshReadsTheFileAgain()
                                            QStringLiteral("Cmd 4")}));
     QCOMPARE(bench.boxes(), QStringList{QStringLiteral("62\r\nInput past end of file") + generatedIn});
     QVERIFY(w.option(4)->isChecked());
-    QVERIFY(gCancelFlag);
+    QVERIFY(bench.globals.gCancelFlag);
 }
 
 void tst_frmCustomCommands::sendsTypedAndIniCommands_data()
@@ -270,7 +263,7 @@ void tst_frmCustomCommands::sendsTypedAndIniCommands()
     bench.useSerial();
     bench.services.mainResults.append("earlier results");
     runClock(bench.services.clock, &bench.link, 10000);
-    Window w;
+    Window w(bench.context);
 
     if (option < 0) {
         QTest::keyClicks(w.txtOwnCommand, QStringLiteral("]!Z01]\"A"));
@@ -317,7 +310,7 @@ void tst_frmCustomCommands::refusedBeforeSending()
     Bench bench;
     bench.writeIni(pairs(1) + "Spare,\r\n" + pairs(10).mid(pairs(2).size()));
     bench.useSerial();
-    Window w;
+    Window w(bench.context);
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     if (own)
@@ -350,7 +343,7 @@ void tst_frmCustomCommands::stopsWhileWaiting()
     Bench bench;
     bench.writeIni(pairs(10));
     bench.useSerial();
-    Window w;
+    Window w(bench.context);
     w.dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     QTest::keyClicks(w.txtOwnCommand, QStringLiteral("]!Z01]\"F*]$"));
@@ -378,7 +371,7 @@ void tst_frmCustomCommands::stopsWhileWaiting()
     QCOMPARE(buttonsWhileSending, (QList<bool>{false, true, false}));
     QCOMPARE(cursorWhileSending, Qt::WaitCursor);
     QVERIFY(w.dialog.results().text().endsWith("\r\n\r\nCommand canceled\r\n"));
-    QVERIFY(!gCancelFlag);
+    QVERIFY(!bench.globals.gCancelFlag);
     QVERIFY(w.dialog.isVisible());
     if (how == QStringLiteral("close"))
         QVERIFY(!closed);
@@ -400,9 +393,9 @@ void tst_frmCustomCommands::connectingCountsAsSending()
     const quint16 port = nobody.serverPort();
     nobody.close();
     bench.link.chooseTCPIP();
-    gIPAddress = QStringLiteral("127.0.0.1");
-    gPort = QString::number(port);
-    Window w;
+    bench.globals.gIPAddress = QStringLiteral("127.0.0.1");
+    bench.globals.gPort = QString::number(port);
+    Window w(bench.context);
     w.dialog.show();
     QTest::keyClicks(w.txtOwnCommand, QStringLiteral("x"));
 
@@ -447,14 +440,14 @@ void tst_frmCustomCommands::closing()
     Bench bench;
     bench.writeIni(pairs(10));
     bench.useSerial(QStringLiteral("/nonexistent/ttyX"));
-    Window w;
+    Window w(bench.context);
     w.dialog.show();
     if (send) {
         QTest::keyClicks(w.txtOwnCommand, QStringLiteral("]!Z01]\"F*]$"));
         w.cmdSend->click();
         QVERIFY(w.dialog.results().text().endsWith("\r\nCom Port error\r\n"));
     }
-    gDisableLogging = disableLogging;
+    bench.globals.gDisableLogging = disableLogging;
     bench.services.clock.setNow(QDateTime(QDate(2026, 5, 1), QTime(14, 2, 3)));
 
     if (closeButton)
@@ -465,7 +458,7 @@ void tst_frmCustomCommands::closing()
     QVERIFY(!w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 1);
     const QByteArray expected = logged ? "05-01-26 14:02:03\r\n" + w.dialog.results().text() + "\r\n" : QByteArray();
-    QCOMPARE(contentsOf(gLogFilePath), expected);
+    QCOMPARE(contentsOf(bench.globals.gLogFilePath), expected);
 }
 
 void tst_frmCustomCommands::closingWithReadOnlyLog()
@@ -473,11 +466,11 @@ void tst_frmCustomCommands::closingWithReadOnlyLog()
     Bench bench;
     bench.writeIni(pairs(10));
     bench.useSerial(QStringLiteral("/nonexistent/ttyX"));
-    Window w;
+    Window w(bench.context);
     w.dialog.show();
     QTest::keyClicks(w.txtOwnCommand, QStringLiteral("x"));
     w.cmdSend->click();
-    QFile log(gLogFilePath);
+    QFile log(bench.globals.gLogFilePath);
     QVERIFY(log.open(QIODevice::WriteOnly));
     log.close();
     QVERIFY(log.setPermissions(QFileDevice::ReadOwner));
@@ -491,7 +484,7 @@ void tst_frmCustomCommands::closingWithReadOnlyLog()
     QCOMPARE(offer.buttons, Prompter::Buttons::YesNo);
     QVERIFY(offer.text.startsWith(QStringLiteral("75\r\n")));
     QVERIFY(offer.text.endsWith(QStringLiteral("\r\n\r\nGenerated in: frmCustomCommands, UpdateFile function")));
-    QVERIFY(gDisableLogging);
+    QVERIFY(bench.globals.gDisableLogging);
     QCOMPARE(bench.services.disableLogTicks, 1);
     QVERIFY(!w.dialog.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 1);
@@ -520,7 +513,7 @@ void tst_frmCustomCommands::openIniFile()
     QFETCH(QStringList, boxes);
     Bench bench;
     bench.writeIni(pairs(10));
-    Window w;
+    Window w(bench.context);
     const QString path = chosen.isEmpty() ? QString() : QDir(bench.services.folders.install()).filePath(chosen);
     bench.services.prompter.fileNames.enqueue(path);
     bench.services.prompter.shellOpenSucceeds = shellSucceeds;

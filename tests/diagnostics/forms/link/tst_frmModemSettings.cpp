@@ -26,12 +26,12 @@ namespace store = diagnostics::settings;
 // Two modem devices, listed in that order though not in alphabetical order, and a serial port.
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
+    SignLink &link = services.context.link;
+    Globals &globals = services.globals;
     int buttonResets = 0;
 
     Bench()
     {
-        setSignLink(&link);
         mapToDevice(QStringLiteral("Office modem"), true);
         mapToDevice(QStringLiteral("Bench modem"), true);
         mapToDevice(QStringLiteral("COM2"), false);
@@ -48,16 +48,16 @@ struct Bench {
 
     std::unique_ptr<frmModemSettings> window()
     {
-        auto form = std::make_unique<frmModemSettings>([this] { ++buttonResets; });
+        auto form = std::make_unique<frmModemSettings>(services.context, [this] { ++buttonResets; });
         form->show();
         return form;
     }
 
-    static void store(const QString &key, const QString &value)
+    void store(const QString &key, const QString &value)
     {
-        store::Write(store::section::Communication, key, value);
+        store::Write(services.settings, store::section::Communication, key, value);
     }
-    static QString stored(const QString &key) { return store::Read(store::section::Communication, key); }
+    QString stored(const QString &key) { return store::Read(services.settings, store::section::Communication, key); }
 };
 
 using fixtures::control;
@@ -114,8 +114,10 @@ void tst_frmModemSettings::storesOnOkOnly()
         {store::key::ModemDataFormat, QStringLiteral("E,7,2")},    {store::key::DialPrefix, QStringLiteral("9,")},
         {store::key::InitString, QStringLiteral("ATX3DT")},         {store::key::PhoneNumber, QStringLiteral("5551234")}};
     for (const auto &[key, value] : expected)
-        QCOMPARE(Bench::stored(key), ok ? value : QString());
-    const QStringList variables{gModemComPort, gBaudRate, gDataFormat, gDialPrefix, gInitString, gPhoneNumber};
+        QCOMPARE(bench.stored(key), ok ? value : QString());
+    const Globals &globals = bench.globals;
+    const QStringList variables{globals.gModemComPort, globals.gBaudRate,  globals.gDataFormat,
+                                globals.gDialPrefix,   globals.gInitString, globals.gPhoneNumber};
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(variables[i], ok ? expected[i].second : QString());
 }
@@ -156,11 +158,11 @@ void tst_frmModemSettings::loadsStoredValues()
     QFETCH(int, formatPosition);
     QFETCH(QString, formatStoredOnOk);
     Bench bench;
-    Bench::store(store::key::ModemComPort, device);
-    Bench::store(store::key::ModemBaudRate, baudRate);
-    Bench::store(store::key::ModemDataFormat, dataFormat);
+    bench.store(store::key::ModemComPort, device);
+    bench.store(store::key::ModemBaudRate, baudRate);
+    bench.store(store::key::ModemDataFormat, dataFormat);
     for (const QString &key : {store::key::PhoneNumber, store::key::InitString, store::key::DialPrefix})
-        Bench::store(key, text);
+        bench.store(key, text);
     const auto window = bench.window();
 
     auto *devices = control<QComboBox>(*window, "cboComPort");
@@ -172,8 +174,8 @@ void tst_frmModemSettings::loadsStoredValues()
         QCOMPARE(control<QLineEdit>(*window, box)->text(), text);
 
     control<QPushButton>(*window, "cmdOK")->click();
-    QCOMPARE(Bench::stored(store::key::ModemDataFormat), formatStoredOnOk);
-    QCOMPARE(gDataFormat, formatStoredOnOk);
+    QCOMPARE(bench.stored(store::key::ModemDataFormat), formatStoredOnOk);
+    QCOMPARE(bench.globals.gDataFormat, formatStoredOnOk);
 }
 
 void tst_frmModemSettings::okResetsTheModemDisplayWhenNoLineIsUp_data()
@@ -198,13 +200,13 @@ void tst_frmModemSettings::okResetsTheModemDisplayWhenNoLineIsUp()
         QVERIFY(port.isDialled());
     }
     bench.link.setModemStatus(QStringLiteral("Modem Connected"));
-    gModemConnected = true;
+    bench.globals.gModemConnected = true;
 
     const auto window = bench.window();
     control<QPushButton>(*window, "cmdOK")->click();
 
     QCOMPARE(bench.link.modemStatus(), lineUp ? QStringLiteral("Modem Connected") : QStringLiteral("Modem Disconnected"));
-    QCOMPARE(gModemConnected, lineUp);
+    QCOMPARE(bench.globals.gModemConnected, lineUp);
     QCOMPARE(bench.buttonResets, lineUp ? 0 : 1);
     QCOMPARE(bench.link.SaxComm1().portOpen(), lineUp);
     QCOMPARE(modem.hangUps(), 0);

@@ -47,20 +47,25 @@ QStringList items(const QComboBox *box)
     return texts;
 }
 
-QStringList storedSettings()
+QStringList storedSettings(platform::SettingsStore &settings)
 {
-    return {store::Read(store::section::Communication, store::key::SerialComPort),
-            store::Read(store::section::Communication, store::key::SerialBaudRate),
-            store::Read(store::section::Communication, store::key::SerialDataFormat)};
+    return {store::Read(settings, store::section::Communication, store::key::SerialComPort),
+            store::Read(settings, store::section::Communication, store::key::SerialBaudRate),
+            store::Read(settings, store::section::Communication, store::key::SerialDataFormat)};
 }
 
-void storeSettings(const QStringList &settings)
+void storeSettings(platform::SettingsStore &store, const QStringList &settings)
 {
     const QString keys[] = {store::key::SerialComPort, store::key::SerialBaudRate, store::key::SerialDataFormat};
     for (int key = 0; key < 3; ++key) {
         if (!settings[key].isEmpty())
-            store::Write(store::section::Communication, keys[key], settings[key]);
+            store::Write(store, store::section::Communication, keys[key], settings[key]);
     }
+}
+
+QStringList serialGlobals(const Globals &globals)
+{
+    return {globals.gSerialComPort, globals.gBaudRate, globals.gDataFormat};
 }
 
 // Chooses an entry of a drop-down list by typing its first characters, as the keyboard does.
@@ -107,8 +112,8 @@ void tst_frmSerialSettings::loadsTheStoredSettings()
     QFETCH(QStringList, shown);
 
     AutoDetectBench bench;
-    storeSettings(stored);
-    frmSerialSettings dialog(nullptr, AutoDetectBench::listing(machinePorts));
+    storeSettings(bench.services.settings, stored);
+    frmSerialSettings dialog(bench.context, nullptr, AutoDetectBench::listing(machinePorts));
     Window window{dialog};
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Serial Settings"));
@@ -144,8 +149,8 @@ void tst_frmSerialSettings::okStoresWhatTheBoxesShow()
     QFETCH(QString, box);
 
     AutoDetectBench bench;
-    storeSettings({u"COM3"_s, u"9600"_s, storedFormat});
-    frmSerialSettings dialog(nullptr, AutoDetectBench::listing(machinePorts));
+    storeSettings(bench.services.settings, {u"COM3"_s, u"9600"_s, storedFormat});
+    frmSerialSettings dialog(bench.context, nullptr, AutoDetectBench::listing(machinePorts));
     Window window{dialog};
     dialog.show();
     QComboBox *boxes[] = {window.cboComPort, window.cboBaudRate, window.cboDataFormat};
@@ -160,8 +165,8 @@ void tst_frmSerialSettings::okStoresWhatTheBoxesShow()
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(storedSettings(), settings);
-    QCOMPARE(QStringList({gSerialComPort, gBaudRate, gDataFormat}), settings);
+    QCOMPARE(storedSettings(bench.services.settings), settings);
+    QCOMPARE(serialGlobals(bench.globals), settings);
     const auto &shown = bench.services.prompter.messages;
     QCOMPARE(shown.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty()) {
@@ -174,7 +179,7 @@ void tst_frmSerialSettings::okStoresWhatTheBoxesShow()
 void tst_frmSerialSettings::cancelStoresNothing()
 {
     AutoDetectBench bench;
-    frmSerialSettings dialog(nullptr, AutoDetectBench::listing(machinePorts));
+    frmSerialSettings dialog(bench.context, nullptr, AutoDetectBench::listing(machinePorts));
     Window window{dialog};
     dialog.show();
     choose(window.cboComPort, u"COM1"_s);
@@ -184,8 +189,8 @@ void tst_frmSerialSettings::cancelStoresNothing()
     QTest::mouseClick(window.cmdCancel, Qt::LeftButton);
 
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(storedSettings(), QStringList({QString(), QString(), QString()}));
-    QCOMPARE(QStringList({gSerialComPort, gBaudRate, gDataFormat}), QStringList({QString(), QString(), QString()}));
+    QCOMPARE(storedSettings(bench.services.settings), QStringList({QString(), QString(), QString()}));
+    QCOMPARE(serialGlobals(bench.globals), QStringList({QString(), QString(), QString()}));
 }
 
 void tst_frmSerialSettings::autoDetectShowsTheSettingsFound_data()
@@ -221,9 +226,10 @@ void tst_frmSerialSettings::autoDetectShowsTheSettingsFound()
     bench.memoryLine()->connectTo(bench.sign, *platform::parseSettingsText(signFormat));
     bench.services.prompter.answers.enqueue(Answer::Yes);
     bench.services.prompter.answers.enqueue(Answer::No); // should it find nothing
-    gDisableLogging = true;
-    storeSettings({storedPort, u"9600"_s, u"N,8,1"_s});
-    frmSerialSettings dialog(nullptr, machineListing ? PortListing() : AutoDetectBench::listing(machinePorts));
+    bench.globals.gDisableLogging = true;
+    storeSettings(bench.services.settings, {storedPort, u"9600"_s, u"N,8,1"_s});
+    frmSerialSettings dialog(bench.context, nullptr,
+                             machineListing ? PortListing() : AutoDetectBench::listing(machinePorts));
     Window window{dialog};
     dialog.show();
 
@@ -240,12 +246,12 @@ void tst_frmSerialSettings::autoDetectShowsTheSettingsFound()
 
     QVERIFY2(results.contains(u"Sign Found\n"_s + settingsLine + u'\n'), qPrintable(results));
     QCOMPARE(window.boxes(), shown);
-    QCOMPARE(QStringList({gSerialComPort, gBaudRate, gDataFormat}),
+    QCOMPARE(serialGlobals(bench.globals),
              QStringList({shown[0], shown[1], signFormat.mid(5)}));
-    QCOMPARE(storedSettings(), QStringList({storedPort, u"9600"_s, u"N,8,1"_s}));
+    QCOMPARE(storedSettings(bench.services.settings), QStringList({storedPort, u"9600"_s, u"N,8,1"_s}));
 
     QTest::mouseClick(window.cmdOK, Qt::LeftButton);
-    QCOMPARE(storedSettings(), QStringList({shown[0], shown[1], signFormat.mid(5)}));
+    QCOMPARE(storedSettings(bench.services.settings), QStringList({shown[0], shown[1], signFormat.mid(5)}));
 }
 
 QTEST_MAIN(tst_frmSerialSettings)

@@ -25,11 +25,17 @@ namespace store = diagnostics::settings;
 // ICMP sockets whose far end echoes every request after a few milliseconds on the clock.
 class EchoingSockets final : public IcmpSocketFactory {
 public:
+    explicit EchoingSockets(platform::Clock &clock) : m_clock(clock) {}
     std::unique_ptr<IcmpSocket> open(IcmpVersion, Failure &failure) override;
+
+private:
+    platform::Clock &m_clock;
 };
 
 class EchoingSocket final : public IcmpSocket {
 public:
+    explicit EchoingSocket(platform::Clock &clock) : m_clock(clock) {}
+
     bool systemSetsIdentifier() const override { return false; }
 
     qint32 send(const PingAddress &, const QByteArray &message) override
@@ -38,7 +44,7 @@ public:
         answer.identifier = quint16(quint8(message[4]) << 8 | quint8(message[5]));
         answer.sequence = quint16(quint8(message[6]) << 8 | quint8(message[7]));
         answer.data = message.mid(8);
-        m_timer = services().clock->createTimer();
+        m_timer = m_clock.createTimer();
         m_timer->setSingleShot(true);
         connect(m_timer.get(), &platform::ClockTimer::timeout, this, [this, answer] {
             m_arrived.append(answer);
@@ -51,6 +57,7 @@ public:
     QList<IcmpAnswer> takeAnswers() override { return std::exchange(m_arrived, {}); }
 
 private:
+    platform::Clock &m_clock;
     std::unique_ptr<platform::ClockTimer> m_timer;
     QList<IcmpAnswer> m_arrived;
 };
@@ -58,17 +65,16 @@ private:
 std::unique_ptr<IcmpSocket> EchoingSockets::open(IcmpVersion, Failure &failure)
 {
     failure = Failure::None;
-    return std::make_unique<EchoingSocket>();
+    return std::make_unique<EchoingSocket>(m_clock);
 }
 
 struct Bench {
     LinkTestServices services;
-    SignLink link{services.clock};
-    EchoingSockets sockets;
+    SignLink &link = services.context.link;
+    Globals &globals = services.globals;
+    EchoingSockets sockets{services.clock};
 
-    Bench() { setSignLink(&link); }
-
-    QString stored(const QString &key) const { return store::Read(store::section::Communication, key); }
+    QString stored(const QString &key) { return store::Read(services.settings, store::section::Communication, key); }
 };
 
 using fixtures::control;
@@ -106,7 +112,7 @@ void tst_frmTCPIPSettings::storesOnOkOnly()
     QFETCH(bool, tickUdp);
     QFETCH(QString, storedUdp);
     Bench bench;
-    frmTCPIPSettings window(bench.sockets);
+    frmTCPIPSettings window(bench.services.context, bench.sockets);
     window.show();
     QTest::keyClicks(control<QLineEdit>(window, "txtIPAddress"), QStringLiteral("10.1.2.3"));
     QTest::keyClicks(control<QLineEdit>(window, "txtPort"), QStringLiteral("3001"));
@@ -119,9 +125,9 @@ void tst_frmTCPIPSettings::storesOnOkOnly()
     QCOMPARE(bench.stored(store::key::IPAddress), ok ? QStringLiteral("10.1.2.3") : QString());
     QCOMPARE(bench.stored(store::key::Port), ok ? QStringLiteral("3001") : QString());
     QCOMPARE(bench.stored(store::key::UseUDP), storedUdp);
-    QCOMPARE(gIPAddress, ok ? QStringLiteral("10.1.2.3") : QString());
-    QCOMPARE(gPort, ok ? QStringLiteral("3001") : QString());
-    QCOMPARE(gUseUDP, ok && tickUdp);
+    QCOMPARE(bench.globals.gIPAddress, ok ? QStringLiteral("10.1.2.3") : QString());
+    QCOMPARE(bench.globals.gPort, ok ? QStringLiteral("3001") : QString());
+    QCOMPARE(bench.globals.gUseUDP, ok && tickUdp);
 }
 
 void tst_frmTCPIPSettings::loadsStoredValues_data()
@@ -143,10 +149,10 @@ void tst_frmTCPIPSettings::loadsStoredValues()
     QFETCH(QString, useUdp);
     QFETCH(bool, ticked);
     Bench bench;
-    store::Write(store::section::Communication, store::key::IPAddress, address);
-    store::Write(store::section::Communication, store::key::Port, port);
-    store::Write(store::section::Communication, store::key::UseUDP, useUdp);
-    frmTCPIPSettings window(bench.sockets);
+    store::Write(bench.services.settings, store::section::Communication, store::key::IPAddress, address);
+    store::Write(bench.services.settings, store::section::Communication, store::key::Port, port);
+    store::Write(bench.services.settings, store::section::Communication, store::key::UseUDP, useUdp);
+    frmTCPIPSettings window(bench.services.context, bench.sockets);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("TCP/IP Setup"));
     QCOMPARE(control<QLineEdit>(window, "txtIPAddress")->text(), address);
@@ -175,7 +181,7 @@ void tst_frmTCPIPSettings::dropsKeysThatAreNoAddress()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Bench bench;
-    frmTCPIPSettings window(bench.sockets);
+    frmTCPIPSettings window(bench.services.context, bench.sockets);
     window.show();
     auto *edit = window.findChild<QLineEdit *>(box);
     QTest::keyClicks(edit, typed);
@@ -198,15 +204,15 @@ void tst_frmTCPIPSettings::okDropsTheOpenConnection()
     fixtures::FakeSign sign(&bench.services.clock);
     QVERIFY(sign.startTcp());
     bench.link.chooseTCPIP();
-    gIPAddress = QStringLiteral("127.0.0.1");
-    gPort = QString::number(sign.tcpPort());
+    bench.globals.gIPAddress = QStringLiteral("127.0.0.1");
+    bench.globals.gPort = QString::number(sign.tcpPort());
     // Should the connection never come up, the connection time-out ends the wait.
     QTimer::singleShot(5000, &bench.link, [&bench] { bench.services.clock.advance(10000); });
     bench.link.MakeTcpipConnection();
     QVERIFY(bench.link.IsEtherConnected());
     QCOMPARE(bench.link.tcpipStatus(), SignLink::TcpipConnected);
 
-    frmTCPIPSettings window(bench.sockets);
+    frmTCPIPSettings window(bench.services.context, bench.sockets);
     window.show();
     window.findChild<QPushButton *>(button)->click();
 
@@ -230,8 +236,8 @@ void tst_frmTCPIPSettings::pingsTheAddress()
     QFETCH(QString, host);
     QFETCH(QString, line);
     Bench bench;
-    store::Write(store::section::Communication, store::key::IPAddress, host);
-    frmTCPIPSettings window(bench.sockets);
+    store::Write(bench.services.settings, store::section::Communication, store::key::IPAddress, host);
+    frmTCPIPSettings window(bench.services.context, bench.sockets);
     window.show();
     auto *ping = control<QPushButton>(window, "cmdPingIPAddress");
     const QList<QWidget *> locked{ping, control<QLineEdit>(window, "txtIPAddress"),

@@ -1,11 +1,9 @@
 #include "tests/diagnostics/read/ReadBench.h"
 
 #include "diagnostics/forms/read/frmRead.h"
-#include "diagnostics/forms/widgets/MainWindowHooks.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
-#include "diagnostics/link/LinkServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,22 +22,20 @@ namespace {
 const QByteArray done = "\r\nDone\r\n";
 const QByteArray canceled = "\r\nRead Information Commands Canceled\r\n";
 
-// A serial bench with the main window's hook, the daily log started, and sign 01 answering
-// the memory pool, the date and the time.
+// A serial bench with the main window's buttons counted, the daily log started, and sign 01
+// answering the memory pool, the date and the time.
 struct Bench {
     ReadBench read;
-    int mainButtonsEnabled = 0;
+    int &mainButtonsEnabled = read.services.mainButtons.enabled;
 
     Bench()
     {
         read.useSerial();
-        forms::setEnableMainButtons([this] { ++mainButtonsEnabled; });
-        StartDailyLog();
+        StartDailyLog(read.context);
         read.sign.setRegister("01", "#", "8000 7FFF");
         read.sign.setRegister("01", ";", "122526");
         read.sign.setRegister("01", " ", "1305");
     }
-    ~Bench() { forms::setEnableMainButtons({}); }
 
     QList<QByteArray> commandsSent() const
     {
@@ -48,6 +44,12 @@ struct Bench {
             commands.append(packet.command());
         return commands;
     }
+    QByteArray log() const
+    {
+        QFile file(read.globals.gLogFilePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int logEntries() const { return int(log().count(read.globals.gTodaysDate.toLatin1() + ' ')); }
 };
 
 template <typename T>
@@ -62,14 +64,6 @@ T *child(const QWidget &window, const char *name)
 QByteArray shown(const frmRead &window)
 {
     return child<QPlainTextEdit>(window, "rtbResults")->toPlainText().toLatin1();
-}
-
-int logEntries()
-{
-    QFile log(gLogFilePath);
-    if (!log.open(QIODevice::ReadOnly))
-        return 0;
-    return int(log.readAll().count(gTodaysDate.toLatin1() + ' '));
 }
 
 } // namespace
@@ -91,7 +85,7 @@ private slots:
 void tst_frmRead::controls()
 {
     Bench bench;
-    frmRead window;
+    frmRead window{bench.read.context};
     QCOMPARE(window.windowTitle(), QStringLiteral("Read Information from Sign"));
     auto *tabs = child<QTabWidget>(window, "SSTab1");
     QCOMPARE(tabs->count(), 4);
@@ -112,7 +106,6 @@ void tst_frmRead::controls()
     QCOMPARE(child<QComboBox>(window, "cboTATurbo")->itemText(17), QStringLiteral("18"));
     QCOMPARE(child<QPushButton>(window, "cmdSelectAddress")->text(), QStringLiteral("Select &Address"));
     QCOMPARE(child<QPushButton>(window, "cmdStop")->text(), QStringLiteral("S&top"));
-    QCOMPARE(services().readResults, &window.results());
 }
 
 void tst_frmRead::firstTabFromSignModel_data()
@@ -134,8 +127,8 @@ void tst_frmRead::firstTabFromSignModel()
     QFETCH(int, tab);
     Bench bench;
     if (!model.isNull())
-        settings::Write(settings::section::AppSettings, settings::key::SignModel, model);
-    frmRead window;
+        settings::Write(bench.read.services.settings, settings::section::AppSettings, settings::key::SignModel, model);
+    frmRead window{bench.read.context};
     QCOMPARE(child<QTabWidget>(window, "SSTab1")->currentIndex(), tab);
     QVERIFY(bench.read.services.prompter.messages.isEmpty());
 }
@@ -160,7 +153,7 @@ void tst_frmRead::oneTabAtATime()
     QFETCH(QString, tabName);
 
     Bench bench;
-    frmRead window;
+    frmRead window{bench.read.context};
     auto *tabs = child<QTabWidget>(window, "SSTab1");
     tabs->setCurrentIndex(from);
     auto *combo = child<QComboBox>(window, "cboDBDriver");
@@ -188,7 +181,7 @@ void tst_frmRead::oneTabAtATime()
 void tst_frmRead::sendRunsTheTickedReadsInTableOrder()
 {
     Bench bench;
-    frmRead window;
+    frmRead window{bench.read.context};
     window.show();
     for (const char *box : {"chkDate", "chkMemoryCapacity", "chkTime"})
         child<QCheckBox>(window, box)->click();
@@ -203,7 +196,8 @@ void tst_frmRead::sendRunsTheTickedReadsInTableOrder()
     QCOMPARE(shown(window), QByteArray(text).replace("\r\n", "\n"));
     QVERIFY(child<QPushButton>(window, "cmdSend")->isEnabled());
     QVERIFY(child<QPushButton>(window, "cmdClose")->isEnabled());
-    QCOMPARE(logEntries(), 1);
+    QCOMPARE(bench.logEntries(), 1);
+    QVERIFY(bench.log().endsWith(text + "\r\n")); // the window's own results are what is logged
 }
 
 void tst_frmRead::stopDuringTheSecondOfThreeReads_data()
@@ -219,10 +213,10 @@ void tst_frmRead::stopDuringTheSecondOfThreeReads()
 {
     QFETCH(bool, byClosing);
     Bench bench;
-    ReadBench::select("01,02,", 2);
+    bench.read.select("01,02,", 2);
     bench.read.sign.setRegister("02", "#", "8000 7FFF");
     bench.read.sign.setRegister("02", ";", "122526");
-    frmRead window;
+    frmRead window{bench.read.context};
     window.show();
     QObject::connect(&bench.read.sign, &fixtures::FakeSign::packetReceived, &window,
                      [&](const fixtures::ReceivedPacket &packet) {
@@ -243,15 +237,15 @@ void tst_frmRead::stopDuringTheSecondOfThreeReads()
     QCOMPARE(bench.commandsSent(), (QList<QByteArray>{"F#", "F#", "F;"}));
     QVERIFY(window.results().text().endsWith(canceled));
     QVERIFY(!window.results().text().contains(done));
-    QCOMPARE(logEntries(), 1);
-    QVERIFY(!gCancelFlag);
+    QCOMPARE(bench.logEntries(), 1);
+    QVERIFY(!bench.read.globals.gCancelFlag);
 }
 
 void tst_frmRead::closeGivesTheMainButtonsBack()
 {
     Bench bench;
     int addressDialogs = 0;
-    frmRead window(nullptr, [&] { ++addressDialogs; });
+    frmRead window(bench.read.context, nullptr, [&] { ++addressDialogs; });
     window.show();
     QTest::mouseClick(child<QPushButton>(window, "cmdSelectAddress"), Qt::LeftButton);
     QCOMPARE(addressDialogs, 1);
@@ -259,7 +253,7 @@ void tst_frmRead::closeGivesTheMainButtonsBack()
     QTest::mouseClick(child<QPushButton>(window, "cmdClose"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(bench.mainButtonsEnabled, 1);
-    QCOMPARE(services().readResults, nullptr);
+    QCOMPARE(bench.logEntries(), 0); // nothing of the window reaches the log outside a Send
 }
 
 QTEST_MAIN(tst_frmRead)

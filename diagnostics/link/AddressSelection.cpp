@@ -1,9 +1,8 @@
-#include "diagnostics/actions/AddressSelection.h"
-#include "diagnostics/link/Globals.h"
+#include "diagnostics/link/AddressSelection.h"
 
 namespace diagnostics {
 
-QList<QByteArray> AddressSelection::walk(Kind kind) const
+QList<QByteArray> AddressSelection::walk(Kind kind, qint16 count) const
 {
     QList<QByteArray> addresses;
     if (allAddresses) {
@@ -14,7 +13,7 @@ QList<QByteArray> AddressSelection::walk(Kind kind) const
         return addresses;
     }
     qsizetype position = 0; // the 1-based place of the last comma found, 0 before the first
-    for (int i = 1; i <= gNumberOfAdrs; ++i) {
+    for (int i = 1; i <= count; ++i) {
         const qsizetype comma = text.indexOf(',', position); // from one character after it
         if (comma < 0)
             break;
@@ -27,12 +26,6 @@ QList<QByteArray> AddressSelection::walk(Kind kind) const
 qsizetype AddressSelection::entryCount() const
 {
     return text.count(',');
-}
-
-AddressSelection &addressSelection()
-{
-    static AddressSelection selection;
-    return selection;
 }
 
 } // namespace diagnostics

@@ -1,0 +1,188 @@
+#include "diagnostics/link/TcpipTransport.h"
+#include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/FunctionsErrors.h"
+#include "diagnostics/link/FunctionsTransport.h"
+#include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SerialReplyWait.h"
+#include "diagnostics/link/TransportFailure.h"
+
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "platform/Prompter.h"
+#include "platform/RunTime.h"
+#include "platform/RunTimeError.h"
+
+#include <limits>
+
+namespace diagnostics {
+
+using platform::Prompter;
+using platform::RunTimeError;
+
+namespace {
+
+// A whole number from a port text: rounded, halves to
+// even; a text that is no number is a type mismatch.
+qint32 wholeNumberOf(const QString &text)
+{
+    bool isNumber = false;
+    const double value = text.trimmed().toDouble(&isNumber);
+    if (!isNumber)
+        platform::raise(RunTimeError::TypeMismatch);
+    const double rounded = platform::roundHalfEven(value);
+    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+        platform::raise(RunTimeError::Overflow);
+    return qint32(rounded);
+}
+
+void restart(platform::ClockTimer &timer, qint64 interval)
+{
+    timer.stop();
+    timer.start(interval);
+}
+
+} // namespace
+
+TcpipTransport::TcpipTransport(DiagnosticsContext &context, SignLink &link)
+    : m_context(context), m_link(link), m_winsock1(std::make_unique<DevIzud>())
+{
+    connect(m_winsock1.get(), &DevIzud::DataArrival, this, &TcpipTransport::Winsock1_DataArrival);
+    connect(m_winsock1.get(), &DevIzud::Error, this,
+            [this](qint16 number, QString &description, qint32, const QString &, const QString &, qint32,
+                   bool &cancelDisplay) {
+                cancelDisplay = true;
+                Winsock1_Error(number, description);
+            });
+}
+
+TcpipTransport::~TcpipTransport() = default;
+
+bool TcpipTransport::IsEtherConnected() const
+{
+    const qint32 state = m_winsock1->State();
+    return state == DevIzud::StateConnected || state == DevIzud::StateOpen;
+}
+
+LinkCheck TcpipTransport::check()
+{
+    return IsEtherConnected() ? LinkCheck::Ready : LinkCheck::NoTcpipConnection;
+}
+
+void TcpipTransport::MakeTcpipConnection()
+{
+    Globals &g = m_context.globals;
+    platform::ClockTimer &connectTimer = m_link.ConnectTimer();
+    try {
+        g.gConnectTimedOut = false;
+        m_link.setStatus(QStringLiteral("Status: trying to make TCPIP connection"));
+        if (!IsEtherConnected()) {
+            m_winsock1->CloseSocket();
+            connectTimer.stop();
+            m_winsock1->setRemoteHost(g.gIPAddress);
+            m_winsock1->setRemotePort(wholeNumberOf(g.gPort));
+            if (g.gUseUDP) {
+                m_winsock1->setProtocol(DevIzud::ProtocolUdp);
+                m_winsock1->Bind(0, QString());
+            } else {
+                m_winsock1->setProtocol(DevIzud::ProtocolTcp);
+                m_winsock1->Connect(QString(), 0);
+            }
+            connectTimer.start(10000);
+            platform::pumpEventsUntil([this, &g] { return IsEtherConnected() || g.gConnectTimedOut; });
+        }
+        if (g.gConnectTimedOut && !IsEtherConnected()) {
+            m_context.prompter.message(QStringLiteral("A TCPIP connection could not be made."), Prompter::Buttons::Ok,
+                                       Prompter::Icon::Information, QStringLiteral("Diagnostics"));
+            connectTimer.stop();
+            m_link.setStatus(QString());
+            m_winsock1->CloseSocket();
+            m_link.setTcpipStatus(SignLink::TcpipDisconnected);
+            return;
+        }
+        if (IsEtherConnected()) {
+            connectTimer.stop();
+            m_link.setTcpipStatus(SignLink::TcpipConnected);
+            m_link.setConnectTcpipCaption(SignLink::DisconnectTcpip);
+        }
+        m_link.setStatus(QString());
+    } catch (const RunTimeError &error) {
+        connectTimer.stop();
+        m_link.setStatus(QString());
+        ShowErrorBox(m_context.prompter, error,
+                     {QStringLiteral("frmDiagnostics"), QStringLiteral("MakeTcpipConnection")});
+        try {
+            m_winsock1->CloseSocket();
+        } catch (const RunTimeError &) { }
+    }
+}
+
+LinkReply TcpipTransport::SendReceiveWithTCPIP(QByteArray &packet, qint16 timeoutMs)
+{
+    Globals &g = m_context.globals;
+    platform::ClockTimer &timer1 = m_link.Timer1();
+    try {
+        packet = WrapPacket(packet);
+        MakeTcpipConnection();
+        platform::pumpPendingEvents();
+        m_winsock1->SendData(packet);
+        // Nothing runs between the send and these resets, so no piece of the reply is lost:
+        // pieces that arrived meanwhile are still waiting for the next pass of events.
+        timer1.stop();
+        g.gReplyTimedOut = false;
+        m_replyComplete = false;
+        timer1.start(ReplyTimeoutOf(timeoutMs));
+        m_reply.clear();
+        qsizetype lastLength = 0;
+        while (!m_replyComplete && !g.gReplyTimedOut && !g.gCancelFlag) {
+            platform::waitForEvents();
+            if (m_reply.size() != lastLength) {
+                lastLength = m_reply.size();
+                restart(timer1, ReplyTimeoutOf(timeoutMs));
+            }
+        }
+        return {m_reply, false};
+    } catch (const RunTimeError &error) {
+        return SendReceiveFailed(m_context, error, QStringLiteral("SendReceiveWithTCPIP"),
+                                 "error occurred while sending with TCPIP.", nullptr);
+    }
+}
+
+bool TcpipTransport::SendWithTCPIP(QByteArray &packet)
+{
+    try {
+        packet = WrapPacket(packet);
+        MakeTcpipConnection();
+        m_winsock1->SendData(packet);
+        platform::pumpPendingEvents();
+        return true;
+    } catch (const RunTimeError &error) {
+        return SendFailed(m_context, error, QStringLiteral("SendWithTCPIP"),
+                          "Error occurred while sending with TCPIP.");
+    }
+}
+
+void TcpipTransport::Winsock1_DataArrival(qint32)
+{
+    try {
+        QVariant data = QByteArray();
+        qint32 type = QMetaType::QByteArray;
+        if (!m_winsock1->GetData(data, type))
+            return;
+        // A UDP datagram comes as text, one character per byte.
+        const QByteArray piece = data.typeId() == QMetaType::QString ? platform::Cp1252::fromUnicode(data.toString())
+                                                                      : data.toByteArray();
+        m_reply += piece;
+        // The end mark is looked for in each piece alone, as the sign's replies arrive whole.
+        if (piece.contains('\x06') || piece.contains('\x04') || piece.contains("]$"))
+            m_replyComplete = true;
+    } catch (const RunTimeError &) {
+    }
+}
+
+void TcpipTransport::Winsock1_Error(qint16 number, QString &description)
+{
+    if (ResultsBox *box = m_context.mainResults)
+        box->append("!! Ethernet Error> " + QByteArray::number(number) + " '" + description.toLatin1() + "'\r\n");
+}
+
+} // namespace diagnostics

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "diagnostics/link/DevIzud.h"
+#include "diagnostics/link/Transport.h"
+
+#include <QObject>
+#include <memory>
+
+namespace diagnostics {
+
+class DiagnosticsContext;
+class SignLink;
+
+// The network link: the socket object Winsock1, connected over TCP or bound over UDP to
+// gIPAddress and gPort. A reply is collected from the socket's arrivals until a piece holds
+// ACK, EOT or "]$".
+class TcpipTransport final : public QObject, public Transport {
+    Q_OBJECT
+public:
+    TcpipTransport(DiagnosticsContext &context, SignLink &link);
+    ~TcpipTransport() override;
+
+    DevIzud &Winsock1() { return *m_winsock1; }
+
+    // The socket is connected (state 7) or open (state 1: a bound UDP socket).
+    bool IsEtherConnected() const;
+    // Makes sure the network link is up, waiting up to 10 s; callers test IsEtherConnected.
+    void MakeTcpipConnection();
+
+    // The terminator is not used: the sign's replies end with ACK or EOT.
+    LinkReply SendReceiveWithTCPIP(QByteArray &packet, qint16 timeoutMs = 0);
+    bool SendWithTCPIP(QByteArray &packet);
+
+    // The reply collected so far, and whether its end has come.
+    const QByteArray &reply() const { return m_reply; }
+    bool replyComplete() const { return m_replyComplete; }
+
+    LinkCheck check() override;
+    LinkReply sendReceive(QByteArray &packet, qint16 timeoutMs, const QByteArray &) override
+    {
+        return SendReceiveWithTCPIP(packet, timeoutMs);
+    }
+    bool send(QByteArray &packet) override { return SendWithTCPIP(packet); }
+
+private:
+    void Winsock1_DataArrival(qint32 bytesTotal);
+    void Winsock1_Error(qint16 number, QString &description);
+
+    DiagnosticsContext &m_context;
+    SignLink &m_link;
+    std::unique_ptr<DevIzud> m_winsock1;
+    QByteArray m_reply;
+    bool m_replyComplete = false;
+};
+
+} // namespace diagnostics
