@@ -1,3 +1,4 @@
+#include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 #include "diagnostics/forms/console/frmDiagnostics.h"
 #include "diagnostics/forms/widgets/Twips.h"
@@ -8,6 +9,7 @@
 #include "tests/fixtures/Controls.h"
 #include "tests/fixtures/FakeModem.h"
 #include "tests/fixtures/FakeSign.h"
+#include "tests/fixtures/PortMapping.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -79,6 +81,7 @@ private slots:
     void actionOpensItsWindowWithButtonsDisabled();
     void lampTestAnsweredNoOpensNothing();
     void cancelSetsTheFlag();
+    void closeDuringARunWaitsForItsEnd();
     void exitStoresTransportAndLogging();
     void viewLog_data();
     void viewLog();
@@ -277,6 +280,40 @@ void tst_frmDiagnostics::cancelSetsTheFlag()
     Main main;
     main.click(u"cmdCancel"_qs);
     QVERIFY(main.globals.gCancelFlag);
+}
+
+// A close while a run is going asks the run to stop and is refused; the window closes once
+// the run has ended, and nothing goes out after the close.
+void tst_frmDiagnostics::closeDuringARunWaitsForItsEnd()
+{
+    Main main;
+    fixtures::FakeSign sign(&main.services.clock);
+    QVERIFY(sign.startPty());
+    QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
+    main.store(key::CommunicationMethod, u"1"_qs);
+    main.store(key::SerialComPort, u"COM3"_qs);
+    settings::Write(main.services.settings, section::AppSettings, key::NumberOfAdrs, u"10"_qs);
+    settings::Write(main.services.settings, section::AppSettings, key::AdrsList, u"01,02,03,04,05,06,07,08,09,0A,"_qs);
+    main.window.Form_Load();
+    main.window.show();
+    runClock(main.services.clock, &main.window, 100);
+
+    bool closeRefused = false;
+    connect(&sign, &fixtures::FakeSign::packetReceived, &main.window, [&] {
+        if (sign.packets().size() == 2)
+            QTimer::singleShot(0, &main.window, [&] { closeRefused = !main.window.close(); });
+    });
+    // The address dialog's OK runs the beep to the ten signs.
+    main.onWindow = [](QDialog &dialog) { fixtures::control<QPushButton>(dialog, u"cmdOK"_qs)->click(); };
+    main.click(u"cmdBeep"_qs);
+
+    QVERIFY(closeRefused);
+    QTRY_VERIFY(!main.window.isVisible());
+    QCOMPARE(main.window.results().text(),
+             QByteArray("Beep\r\nBeep sent to address 01\r\nBeep sent to address 02\r\nDone\r\n"));
+    QTest::qWait(100);
+    QCOMPARE(sign.packets().size(), 2);
+    QVERIFY(main.services.prompter.messages.isEmpty());
 }
 
 void tst_frmDiagnostics::exitStoresTransportAndLogging()
