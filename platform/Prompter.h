@@ -23,8 +23,13 @@ public:
     virtual std::optional<QString> input(const QString &prompt, const QString &title,
                                          const QString &defaultText) = 0;
 
+    // Whether an open-file dialog takes the name of a file that does not exist, for a caller
+    // that tells the user itself that the file is missing.
+    enum class MissingFile { Refused, Accepted };
+
     // A chosen file name, or empty text when cancelled.
-    virtual QString openFileName(const QString &title, const QString &folder, const QString &filter) = 0;
+    virtual QString openFileName(const QString &title, const QString &folder, const QString &filter,
+                                 MissingFile missing) = 0;
     virtual QString saveFileName(const QString &title, const QString &folder, const QString &filter) = 0;
 
     // Opens a file in the program associated with it; false when nothing could open it.

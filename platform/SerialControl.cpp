@@ -148,7 +148,7 @@ void SerialControl::openPort()
 {
     if (portOpen())
         throw RunTimeError(portAlreadyOpen, QStringLiteral("Port already open"));
-    const QString path = SerialPortNames::devicePath(m_portName);
+    const QString path = m_portLookup.devicePath(m_portName);
     if (path.isEmpty())
         raise(RunTimeError::InvalidPortNumber);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SerialLine.h"
+#include "platform/PortLookup.h"
 #include "platform/SerialPortNames.h"
 
 #include <QByteArray>
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<SerialLine> m_line;
 
     QString m_portName = QStringLiteral("COM1");
+    PortLookup m_portLookup;
     QString m_settingsText = QStringLiteral("9600,N,8,1");
     LineSettings m_settings;
     int m_handshaking = NoHandshaking;

@@ -33,21 +33,27 @@ int comNumber(const QString &name)
     return digit >= u'1' && digit <= u'9' ? digit.unicode() - u'0' : 0;
 }
 
-QString devicePath(const QString &name)
+QString mappedDevicePath(const QString &name)
 {
     const ProfileFile winIni = ProfileFile::winIni();
     if (const int number = comNumber(name)) {
         const QString mapped = winIni.text(portsSection, comName(number)).trimmed();
         return mapped.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(number - 1) : mapped;
     }
-    if (!name.trimmed().isEmpty()) {
-        const QString modem = winIni.text(modemsSection, name).trimmed();
-        if (!modem.isEmpty())
-            return modem;
-    }
-    if (QFileInfo(name).isAbsolute() && QFileInfo::exists(name))
-        return name;
-    return {};
+    if (name.trimmed().isEmpty())
+        return {};
+    return winIni.text(modemsSection, name).trimmed();
+}
+
+QString existingDevicePath(const QString &name)
+{
+    return QFileInfo(name).isAbsolute() && QFileInfo::exists(name) ? name : QString();
+}
+
+QString devicePath(const QString &name)
+{
+    const QString mapped = mappedDevicePath(name);
+    return mapped.isEmpty() ? existingDevicePath(name) : mapped;
 }
 
 QList<Port> available()

@@ -28,6 +28,12 @@ int comNumber(const QString &name);
 // name of [Modems], or an absolute path of an existing file. Empty for anything else.
 QString devicePath(const QString &name);
 
+// The two halves of devicePath: the device WIN.INI gives a name (a COM name's mapping or
+// default, a modem's entry; empty for any other name), and a name that is itself the path
+// of an existing file (empty otherwise).
+QString mappedDevicePath(const QString &name);
+QString existingDevicePath(const QString &name);
+
 // The ports this machine has, serial ports first (kind 1), then modem devices (kind 2):
 // - COM1..COM9 whose device is there: mapped in [Ports] and existing, or, by default, a
 //   serial device the system reports;

@@ -1,5 +1,7 @@
 #include "diagnostics/link/AddressSelection.h"
 
+#include "platform/RunTimeError.h"
+
 namespace diagnostics {
 
 QList<QByteArray> AddressSelection::walk(Kind kind, qint16 count) const
@@ -17,7 +19,12 @@ QList<QByteArray> AddressSelection::walk(Kind kind, qint16 count) const
         const qsizetype comma = text.indexOf(',', position); // from one character after it
         if (comma < 0)
             break;
-        addresses.append(text.mid(qMax<qsizetype>(comma - 2, 0), qMin<qsizetype>(comma, 2)));
+        // The entry runs from one character after the last comma to this one. Shorter than
+        // two characters, its address would begin before the entry (before the text, for the
+        // first entry): the list is refused whole, before any action has sent anything.
+        if (comma - position < 2)
+            platform::raise(platform::RunTimeError::InvalidArgument);
+        addresses.append(text.mid(comma - 2, 2));
         position = comma + 1;
     }
     return addresses;

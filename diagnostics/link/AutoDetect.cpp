@@ -128,6 +128,9 @@ void AutoDetect::searchOtherPorts(const QString &chosenPort, const QString &addr
 {
     m_context.globals.gComPortError = false;
     for (const QString &port : SerialPortsLastFirst(m_ports())) {
+        // Cancel pressed during the last attempt of a port: nothing more is written.
+        if (m_context.globals.gCancelFlag)
+            return;
         append("\r\n");
         if (port == chosenPort)
             continue;

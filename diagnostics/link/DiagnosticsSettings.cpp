@@ -3,6 +3,10 @@
 #include "platform/RunTime.h"
 #include "platform/SettingsStore.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace diagnostics::settings {
 
 QString Read(platform::SettingsStore &store, const QString &section, const QString &key)
@@ -41,9 +45,14 @@ bool FlagOf(const QString &stored)
     const QString text = stored.trimmed();
     if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         return true;
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    return isNumber && number != 0.0;
+    // Decimal digits with an optional sign, point and exponent; the number is not 0 when a
+    // digit before the exponent is not.
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QRegularExpressionMatch number = decimal.match(text);
+    const QString digits = number.captured(1);
+    return number.hasMatch()
+           && std::any_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 }
 
 QString FlagText(bool flag)

@@ -84,7 +84,8 @@ void WriteCommunication(platform::SettingsStore &store, const QString &key, cons
 // The decimal number a stored text begins with (leading blanks skipped; no number reads as 0).
 double NumberOf(const QString &stored);
 
-// "True" in any letter case, or a number other than 0, is True; anything else is False.
+// "True" in any letter case, or a decimal number other than 0, is True; anything else
+// (other words, "nan", "inf", hexadecimal) is False.
 bool FlagOf(const QString &stored);
 QString FlagText(bool flag);
 

@@ -15,6 +15,12 @@ QString ErrorSite::generatedIn() const
     return QStringLiteral("Generated in: ") + module + QStringLiteral(", ") + routine + QStringLiteral(" function");
 }
 
+QString ErrorBoxText(const platform::RunTimeError &error, const ErrorSite &site)
+{
+    return QString::number(error.number()) + QStringLiteral("\r\n") + error.description() + QStringLiteral("\r\n\r\n")
+        + site.generatedIn();
+}
+
 void ShowErrorBox(Prompter &prompter, const platform::RunTimeError &error, const ErrorSite &site, bool takesReplyApart)
 {
     if (takesReplyApart && error.number() == platform::RunTimeError::InvalidArgument) {
@@ -23,9 +29,8 @@ void ShowErrorBox(Prompter &prompter, const platform::RunTimeError &error, const
                          Prompter::Buttons::Ok, Prompter::Icon::Information, QStringLiteral("Diagnostics"));
         return;
     }
-    prompter.message(QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
-                         + QStringLiteral("\r\n\r\n") + site.generatedIn(),
-                     Prompter::Buttons::Ok, Prompter::Icon::Exclamation, QStringLiteral("Diagnostics"));
+    prompter.message(ErrorBoxText(error, site), Prompter::Buttons::Ok, Prompter::Icon::Exclamation,
+                     QStringLiteral("Diagnostics"));
 }
 
 void ReportError(DiagnosticsContext &context, const platform::RunTimeError &error, const ErrorReport &report,

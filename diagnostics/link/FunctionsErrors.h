@@ -20,6 +20,9 @@ struct ErrorSite {
     QString generatedIn() const; // "Generated in: <module>, <routine> function"
 };
 
+// The error number, CR LF, the description, CR LF CR LF and the "Generated in: " line.
+QString ErrorBoxText(const platform::RunTimeError &error, const ErrorSite &site);
+
 // The box a routine's handler shows for a run-time error: the warning with number and
 // description, or, for error 5 in a routine that takes a reply apart, the note that the
 // reply could not be understood.

@@ -56,9 +56,15 @@ bool ModemTransport::Dial()
         port.setPortName(g.gModemComPort);
         port.setSettings(g.gBaudRate + QLatin1Char(',') + g.gDataFormat);
         // The initialisation text goes to the modem as a command of its own, before the dial
-        // command with the prefix and the number.
-        port.setDialInit(g.gInitString);
-        port.setDial(g.gDialPrefix + g.gPhoneNumber);
+        // command with the prefix and the number; one that is itself the dial command is
+        // followed by them, as a single dial text.
+        if (g.gInitString.trimmed().startsWith(QStringLiteral("ATD"), Qt::CaseInsensitive)) {
+            port.setDialInit(QString());
+            port.setDial(g.gInitString + g.gDialPrefix + g.gPhoneNumber);
+        } else {
+            port.setDialInit(g.gInitString);
+            port.setDial(g.gDialPrefix + g.gPhoneNumber);
+        }
         port.setOpenOption(0);
         m_link.setModemStatus(SignLink::ModemDialing);
         port.setPortOpen(true);

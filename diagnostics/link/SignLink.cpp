@@ -47,28 +47,32 @@ void SignLink::replaceSerialTransport(Transport *transport)
     pickTransport();
 }
 
+void SignLink::changeText(QString &held, const QString &text)
+{
+    if (held == text)
+        return;
+    held = text;
+    emit statusChanged();
+}
+
 void SignLink::setTcpipStatus(const QString &text)
 {
-    m_tcpipStatus = text;
-    emit statusChanged();
+    changeText(m_tcpipStatus, text);
 }
 
 void SignLink::setStatus(const QString &text)
 {
-    m_status = text;
-    emit statusChanged();
+    changeText(m_status, text);
 }
 
 void SignLink::setModemStatus(const QString &text)
 {
-    m_modemStatus = text;
-    emit statusChanged();
+    changeText(m_modemStatus, text);
 }
 
 void SignLink::setConnectTcpipCaption(const QString &text)
 {
-    m_connectTcpipCaption = text;
-    emit statusChanged();
+    changeText(m_connectTcpipCaption, text);
 }
 
 void SignLink::Timer1_Timer()

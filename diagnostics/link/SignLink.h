@@ -49,7 +49,7 @@ public:
     void replaceSerialTransport(Transport *transport);
 
     // The status texts: lblTCPIPStatus, lblStatus, lblModemStatus and the caption of
-    // cmdConnectTCPIP.
+    // cmdConnectTCPIP. Setting a text that is already held changes nothing.
     const QString &tcpipStatus() const { return m_tcpipStatus; }
     const QString &status() const { return m_status; }
     const QString &modemStatus() const { return m_modemStatus; }
@@ -80,6 +80,7 @@ private:
     enum class Option { Serial, Modem, Tcpip };
     void choose(Option option);
     void pickTransport();
+    void changeText(QString &held, const QString &text);
     void Timer1_Timer();
     void ConnectTimer_Timer();
 

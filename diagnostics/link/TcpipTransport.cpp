@@ -2,6 +2,8 @@
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsTransport.h"
+#include "diagnostics/link/InformationBox.h"
+#include "diagnostics/link/InformationBox.h"
 #include "diagnostics/link/ResultsBox.h"
 #include "diagnostics/link/SerialReplyWait.h"
 #include "diagnostics/link/TransportFailure.h"
@@ -74,8 +76,10 @@ void TcpipTransport::MakeTcpipConnection()
     platform::ClockTimer &connectTimer = m_link.ConnectTimer();
     try {
         g.gConnectTimedOut = false;
-        m_link.setStatus(QStringLiteral("Status: trying to make TCPIP connection"));
         if (!IsEtherConnected()) {
+            // A link that is up already is not shown as being made: its status would be
+            // gone again before the window could show it.
+            m_link.setStatus(QStringLiteral("Status: trying to make TCPIP connection"));
             m_winsock1->CloseSocket();
             connectTimer.stop();
             m_winsock1->setRemoteHost(g.gIPAddress);
@@ -108,8 +112,9 @@ void TcpipTransport::MakeTcpipConnection()
     } catch (const RunTimeError &error) {
         connectTimer.stop();
         m_link.setStatus(QString());
-        ShowErrorBox(m_context.prompter, error,
-                     {QStringLiteral("frmDiagnostics"), QStringLiteral("MakeTcpipConnection")});
+        // An information box, not a warning: the action that asked for the link goes on.
+        ShowInformation(m_context.prompter,
+                        ErrorBoxText(error, {QStringLiteral("frmDiagnostics"), QStringLiteral("MakeTcpipConnection")}));
         try {
             m_winsock1->CloseSocket();
         } catch (const RunTimeError &) { }

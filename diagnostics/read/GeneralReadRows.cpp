@@ -16,7 +16,11 @@ const ReadRow &GeneralInfoRow()
     static const ReadRow row{
         .heading = kGeneralInfoHeading,
         .command = kGeneralInfoCommand,
-        .reply = {.prefix = kGeneralInfoPrefix, .lengths = {kGeneralInfoShortLength, kGeneralInfoLongLength}},
+        // Prefix and EOT are tested before any length: a reply without the prefix is
+        // unrecognizable, and the read goes on with the next address.
+        .reply = {.prefix = kGeneralInfoPrefix,
+                  .lengths = {kGeneralInfoShortLength, kGeneralInfoLongLength},
+                  .missingPrefixIsUnrecognizable = true},
         .decoder = DecodeGeneralInfo,
         .routineName = QString::fromLatin1(kGeneralInfoRoutineName),
         .commandName = kGeneralInfoCommandName,
@@ -43,7 +47,12 @@ const ReadRow &DetailedConfigRow()
     static const ReadRow row{
         .heading = kFileTableHeading,
         .command = kFileTableCommand,
-        .reply = {.prefix = kFileTablePrefix, .acceptance = ReplyAcceptance::AtLeast, .lengths = {1}},
+        // No length is tested; like the general information read, a reply without "E$" is
+        // unrecognizable and the read goes on with the next address.
+        .reply = {.prefix = kFileTablePrefix,
+                  .acceptance = ReplyAcceptance::AtLeast,
+                  .lengths = {1},
+                  .missingPrefixIsUnrecognizable = true},
         .routineName = QString::fromLatin1(kFileTableRoutineName),
         .commandName = kFileTableCommandName,
         // The columns follow the choice of All Addresses.
@@ -65,7 +74,10 @@ const ReadRow &SnapreelRow()
     static const ReadRow row{
         .heading = kSnapreelHeading,
         .command = kSnapreelCommand,
-        .reply = {.prefix = kSnapreelPrefix, .acceptance = ReplyAcceptance::Any},
+        // No single length; the cycle's own checks for the prefix and EOT, as for any read: a
+        // reply without "E8" ends the read through the failure handler, one with "E8" but no
+        // EOT is unrecognizable and the read goes on. The record test decides the rest.
+        .reply = {.prefix = kSnapreelPrefix, .acceptance = ReplyAcceptance::AtLeast, .lengths = {1}},
         .decoder = DecodeSnapreel,
         .routineName = QString::fromLatin1(kSnapreelRoutineName),
         .commandName = kSnapreelCommandName,
@@ -76,7 +88,7 @@ const ReadRow &SnapreelRow()
                     return;
                 const QByteArray &reply = *accepted;
                 switch (ClassifySnapreelReply(reply)) {
-                case SnapreelReply::Unrecognizable:
+                case SnapreelReply::Unrecognizable: // the cycle has already sorted these out
                     cycle.results().append(ResultLines::unrecognizable(address, reply));
                     return;
                 case SnapreelReply::NotRecognizableFormat:

@@ -41,7 +41,11 @@ ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool
 //
 // Standard form: a missing modem or network link sets gCancelFlag and ends the read; a
 // failure inside the read (a reply without its prefix, a selected address missing from the
-// list) shows its box, appends the failure line and the reply at hand, and sets gCancelFlag.
+// list, an address list that the walk refuses before the first send because an entry is
+// shorter than two characters) shows its box, appends the failure line and the reply at
+// hand, and sets gCancelFlag. The rows marked ReplyShape::missingPrefixIsUnrecognizable
+// (general information, the text, dots and string file list) report a reply without their
+// prefix as unrecognizable instead and go on with the next address.
 // Single-try form (ReadRow::singleTry): All Addresses is one pass at "00"; each address
 // runs the row's single reads; the first that fails ends the read. It has no failure
 // handler: a failure is raised to the caller, and it sets no flag.

@@ -67,9 +67,18 @@ std::optional<QString> QtPrompter::input(const QString &prompt, const QString &t
     return text;
 }
 
-QString QtPrompter::openFileName(const QString &title, const QString &folder, const QString &filter)
+QString QtPrompter::openFileName(const QString &title, const QString &folder, const QString &filter,
+                                 MissingFile missing)
 {
-    return QFileDialog::getOpenFileName(m_parent, title, folder, filter);
+    QFileDialog dialog(m_parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(missing == MissingFile::Accepted ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A desktop's own file chooser may insist on an existing file in open mode.
+    if (missing == MissingFile::Accepted)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtPrompter::saveFileName(const QString &title, const QString &folder, const QString &filter)

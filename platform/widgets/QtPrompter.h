@@ -14,7 +14,8 @@ public:
 
     Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
-    QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
+    QString openFileName(const QString &title, const QString &folder, const QString &filter,
+                         MissingFile missing) override;
     QString saveFileName(const QString &title, const QString &folder, const QString &filter) override;
     bool shellOpen(const QString &path) override;
 

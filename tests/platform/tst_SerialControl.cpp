@@ -66,6 +66,7 @@ private slots:
 
     void opensWritesReadsAndCloses();
     void inputTakesEverythingSinceTheLastRead();
+    void aChangedMappingReachesTheNextOpen();
     void settingsReachTheLine_data();
     void settingsReachTheLine();
     void handshakingChoosesFlowControl_data();
@@ -149,6 +150,27 @@ void tst_SerialControl::opensWritesReadsAndCloses()
     QTRY_VERIFY(!m_sign.pty()->slaveOpen());
     QCOMPARE(control.input(), QByteArray());
     QCOMPARE(control.outputCount(), 0);
+}
+
+// The mapping is remembered between opens, but not past a change of WIN.INI.
+void tst_SerialControl::aChangedMappingReachesTheNextOpen()
+{
+    SerialControl control(&m_clock);
+    control.setPortName(u"COM%1"_s.arg(signPort));
+    control.setPortOpen(true);
+    QVERIFY2(control.portOpen(), qPrintable(control.lastError()));
+    control.setPortOpen(false);
+
+    QVERIFY(fixtures::mapComPort(signPort, u"/nonexistent/ttyY"_s));
+    control.setPortOpen(true);
+    const bool opened = control.portOpen();
+    QVERIFY(fixtures::mapComPort(signPort, m_sign.ptyPath()));
+    QVERIFY(!opened);
+    QVERIFY2(control.lastError().contains(u"/nonexistent/ttyY"_s), qPrintable(control.lastError()));
+
+    control.setPortOpen(true);
+    QVERIFY2(control.portOpen(), qPrintable(control.lastError()));
+    control.setPortOpen(false);
 }
 
 void tst_SerialControl::inputTakesEverythingSinceTheLastRead()

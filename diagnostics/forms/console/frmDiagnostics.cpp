@@ -168,7 +168,8 @@ void frmDiagnostics::buildControls()
     connect(cmdConnectModem, &QPushButton::clicked, this, &frmDiagnostics::cmdConnectModem_Click);
     connect(cmdConnectTCPIP, &QPushButton::clicked, this, &frmDiagnostics::cmdConnectTCPIP_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDiagnostics::cmdCancel_Click);
-    connect(chkDisableLog, &QCheckBox::clicked, this, &frmDiagnostics::chkDisableLog_Click);
+    // However the box changes: mouse, keyboard, an assistive tool or the read-only log's offer.
+    connect(chkDisableLog, &QCheckBox::stateChanged, this, &frmDiagnostics::chkDisableLog_Change);
     connect(cmdViewLog, &QPushButton::clicked, this, &frmDiagnostics::cmdViewLog_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     const std::pair<QPushButton *, Action> actions[] = {
@@ -545,7 +546,7 @@ void frmDiagnostics::cmdCancel_Click()
     m_link.modem().CancelDial();
 }
 
-void frmDiagnostics::chkDisableLog_Click()
+void frmDiagnostics::chkDisableLog_Change()
 {
     m_context.globals.gDisableLogging = chkDisableLog->isChecked();
 }
@@ -554,8 +555,11 @@ void frmDiagnostics::cmdViewLog_Click()
 {
     const QString folder = platform::Folders::installFolder();
     const QString todays = QDir(folder).filePath(mLogFileName);
-    const QString chosen = m_context.prompter.openFileName(
-        QStringLiteral("View Log"), todays, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+    // A missing name is taken, so that the two boxes below can say what is missing.
+    const QString chosen =
+        m_context.prompter.openFileName(QStringLiteral("View Log"), todays,
+                                        QStringLiteral("Text Files (*.txt);;All Files (*.*)"),
+                                        Prompter::MissingFile::Accepted);
     if (chosen.isEmpty())
         return;
     if (QFileInfo::exists(chosen)) {

@@ -69,7 +69,7 @@ private:
     void cmdConnectModem_Click();
     void cmdConnectTCPIP_Click();
     void cmdCancel_Click();
-    void chkDisableLog_Click();
+    void chkDisableLog_Change();
     void cmdViewLog_Click();
     void runAction(Action action);
     void selectAddresses();

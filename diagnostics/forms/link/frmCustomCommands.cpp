@@ -209,8 +209,10 @@ void frmCustomCommands::cmdOpenIni_Click()
 {
     Prompter &prompter = m_context.prompter;
     // The ini filter comes first so that it is the one in force when the dialog opens.
+    // A missing name is taken, so that the box below can say that it is missing.
     const QString chosen = prompter.openFileName(QStringLiteral("Open"), CustomCommandsFilePath(),
-                                                 QStringLiteral("Ini Files (*.ini);;All Files (*.*)"));
+                                                 QStringLiteral("Ini Files (*.ini);;All Files (*.*)"),
+                                                 Prompter::MissingFile::Accepted);
     if (chosen.isEmpty())
         return;
     const QFileInfo file(chosen);

@@ -83,7 +83,9 @@ void frmRead::buildControls()
     cmdClose = button("cmdClose", QStringLiteral("&Close"), &frmRead::cmdClose_Click);
     layout->addLayout(buttons);
 
-    resize(px(9420), px(7875));
+    // The border is fixed: the size drawn, or what the controls need if that is more.
+    const QSize least = minimumSizeHint();
+    setFixedSize(qMax(px(9420), least.width()), qMax(px(7875), least.height()));
 }
 
 QWidget *frmRead::buildTab(int tab)

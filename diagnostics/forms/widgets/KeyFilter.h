@@ -1,28 +1,33 @@
 #pragma once
 
-#include <QObject>
+#include <QValidator>
 
 #include <functional>
 
-class QWidget;
+class QLineEdit;
 
 namespace diagnostics::forms {
 
-// Drops the typed characters of a text box that `allowed` refuses. Control keys (Backspace,
-// Enter, the editing shortcuts) and keys that type nothing (arrows, Delete) pass.
-class KeyFilter : public QObject {
+// Keeps the characters that `allowed` refuses out of a text box, however they would come in:
+// typed, pasted, dropped or from an input method. An edit that would bring in a refused
+// character is undone as a whole. Edits that bring in nothing (Backspace, Delete, cutting)
+// always pass, and text the program sets is taken as it is.
+class KeyFilter : public QValidator {
     Q_OBJECT
 public:
     using Allowed = std::function<bool(QChar)>;
 
     // The filter lives as long as the box.
-    static void install(QWidget *box, Allowed allowed);
+    static void install(QLineEdit *box, Allowed allowed);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    State validate(QString &input, int &pos) const override;
 
 private:
-    KeyFilter(QWidget *box, Allowed allowed);
+    KeyFilter(QLineEdit *box, Allowed allowed);
+    QLineEdit *m_box;
     Allowed m_allowed;
+    // The box's text before the change being validated.
+    QString m_before;
 };
 
 } // namespace diagnostics::forms

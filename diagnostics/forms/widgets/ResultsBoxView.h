@@ -8,8 +8,9 @@ class ResultsBox;
 
 namespace diagnostics::forms {
 
-// Shows a results box: its bytes as Windows-1252 plain text, scrolled to the last line after
-// every change. The box's bytes, not this widget's text, are what the log receives.
+// Shows a results box: its bytes as Windows-1252 plain text, control characters other than
+// CR, LF and TAB as visible pictures, scrolled to the last line after every change. The box's
+// bytes, not this widget's text, are what the log receives.
 class ResultsBoxView : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/link/AutoDetect.h"
@@ -19,17 +20,17 @@
 #include <utility>
 
 // The serial search's surroundings: the link of the main window, a fake sign and the manual
-// clock, which a real timer moves on so that the 5000 ms deadlines pass without waiting them
-// out. While a reply the sign wrote is on its way, the clock waits for it (at most a real
-// second) rather than let the deadline overtake it.
+// clock, which a real timer moves on to its next timer at each tick, so that the 5000 ms
+// deadlines pass without waiting them out. While anything is on its way between the code and the sign,
+// the clock waits for it (at most a real second) rather than let the deadline overtake it.
 struct AutoDetectBench {
     LinkTestServices services;
     diagnostics::DiagnosticsContext &context = services.context;
     diagnostics::Globals &globals = services.globals;
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
+    LineTraffic traffic{sign, link};
     QTimer mover;
-    bool replyOnItsWay = false;
     QElapsedTimer heldSince;
 
     static constexpr qint64 stepMs = 250;
@@ -38,22 +39,23 @@ struct AutoDetectBench {
     {
         globals.gSignTypeCode = "Z";
         sign.setRegister("01", "\"", "123456789");
-        QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &mover, [this] { replyOnItsWay = true; });
         QObject::connect(&mover, &QTimer::timeout, [this] { moveClock(); });
         mover.start(2);
     }
 
     void moveClock()
     {
-        if (replyOnItsWay && link.SaxComm1().portOpen()) {
-            if (!heldSince.isValid())
-                heldSince.start();
-            if (!heldSince.hasExpired(1000))
-                return;
+        if (traffic.quiet()) {
+            heldSince.invalidate();
+            advanceToNextTimer(services.clock, stepMs, [this] { return traffic.quiet(); });
+            return;
         }
-        replyOnItsWay = false;
-        heldSince.invalidate();
-        services.clock.advance(stepMs);
+        if (!heldSince.isValid())
+            heldSince.start();
+        if (heldSince.hasExpired(1000)) {
+            heldSince.invalidate();
+            services.clock.advance(stepMs);
+        }
     }
 
     // COM<n> leads to the fake sign's pseudo-terminal.

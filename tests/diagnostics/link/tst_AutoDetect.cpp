@@ -70,6 +70,7 @@ private slots:
     void findsTheSign();
     void lastFormatOnlyOnTheChosenPort_data();
     void lastFormatOnlyOnTheChosenPort();
+    void cancelStopsAfterTheAttempt_data();
     void cancelStopsAfterTheAttempt();
     void portsThatDoNotOpen();
     void declinedAndMissingHits_data();
@@ -176,8 +177,17 @@ void tst_AutoDetect::lastFormatOnlyOnTheChosenPort()
     QCOMPARE(bench.globals.gDataFormat, chosenPort.isEmpty() ? QString() : QStringLiteral("E,7,1"));
 }
 
+void tst_AutoDetect::cancelStopsAfterTheAttempt_data()
+{
+    QTest::addColumn<int>("attempt");
+    QTest::newRow("the first attempt") << 1;
+    // The chosen port is done then: the other ports are not even begun.
+    QTest::newRow("the last attempt on the chosen port") << 21;
+}
+
 void tst_AutoDetect::cancelStopsAfterTheAttempt()
 {
+    QFETCH(int, attempt);
     AutoDetectBench bench;
     QVERIFY(bench.silentOn(3));
     ResultsBox box;
@@ -187,11 +197,11 @@ void tst_AutoDetect::cancelStopsAfterTheAttempt()
     std::unique_ptr<platform::ClockTimer> technician = bench.services.clock.createTimer();
     technician->setSingleShot(true);
     QObject::connect(technician.get(), &platform::ClockTimer::timeout, &search, [&] { search.Cancel(); });
-    technician->start(1000);
+    technician->start((attempt - 1) * AutoDetect::AttemptDeadlineMs + 1000);
 
     search.FindSettings(QStringLiteral("COM3"));
 
-    QCOMPARE(box.text(), AutoDetectBench::pass("01") + AutoDetectBench::trying("COM3", "38400", "N,8,1")
+    QCOMPARE(box.text(), AutoDetectBench::pass("01") + AutoDetectBench::attempts("COM3", attempt)
                              + "Auto Detect Canceled\r\n\r\n");
     QVERIFY(bench.services.prompter.messages.isEmpty());
     QCOMPARE(finished.size(), 0);

@@ -130,11 +130,25 @@ void tst_DiagnosticsSettings::flags_data()
     QTest::addColumn<bool>("flag");
     QTest::newRow("True") << QStringLiteral("True") << true;
     QTest::newRow("TRUE") << QStringLiteral("TRUE") << true;
+    QTest::newRow("tRuE") << QStringLiteral("tRuE") << true;
     QTest::newRow("-1") << QStringLiteral("-1") << true;
     QTest::newRow("1") << QStringLiteral("1") << true;
+    QTest::newRow("2.5") << QStringLiteral("2.5") << true;
+    QTest::newRow("-.5") << QStringLiteral("-.5") << true;
+    QTest::newRow("1e3") << QStringLiteral("1e3") << true;
     QTest::newRow("0") << QStringLiteral("0") << false;
+    QTest::newRow("0.0") << QStringLiteral("0.0") << false;
+    QTest::newRow("0e5") << QStringLiteral("0e5") << false;
     QTest::newRow("False") << QStringLiteral("False") << false;
     QTest::newRow("yes") << QStringLiteral("yes") << false;
+    QTest::newRow("nan") << QStringLiteral("nan") << false;
+    QTest::newRow("NaN") << QStringLiteral("NaN") << false;
+    QTest::newRow("inf") << QStringLiteral("inf") << false;
+    QTest::newRow("-inf") << QStringLiteral("-inf") << false;
+    QTest::newRow("infinity") << QStringLiteral("infinity") << false;
+    QTest::newRow("hexadecimal 0x1F") << QStringLiteral("0x1F") << false;
+    QTest::newRow("hexadecimal &H1F") << QStringLiteral("&H1F") << false;
+    QTest::newRow("number and word") << QStringLiteral("1 apple") << false;
     QTest::newRow("absent") << QString() << false;
 }
 

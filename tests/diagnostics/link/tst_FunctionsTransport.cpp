@@ -106,6 +106,8 @@ private slots:
     void readRoundTrip_data();
     void readRoundTrip();
     void modemRoundTrip();
+    void dialSendsTheInitialisationText_data();
+    void dialSendsTheInitialisationText();
     void timeOutCountsSilence_data();
     void timeOutCountsSilence();
     void timeOutRestartsOnEveryPiece();
@@ -432,6 +434,43 @@ void tst_FunctionsTransport::sendOnlyRoutines()
     QCOMPARE(bench.services.mainResults.text(), QByteArray());
 }
 
+void tst_FunctionsTransport::dialSendsTheInitialisationText_data()
+{
+    QTest::addColumn<QString>("init");
+    QTest::addColumn<QList<QByteArray>>("commands");
+    QTest::addColumn<QByteArray>("dialled");
+    QTest::newRow("a command of its own") << u"ATZ"_qs << QList<QByteArray>{"ATZ", "ATDT9,5551234"}
+                                          << QByteArray("T9,5551234");
+    QTest::newRow("none") << QString() << QList<QByteArray>{"ATDT9,5551234"} << QByteArray("T9,5551234");
+    QTest::newRow("itself the dial command") << u"ATDP"_qs << QList<QByteArray>{"ATDP9,5551234"}
+                                             << QByteArray("P9,5551234");
+    QTest::newRow("the dial command in lower case") << u"atdt"_qs << QList<QByteArray>{"atdt9,5551234"}
+                                                    << QByteArray("t9,5551234");
+}
+
+void tst_FunctionsTransport::dialSendsTheInitialisationText()
+{
+    QFETCH(QString, init);
+    QFETCH(QList<QByteArray>, commands);
+    QFETCH(QByteArray, dialled);
+    Bench bench;
+    fixtures::FakeModem modem(&bench.sign);
+    QVERIFY(modem.start());
+    bench.link.chooseModem();
+    bench.globals.gModemComPort = modem.path();
+    bench.globals.gBaudRate = u"9600"_qs;
+    bench.globals.gDataFormat = u"N,8,1"_qs;
+    bench.globals.gInitString = init;
+    bench.globals.gDialPrefix = u"9,"_qs;
+    bench.globals.gPhoneNumber = u"5551234"_qs;
+
+    QVERIFY(bench.link.modem().Dial());
+    QVERIFY(bench.globals.gModemConnected);
+    QCOMPARE(bench.link.modemStatus(), SignLink::ModemConnected);
+    QCOMPARE(modem.commands(), commands);
+    QCOMPARE(modem.lastDial(), dialled);
+}
+
 void tst_FunctionsTransport::sendOnModemWithoutLineReportsFailure()
 {
     Bench bench;
@@ -485,6 +524,7 @@ void tst_FunctionsTransport::portTextThatIsNoNumber()
     QCOMPARE(bench.services.prompter.messages.size(), 1);
     QCOMPARE(bench.services.prompter.messages.first().text,
              QStringLiteral("13\r\nType mismatch\r\n\r\nGenerated in: frmDiagnostics, MakeTcpipConnection function"));
+    QCOMPARE(bench.services.prompter.messages.first().icon, Prompter::Icon::Information);
     QCOMPARE(bench.link.status(), QString());
 }
 

@@ -13,15 +13,14 @@
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
 
 // The read cycle against a fake sign on a pseudo-terminal (COM3), all on one manual clock.
-// The clock moves on only while the line has been quiet for a few real milliseconds, so a
-// reply on its way is taken in before a time-out can pass, and a silent address costs its
-// 10 s of clock time without costing them in real time.
+// The clock moves on only while nothing is on its way between the code and the sign, so a
+// reply on its way is taken in before a time-out can pass, and then straight to the next
+// timer, so a silent address costs its 10 s of clock time without costing them in real time.
 struct ReadBench {
     LinkTestServices services;
     diagnostics::DiagnosticsContext &context = services.context;
@@ -29,16 +28,13 @@ struct ReadBench {
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
     diagnostics::ResultsBox &results = services.readResults;
-    QElapsedTimer quiet;
+    LineTraffic traffic{sign, link};
 
     ReadBench()
     {
         globals.gSignTypeCode = "Z";
         select("01,", 1);
-        quiet.start();
-        QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &link, [this] { quiet.restart(); });
-        QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &link, [this] { quiet.restart(); });
-        runClock(services.clock, &link, 1000, [this] { return !sign.replyPending() && quiet.hasExpired(20); });
+        runClockToTimers(services.clock, &link, 1000, [this] { return traffic.quiet(); });
     }
     void useSerial()
     {

@@ -1,4 +1,7 @@
+#include "ReadBench.h"
+
 #include "diagnostics/read/FileTableRead.h"
+#include "diagnostics/read/GeneralReadRows.h"
 #include "platform/RunTimeError.h"
 #include "tests/fixtures/FakeSign.h"
 
@@ -32,6 +35,8 @@ private slots:
     void runTime();
     void columnLine();
     void missingPrefixRaises();
+    void sweepGoesOnAfterAStrayReply_data();
+    void sweepGoesOnAfterAStrayReply();
 };
 
 void tst_FileTableRead::accepted_data()
@@ -124,6 +129,45 @@ void tst_FileTableRead::missingPrefixRaises()
     } catch (const platform::RunTimeError &error) {
         QCOMPARE(error.number(), 5);
     }
+}
+
+// Three signs, the second answering without "E$": its reply gets the unrecognizable-response
+// lines, no box is shown, gCancelFlag stays clear and the third sign is read. The same for a
+// reply with "E$" but no EOT.
+void tst_FileTableRead::sweepGoesOnAfterAStrayReply_data()
+{
+    QTest::addColumn<QByteArray>("stray");
+    QTest::newRow("no prefix") << QByteArray("stray\x04");
+    QTest::newRow("ERROR in upper case") << QByteArray("ERROR\x04");
+    QTest::newRow("another register's reply") << FakeSign::framedReply("#", "1AU0100FF00");
+    QTest::newRow("E$, no EOT") << FakeSign::framedReply(kFileTableLabel, "1AU0100FF00").chopped(1);
+}
+
+void tst_FileTableRead::sweepGoesOnAfterAStrayReply()
+{
+    QFETCH(QByteArray, stray);
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", kFileTableLabel, "1AU0100FF00");
+    bench.sign.setRegister("03", kFileTableLabel, "2AL04004B8F" "3DU10504000");
+    bench.sign.setRegister("02", kFileTableLabel, "1AU0100FF00"); // answered, but with `stray`
+    FakeSign::Answering how;
+    how.replaceWith = stray;
+    bench.sign.setAnswering("02", how);
+    bench.select("01,02,03,", 3);
+
+    bench.run(DetailedConfigRow());
+
+    const auto table = [](const QByteArray &entries) {
+        return DecodeFileTable(FakeSign::framedReply(kFileTableLabel, entries), FileTableColumns::SelectedAddresses);
+    };
+    QCOMPARE(bench.addressesSent(), (QList<QByteArray>{"01", "02", "03"}));
+    QCOMPARE(bench.afterHeading(DetailedConfigRow()),
+             ResultLines::responseFrom("01") + table("1AU0100FF00") + ResultLines::unrecognizable("02", stray)
+                 + ResultLines::responseFrom("03") + table("2AL04004B8F" "3DU10504000"));
+    QVERIFY(bench.services.prompter.messages.isEmpty());
+    QVERIFY(!bench.globals.gCancelFlag);
+    QCOMPARE(bench.results.caret(), bench.results.text().size());
 }
 
 QTEST_GUILESS_MAIN(tst_FileTableRead)

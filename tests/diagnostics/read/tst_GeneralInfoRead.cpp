@@ -1,4 +1,7 @@
+#include "ReadBench.h"
+
 #include "diagnostics/read/GeneralInfoRead.h"
+#include "diagnostics/read/GeneralReadRows.h"
 #include "platform/RunTimeError.h"
 #include "tests/fixtures/FakeSign.h"
 
@@ -42,6 +45,8 @@ private slots:
     void decode();
     void longFormGolden();
     void missingPrefixRaises();
+    void sweepGoesOnAfterAStrayReply_data();
+    void sweepGoesOnAfterAStrayReply();
 };
 
 void tst_GeneralInfoRead::accepted_data()
@@ -121,6 +126,42 @@ void tst_GeneralInfoRead::missingPrefixRaises()
     } catch (const platform::RunTimeError &error) {
         QCOMPARE(error.number(), 5);
     }
+}
+
+// Three signs, the second answering without the prefix: its reply gets the unrecognizable-
+// response lines, no box is shown, gCancelFlag stays clear and the third sign is read.
+void tst_GeneralInfoRead::sweepGoesOnAfterAStrayReply_data()
+{
+    QTest::addColumn<QByteArray>("stray");
+    QTest::newRow("no prefix") << QByteArray("stray\x04");
+    QTest::newRow("ERROR in upper case") << QByteArray("ERROR\x04");
+    QTest::newRow("another register's reply") << FakeSign::framedReply("#", shortData());
+    QTest::newRow("E and the label apart") << QByteArray("E \"") + shortData() + "\x03" + "0000\x04";
+}
+
+void tst_GeneralInfoRead::sweepGoesOnAfterAStrayReply()
+{
+    QFETCH(QByteArray, stray);
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", kGeneralInfoLabel, shortData());
+    bench.sign.setRegister("03", kGeneralInfoLabel, longData());
+    bench.sign.setRegister("02", kGeneralInfoLabel, shortData()); // answered, but with `stray`
+    FakeSign::Answering how;
+    how.replaceWith = stray;
+    bench.sign.setAnswering("02", how);
+    bench.select("01,02,03,", 3);
+
+    bench.run(GeneralInfoRow());
+
+    QCOMPARE(bench.addressesSent(), (QList<QByteArray>{"01", "02", "03"}));
+    QCOMPARE(bench.afterHeading(GeneralInfoRow()),
+             ResultLines::responseFrom("01") + DecodeGeneralInfo(FakeSign::framedReply(kGeneralInfoLabel, shortData()))
+                 + ResultLines::unrecognizable("02", stray) + ResultLines::responseFrom("03")
+                 + DecodeGeneralInfo(FakeSign::framedReply(kGeneralInfoLabel, longData())));
+    QVERIFY(bench.services.prompter.messages.isEmpty());
+    QVERIFY(!bench.globals.gCancelFlag);
+    QCOMPARE(bench.results.caret(), bench.results.text().size());
 }
 
 QTEST_GUILESS_MAIN(tst_GeneralInfoRead)

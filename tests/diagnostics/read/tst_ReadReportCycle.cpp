@@ -48,6 +48,9 @@ private slots:
     void singleTry_data();
     void singleTry();
     void singleTryListShorterThanItsCount();
+    void shortAddressEntryRefused_data();
+    void shortAddressEntryRefused();
+    void singleTryShortAddressEntryRefused();
 };
 
 // Memory pool read of 01 and 02: what 01's reply gives, and whether the read goes on to 02.
@@ -318,6 +321,64 @@ void tst_ReadReportCycle::singleTryListShorterThanItsCount()
     QVERIFY_THROWS_EXCEPTION(platform::RunTimeError, bench.run(SerialAddressRow()));
     QCOMPARE(bench.addressesSent(), QList<QByteArray>{"01"});
     QVERIFY(bench.results.text().endsWith("\r\nResponse From Address 01: Serial Address is 3C\r\n"));
+    QVERIFY(bench.services.prompter.messages.isEmpty());
+}
+
+// A list with an entry shorter than two characters is refused before the first packet: the
+// failure handler's "unable to determine" box, its failure line and nothing else (no reply
+// was at hand), and the flag that ends the run. The good entry before a short one is not
+// read either.
+void tst_ReadReportCycle::shortAddressEntryRefused_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one character") << QByteArray("1,") << 1;
+    QTest::newRow("a comma alone") << QByteArray(",") << 1;
+    QTest::newRow("after a good entry") << QByteArray("01,1,") << 2;
+}
+
+void tst_ReadReportCycle::shortAddressEntryRefused()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, count);
+
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", ";", "123118");
+    bench.sign.setRegister("1", ";", "123118");
+    bench.select(list, qint16(count));
+
+    bench.run(SendDateRow());
+
+    QCOMPARE(bench.addressesSent(), QList<QByteArray>{});
+    QCOMPARE(bench.afterHeading(SendDateRow()), QByteArray("Error occurred while sending Date command."));
+    QVERIFY(bench.globals.gCancelFlag);
+    QCOMPARE(bench.results.caret(), bench.results.text().size());
+    const auto &shown = bench.services.prompter.messages;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text,
+             QStringLiteral("The software was unable to determine what was returned from the sign.\r\n\r\n"
+                            "Generated in: frmRead, SendDate function"));
+    QCOMPARE(shown.first().icon, Prompter::Icon::Information);
+    QCOMPARE(shown.first().title, QStringLiteral("Diagnostics"));
+}
+
+// The single-try form makes the same walk: the error goes to the dispatcher before anything
+// is sent.
+void tst_ReadReportCycle::singleTryShortAddressEntryRefused()
+{
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", "7", "3C");
+    bench.select("01,1,", 2);
+    try {
+        bench.run(SerialAddressRow());
+        QFAIL("no error raised");
+    } catch (const platform::RunTimeError &error) {
+        QCOMPARE(error.number(), int(platform::RunTimeError::InvalidArgument));
+    }
+    QCOMPARE(bench.addressesSent(), QList<QByteArray>{});
+    QCOMPARE(bench.afterHeading(SerialAddressRow()), QByteArray());
     QVERIFY(bench.services.prompter.messages.isEmpty());
 }
 

@@ -1,4 +1,9 @@
+#include "ReadBench.h"
+
+#include "diagnostics/link/FunctionsText.h"
+#include "diagnostics/read/GeneralReadRows.h"
 #include "diagnostics/read/SnapreelRead.h"
+#include "platform/Prompter.h"
 #include "platform/RunTimeError.h"
 #include "tests/fixtures/FakeSign.h"
 
@@ -43,6 +48,8 @@ private slots:
     void table();
     void notRecognizedLines();
     void missingPrefixRaises();
+    void sweep_data();
+    void sweep();
 };
 
 void tst_SnapreelRead::classify_data()
@@ -111,6 +118,64 @@ void tst_SnapreelRead::missingPrefixRaises()
         QFAIL("no error raised");
     } catch (const platform::RunTimeError &error) {
         QCOMPARE(error.number(), 5);
+    }
+}
+
+// The read over 01 and 02, 01 answering as given: what 01's reply gives, and whether the
+// read goes on to 02. A reply without "E8" is a reply without its prefix, as in the standard
+// cycle: the failure handler ends the read.
+void tst_SnapreelRead::sweep_data()
+{
+    QTest::addColumn<QByteArray>("reply01");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("goesOn");
+
+    const QByteArray table01 = framed(record("ANIM1", 'U'));
+    QTest::newRow("table") << table01 << ResultLines::responseFrom("01") + DecodeSnapreel(table01) << true;
+    QTest::newRow("empty list") << framed("") << ResultLines::responseFrom("01") + "No Snapreels/GIFs\r\n" << true;
+    const QByteArray notRecords = framed(record("A", 'L') + "x");
+    QTest::newRow("E8 and EOT, not records") << notRecords << SnapreelNotRecognizedLines("01", notRecords) << true;
+    const QByteArray noEot = framed(record("A", 'L')).chopped(1);
+    QTest::newRow("E8, no EOT") << noEot << ResultLines::unrecognizable("01", noEot) << true;
+    for (const QByteArray &stray : {QByteArray("stray\x04"), QByteArray("ERROR\x04"),
+                                    FakeSign::framedReply("9", record("A", 'L'))}) {
+        QTest::newRow(("no E8: " + PrintableDump(stray)).constData())
+            << stray
+            << "Error occurred while sending List of Snapreel/GIFs command." + ResultLines::unrecognizable("01", stray)
+            << false;
+    }
+}
+
+void tst_SnapreelRead::sweep()
+{
+    QFETCH(QByteArray, reply01);
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, goesOn);
+
+    ReadBench bench;
+    bench.useSerial();
+    const QByteArray records02 = record("LOGO", 'L') + record("GIF2", 'L');
+    bench.sign.setRegister("02", kSnapreelLabel, records02);
+    bench.sign.setRegister("01", kSnapreelLabel, ""); // answered, but with `reply01`
+    FakeSign::Answering how;
+    how.replaceWith = reply01;
+    bench.sign.setAnswering("01", how);
+    bench.select("01,02,", 2);
+
+    bench.run(SnapreelRow());
+
+    const QByteArray lines02 = ResultLines::responseFrom("02") + DecodeSnapreel(framed(records02));
+    QCOMPARE(bench.afterHeading(SnapreelRow()), lines + (goesOn ? lines02 : QByteArray()));
+    QCOMPARE(bench.addressesSent(), (goesOn ? QList<QByteArray>{"01", "02"} : QList<QByteArray>{"01"}));
+    QCOMPARE(bench.globals.gCancelFlag, !goesOn);
+    QCOMPARE(bench.results.caret(), bench.results.text().size());
+    const auto &shown = bench.services.prompter.messages;
+    QCOMPARE(shown.size(), goesOn ? 0 : 1);
+    if (!goesOn) {
+        QCOMPARE(shown.first().text,
+                 QStringLiteral("The software was unable to determine what was returned from the sign.\r\n\r\n"
+                                "Generated in: frmRead, Snapreel function"));
+        QCOMPARE(shown.first().icon, platform::Prompter::Icon::Information);
     }
 }
 

@@ -20,9 +20,9 @@ Q_DECLARE_METATYPE(Route)
 // results box and buttons, the daily log, and a fake sign on a pseudo-terminal (COM3) or on loopback TCP, all on
 // one manual clock that a real timer moves on.
 //
-// The clock waits while the sign is still to take in a packet that went out (a small write on
-// TCP may sit in the network layer for a few real milliseconds) and while a reply the sign
-// wrote is on its way back, so that no time-out overtakes what a real line would deliver.
+// The clock waits while the sign is still to take in a packet that went out and while a reply
+// the sign wrote is on its way back, so that no time-out overtakes what a real line would
+// deliver; otherwise each real tick takes it on to its next timer.
 struct ActionBench {
     LinkTestServices services;
     diagnostics::DiagnosticsContext &context = services.context;
@@ -31,16 +31,12 @@ struct ActionBench {
     fixtures::FakeSign sign{&services.clock};
     Route route = Route::Serial;
     int &mainButtonsEnabled = services.mainButtons.enabled;
-    int packetsSent = 0;
-    bool replyOnItsWay = false;
+    LineTraffic traffic{sign, link};
 
     ActionBench()
     {
         diagnostics::StartDailyLog(context);
         globals.gSignTypeCode = "Z";
-        QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &link, [this] { replyOnItsWay = false; });
-        QObject::connect(&sign, &fixtures::FakeSign::replyWritten, &link, [this] { replyOnItsWay = true; });
-        QObject::connect(&link.Winsock1(), &diagnostics::DevIzud::SendComplete, &link, [this] { ++packetsSent; });
     }
     void use(Route how)
     {
@@ -62,21 +58,10 @@ struct ActionBench {
         }
     }
 
-    // Nothing is on its way between the code and the sign.
-    bool lineIsQuiet()
-    {
-        if (route == Route::Tcp && packetsSent > sign.packets().size())
-            return false;
-        if (replyOnItsWay
-            && (route == Route::Serial ? !link.SaxComm1().portOpen() : link.tcpip().replyComplete()))
-            replyOnItsWay = false;
-        return !replyOnItsWay;
-    }
-
-    // Moves the clock on by `step` while the line is quiet and `when` allows it.
+    // Moves the clock on by steps of `step` while the line is quiet and `when` allows it.
     void runClock(qint64 step, std::function<bool()> when = [] { return true; })
     {
-        ::runClock(services.clock, &link, step, [this, when] { return lineIsQuiet() && when(); });
+        runClockToTimers(services.clock, &link, step, [this, when] { return traffic.quiet() && when(); });
     }
 
     void selectList(const QByteArray &text, qint16 count)

@@ -25,7 +25,8 @@
 
 // The address dialog's surroundings: the link layer with a fake sign (on COM3 or loopback
 // TCP), the main window's buttons and results box, a settings store, and a clock that runs on
-// by itself so that pauses and time-outs pass quickly. The selection starts unloaded.
+// by itself, while nothing is on its way on the line, so that pauses and time-outs pass
+// quickly. The selection starts unloaded.
 struct SelectAddressesBench {
     LinkTestServices services;
     diagnostics::DiagnosticsContext &context = services.context;
@@ -33,11 +34,12 @@ struct SelectAddressesBench {
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
     int &mainButtonsEnabled = services.mainButtons.enabled;
+    LineTraffic traffic{sign, link};
 
     SelectAddressesBench()
     {
         diagnostics::StartDailyLog(context);
-        runClock(services.clock, &link, 100);
+        runClockToTimers(services.clock, &link, 100, [this] { return traffic.quiet(); });
     }
 
     void store(const QString &key, const QString &value)

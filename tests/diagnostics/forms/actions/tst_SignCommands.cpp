@@ -57,6 +57,8 @@ private slots:
     void clearMemoryAnsweredNo();
     void walkEnds_data();
     void walkEnds();
+    void shortAddressEntryRefused_data();
+    void shortAddressEntryRefused();
 };
 
 void tst_SignCommands::sendsFrames_data()
@@ -198,6 +200,38 @@ void tst_SignCommands::walkEnds()
         QVERIFY2(shown[k].startsWith(boxes[k]), qPrintable(shown[k]));
     if (link == u"network down"_s)
         QCOMPARE(bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
+    QVERIFY(nothingPending(bench));
+    QCOMPARE(bench.mainButtonsEnabled, 1);
+}
+
+// A stored list with an entry shorter than two characters: the walk refuses it before the
+// first frame, and the command's own handler reports error 5; OK still ends with "Done".
+void tst_SignCommands::shortAddressEntryRefused_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("one character") << u"1"_s << u"1,"_s;
+    QTest::newRow("a comma alone") << u"1"_s << u","_s;
+    QTest::newRow("after a good entry") << u"2"_s << u"01,1,"_s;
+}
+
+void tst_SignCommands::shortAddressEntryRefused()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, list);
+    Bench bench;
+    bench.storeSelection(count, list);
+    bench.useSerial();
+    setPending(bench, Request::Reset);
+    Window w{bench.context};
+    const int result = confirmModally(w);
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY(bench.sign.receivedBytes().isEmpty());
+    QCOMPARE(bench.results(), QByteArray("Reset\r\n\r\nError occurred while sending Reset command.\r\nDone\r\n"));
+    QCOMPARE(bench.boxes(), QStringList{u"5\r\nInvalid procedure call or argument\r\n\r\n"
+                                        u"Generated in: frmSelectAddresses, SendReset function"_s});
+    QCOMPARE(bench.services.prompter.messages.first().icon, Prompter::Icon::Exclamation);
     QVERIFY(nothingPending(bench));
     QCOMPARE(bench.mainButtonsEnabled, 1);
 }

@@ -1,5 +1,6 @@
 #include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
+#include "tests/diagnostics/forms/link/QtFileDialogs.h"
 #include "diagnostics/forms/console/frmDiagnostics.h"
 #include "diagnostics/forms/widgets/Twips.h"
 
@@ -11,11 +12,14 @@
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -85,6 +89,11 @@ private slots:
     void exitStoresTransportAndLogging();
     void viewLog_data();
     void viewLog();
+    void viewLogTakesAMissingNameTyped_data();
+    void viewLogTakesAMissingNameTyped();
+    void disableLoggingFollowsTheBox_data();
+    void disableLoggingFollowsTheBox();
+    void resultsShowControlBytesAsPictures();
     void connectTcpipToggles();
     void connectModem();
     void connectModemWithoutPortAsksForIt();
@@ -364,6 +373,100 @@ void tst_frmDiagnostics::viewLog()
     else
         QCOMPARE(main.services.prompter.messages.first().text, message);
     QCOMPARE(main.services.prompter.opened, choice == u"existing"_qs ? QStringList{existing} : QStringList());
+}
+
+void tst_frmDiagnostics::viewLogTakesAMissingNameTyped_data()
+{
+    QTest::addColumn<bool>("todays"); // else another name
+    QTest::addColumn<QString>("message");
+    QTest::newRow("today's, not yet written") << true << u"Diagnostics has not created today's log file yet."_qs;
+    QTest::newRow("another missing file") << false << u"Can not find the file you selected."_qs;
+}
+
+// In Qt's own file dialog a name typed that names no file is taken, and the window says so.
+void tst_frmDiagnostics::viewLogTakesAMissingNameTyped()
+{
+    QFETCH(bool, todays);
+    QFETCH(QString, message);
+    LinkTestServices services;
+    QtFileDialogs prompter(services.prompter);
+    DiagnosticsContext context(prompter, services.clock, services.settings);
+    frmDiagnostics window(context);
+    window.Form_Load();
+    bool refused = false;
+    typeIntoFileDialog(&window, todays ? QFileInfo(context.globals.gLogFilePath).fileName() : u"gone.txt"_qs,
+                       refused);
+
+    fixtures::control<QPushButton>(window, "cmdViewLog")->click();
+
+    QVERIFY(!refused);
+    QCOMPARE(services.prompter.messages.size(), 1);
+    QCOMPARE(services.prompter.messages.first().text, message);
+    QVERIFY(services.prompter.opened.isEmpty());
+}
+
+void tst_frmDiagnostics::disableLoggingFollowsTheBox_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("untick"); // the way also clears the box again
+    QTest::newRow("mouse") << u"mouse"_qs << true;
+    QTest::newRow("Space key") << u"key"_qs << true;
+    QTest::newRow("assistive tool's toggle") << u"assistive"_qs << true;
+    QTest::newRow("read-only log offer") << u"offer"_qs << false;
+}
+
+void tst_frmDiagnostics::disableLoggingFollowsTheBox()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, untick);
+    Main main;
+    main.window.Form_Load();
+    main.window.show();
+    auto *box = main.find<QCheckBox>(u"chkDisableLog"_qs);
+    const auto change = [&] {
+        if (how == u"mouse"_qs) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else if (how == u"key"_qs) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        } else if (how == u"assistive"_qs) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            main.services.context.tickDisableLog();
+        }
+    };
+    change();
+    QVERIFY(box->isChecked());
+    QVERIFY(main.globals.gDisableLogging);
+    if (!untick)
+        return;
+    change();
+    QVERIFY(!box->isChecked());
+    QVERIFY(!main.globals.gDisableLogging);
+}
+
+// A NUL or other control byte in a reply shows as a picture of itself, so that the text after
+// it is shown and read out; the bytes of the box, which the log takes, stay as they came.
+void tst_frmDiagnostics::resultsShowControlBytesAsPictures()
+{
+    Main main;
+    main.window.Form_Load();
+    const QByteArray reply = QByteArrayLiteral("\r\nResponse From Address 01:\r\nAB\0CD\x01\x7f\x81\tEF\r\n");
+    main.window.results().append(reply);
+
+    const QString shown = u"\nResponse From Address 01:\nAB\u2400CD\u2401\u2421\ufffd\tEF\n"_qs;
+    QCOMPARE(main.find<QPlainTextEdit>(u"rtbResults"_qs)->toPlainText(), shown);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(main.find<QWidget>(u"rtbResults"_qs));
+    QVERIFY(accessible && accessible->textInterface());
+    QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), shown);
+    QCOMPARE(main.window.results().text(), reply);
+
+    WriteToFile(main.services.context, main.window.results());
+    QFile log(main.globals.gLogFilePath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().endsWith(reply + "\r\n"));
 }
 
 void tst_frmDiagnostics::connectTcpipToggles()

@@ -1,5 +1,6 @@
 #include "tests/diagnostics/link/ClockRunner.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
+#include "tests/diagnostics/forms/link/QtFileDialogs.h"
 
 #include "diagnostics/forms/link/frmCustomCommands.h"
 
@@ -150,6 +151,7 @@ private slots:
     void closingWithReadOnlyLog();
     void openIniFile_data();
     void openIniFile();
+    void openIniFileTakesAMissingNameTyped();
 };
 
 void tst_frmCustomCommands::layout()
@@ -524,6 +526,24 @@ void tst_frmCustomCommands::openIniFile()
     if (opens)
         QVERIFY(QFileInfo(bench.services.prompter.opened.first()).isAbsolute());
     QCOMPARE(bench.boxes(), boxes);
+}
+
+// In Qt's own file dialog a name typed that names no file is taken, and the window says so.
+void tst_frmCustomCommands::openIniFileTakesAMissingNameTyped()
+{
+    Bench bench;
+    bench.writeIni(pairs(10));
+    QtFileDialogs prompter(bench.services.prompter);
+    DiagnosticsContext context(prompter, bench.services.clock, bench.services.settings);
+    Window w(context);
+    bool refused = false;
+    typeIntoFileDialog(&w.dialog, QStringLiteral("Missing.ini"), refused);
+
+    QTest::mouseClick(w.cmdOpenIni, Qt::LeftButton);
+
+    QVERIFY(!refused);
+    QCOMPARE(bench.boxes(), QStringList{QStringLiteral("Can not find the file.")});
+    QVERIFY(bench.services.prompter.opened.isEmpty());
 }
 
 QTEST_MAIN(tst_frmCustomCommands)

@@ -7,6 +7,8 @@
 #include "tests/fixtures/FakeSign.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,6 +92,8 @@ private slots:
     void loadsStoredValues();
     void dropsKeysThatAreNoAddress_data();
     void dropsKeysThatAreNoAddress();
+    void refusesPastesThatAreNoPort_data();
+    void refusesPastesThatAreNoPort();
     void okDropsTheOpenConnection_data();
     void okDropsTheOpenConnection();
     void pingsTheAddress_data();
@@ -186,6 +190,48 @@ void tst_frmTCPIPSettings::dropsKeysThatAreNoAddress()
     auto *edit = window.findChild<QLineEdit *>(box);
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), shown);
+}
+
+void tst_frmTCPIPSettings::refusesPastesThatAreNoPort_data()
+{
+    QTest::addColumn<QString>("storedPort");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("byKey"); // Ctrl+V, else the box's paste()
+    QTest::addColumn<QString>("port");
+    QTest::newRow("digits, Ctrl+V") << QStringLiteral("30") << QStringLiteral("01") << true << QStringLiteral("3001");
+    QTest::newRow("digits, paste()") << QStringLiteral("30") << QStringLiteral("01") << false << QStringLiteral("3001");
+    QTest::newRow("with a letter, Ctrl+V") << QStringLiteral("30") << QStringLiteral("0a1") << true
+                                           << QStringLiteral("30");
+    QTest::newRow("with a letter, paste()") << QStringLiteral("30") << QStringLiteral("0a1") << false
+                                            << QStringLiteral("30");
+    QTest::newRow("with a blank") << QStringLiteral("30") << QStringLiteral(" 01") << false << QStringLiteral("30");
+    QTest::newRow("a whole line") << QString() << QStringLiteral("3001\r\n") << true << QString();
+    // A stored port with a letter loads as it is and still takes digits, and only digits.
+    QTest::newRow("digits after a stored letter") << QStringLiteral("3a") << QStringLiteral("1") << true
+                                                  << QStringLiteral("3a1");
+    QTest::newRow("a letter after a stored letter") << QStringLiteral("3a") << QStringLiteral("b") << false
+                                                    << QStringLiteral("3a");
+}
+
+void tst_frmTCPIPSettings::refusesPastesThatAreNoPort()
+{
+    QFETCH(QString, storedPort);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, byKey);
+    QFETCH(QString, port);
+    Bench bench;
+    store::Write(bench.services.settings, store::section::Communication, store::key::Port, storedPort);
+    frmTCPIPSettings window(bench.services.context, bench.sockets);
+    window.show();
+    auto *box = control<QLineEdit>(window, "txtPort");
+    QGuiApplication::clipboard()->setText(clipboard);
+    if (byKey)
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    else
+        box->paste();
+    QCOMPARE(box->text(), port);
+    control<QPushButton>(window, "cmdOK")->click();
+    QCOMPARE(bench.stored(store::key::Port), port);
 }
 
 void tst_frmTCPIPSettings::okDropsTheOpenConnection_data()

@@ -1,0 +1,71 @@
+#include "platform/PortLookup.h"
+
+#include "platform/Folders.h"
+#include "platform/ProfileFile.h"
+#include "platform/SerialPortNames.h"
+
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+struct Status {
+    qint64 time = -1;
+    qint64 size = -1;
+    quint64 id = 0;
+};
+
+// The nanosecond time and the inode tell a file replaced within one millisecond (profile
+// files are replaced whole, each time by a new file).
+Status statusOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec, qint64(info.st_size),
+            quint64(info.st_ino) ^ (quint64(info.st_dev) << 32)};
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {info.lastModified().toMSecsSinceEpoch(), info.size(), 0};
+#endif
+}
+
+} // namespace
+
+PortLookup::Stamp PortLookup::currentStamp()
+{
+    Stamp stamp;
+    stamp.folder = Folders::windowsFolder();
+    stamp.folderTime = statusOf(stamp.folder).time;
+    stamp.path = ProfileFile::winIni().path();
+    const Status file = statusOf(stamp.path);
+    stamp.fileTime = file.time;
+    stamp.fileSize = file.size;
+    stamp.fileId = file.id;
+    return stamp;
+}
+
+QString PortLookup::devicePath(const QString &name)
+{
+    const Stamp stamp = currentStamp();
+    if (!(stamp == m_stamp)) {
+        m_stamp = stamp;
+        m_mapped.clear();
+    }
+    auto known = m_mapped.constFind(name);
+    if (known == m_mapped.constEnd())
+        known = m_mapped.insert(name, SerialPortNames::mappedDevicePath(name));
+    if (!known->isEmpty())
+        return *known;
+    return SerialPortNames::existingDevicePath(name);
+}
+
+} // namespace platform

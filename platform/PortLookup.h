@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace platform {
+
+// The device behind a port name, as SerialPortNames::devicePath finds it, with the mapping
+// of WIN.INI remembered: the file is read again only when it (or the folder it lies in) has
+// changed, so that a port opened for every exchange does not read it every time.
+class PortLookup {
+public:
+    QString devicePath(const QString &name);
+
+    // What identifies one state of WIN.INI: the file's place, identity, size and time.
+    struct Stamp {
+        QString folder;
+        QString path;
+        qint64 folderTime = -1;
+        qint64 fileTime = -1;
+        qint64 fileSize = -1;
+        quint64 fileId = 0;
+        friend bool operator==(const Stamp &, const Stamp &) = default;
+    };
+    static Stamp currentStamp();
+
+private:
+    Stamp m_stamp;
+    QHash<QString, QString> m_mapped; // name -> device mapped by WIN.INI (empty: none)
+};
+
+} // namespace platform
