@@ -21,6 +21,7 @@
 
 #include "diagnostics/forms/console/frmDiagnostics.h"
 #include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/RunGuard.h"
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/FunctionsTransport.h"
 #include "diagnostics/link/ResultsBox.h"
@@ -69,6 +70,8 @@ struct Program {
     DiagnosticsContext context{prompter, clock, settings};
     Globals &g = context.globals;
     SignLink &link = context.link;
+    // Every exchange goes out inside a run, as the windows' runs send them.
+    std::unique_ptr<RunGuard> run = std::make_unique<RunGuard>(context);
 
     Program()
     {

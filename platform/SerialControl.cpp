@@ -2,8 +2,6 @@
 
 #include "platform/Cp1252.h"
 #include "platform/RunTimeError.h"
-#include "platform/SerialPortLine.h"
-
 
 namespace platform {
 
@@ -39,7 +37,7 @@ const QByteArrayView dialFailures[] = {"BUSY", "NO CARRIER", "NO DIALTONE", "NO 
 } // namespace
 
 SerialControl::SerialControl(Clock *clock, QObject *parent)
-    : SerialControl(std::make_unique<SerialPortLine>(), clock, parent)
+    : SerialControl(MakeSystemSerialLine(), clock, parent)
 {
 }
 

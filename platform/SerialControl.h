@@ -51,6 +51,10 @@ public:
     void setLine(std::unique_ptr<SerialLine> line);
     SerialLine *line() const { return m_line.get(); }
 
+    // Keeps the device of the port reserved for this program between opens (its lock file
+    // stays while the port is closed), so that the many short opens of one run cost less.
+    void keepDeviceLocked(bool keep) { m_line->keepLock(keep); }
+
     // "COM1".."COM9", a modem name of [Modems] or a device path (platform/SerialPortNames.h).
     // Default "COM1".
     void setPortName(const QString &name);

@@ -6,11 +6,14 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 
 // The raw line under the serial control: a device opened at some settings, bytes in and out.
-// The real one is a QSerialPort (SerialPortLine); tests put an in-memory line behind the
-// control to try line formats that a pseudo-terminal cannot carry.
+// The real one is the system's terminal interface (PosixSerialLine) or a QSerialPort
+// (SerialPortLine) where there is none; tests put an in-memory line behind the control to
+// try line formats that a pseudo-terminal cannot carry.
 class SerialLine : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +35,9 @@ public:
     // Drops every byte received and not yet taken.
     virtual void discardInput() = 0;
     virtual bool setDataTerminalReady(bool on) = 0;
+    // Keeps the device reserved for this program across closes (its lock file stays), or no
+    // longer. A line without such a reservation ignores it.
+    virtual void keepLock(bool keep) {}
 
     virtual QString errorString() const = 0;
 
@@ -40,5 +46,8 @@ signals:
     // The open line failed (the device went away); the line is closed when this is sent.
     void broken(const QString &reason);
 };
+
+// The real line of this system.
+std::unique_ptr<SerialLine> MakeSystemSerialLine();
 
 } // namespace platform

@@ -8,7 +8,9 @@ namespace diagnostics {
 
 RunGuard::RunGuard(DiagnosticsContext &context, RunStart start) : m_context(context), m_running(start.running)
 {
-    ++m_context.m_runningRuns;
+    // The serial line is opened for every exchange; during runs its device stays reserved.
+    if (m_context.m_runningRuns++ == 0)
+        m_context.link.SaxComm1().keepDeviceLocked(true);
     if (m_running)
         *m_running = true;
     if (start.clearFlags) {
@@ -33,7 +35,9 @@ RunGuard::~RunGuard()
             WriteToFile(m_context, *m_log);
     } catch (const platform::RunTimeError &) {
     }
-    if (--m_context.m_runningRuns == 0 && m_context.m_whenRunsEnd) {
+    if (--m_context.m_runningRuns == 0)
+        m_context.link.SaxComm1().keepDeviceLocked(false);
+    if (m_context.m_runningRuns == 0 && m_context.m_whenRunsEnd) {
         auto then = std::move(m_context.m_whenRunsEnd);
         m_context.m_whenRunsEnd = {};
         then();

@@ -9,7 +9,8 @@ class ResultsBox;
 
 // One run: from a Send, Start, OK or connect handler to its end, on every way out. While it
 // lives the run is counted, so the main window will not close (a close asks the run to stop
-// and waits for it), nor will the window whose `running` flag it holds.
+// and waits for it), nor will the window whose `running` flag it holds; and while any run
+// lives, the serial device stays reserved between the exchanges that open and close it.
 //
 // At the start it clears gCancelFlag and gComPortError and, where asked, disables the main
 // window's buttons. At the end, in this order: the window's flag is cleared, the end step

@@ -1,0 +1,20 @@
+#include "platform/SerialLine.h"
+
+#ifdef Q_OS_UNIX
+#include "platform/PosixSerialLine.h"
+#else
+#include "platform/SerialPortLine.h"
+#endif
+
+namespace platform {
+
+std::unique_ptr<SerialLine> MakeSystemSerialLine()
+{
+#ifdef Q_OS_UNIX
+    return std::make_unique<PosixSerialLine>();
+#else
+    return std::make_unique<SerialPortLine>();
+#endif
+}
+
+} // namespace platform
