@@ -58,14 +58,10 @@ QString PortLookup::devicePath(const QString &name)
     const Stamp stamp = currentStamp();
     if (!(stamp == m_stamp)) {
         m_stamp = stamp;
-        m_mapped.clear();
+        m_winIni = ProfileFile(stamp.path).read();
     }
-    auto known = m_mapped.constFind(name);
-    if (known == m_mapped.constEnd())
-        known = m_mapped.insert(name, SerialPortNames::mappedDevicePath(name));
-    if (!known->isEmpty())
-        return *known;
-    return SerialPortNames::existingDevicePath(name);
+    const QString mapped = SerialPortNames::mappedDevicePath(m_winIni, name);
+    return mapped.isEmpty() ? SerialPortNames::existingDevicePath(name) : mapped;
 }
 
 } // namespace platform

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QHash>
+#include "platform/ProfileFile.h"
+
 #include <QString>
 
 namespace platform {
 
-// The device behind a port name, as SerialPortNames::devicePath finds it, with the mapping
-// of WIN.INI remembered: the file is read again only when it (or the folder it lies in) has
-// changed, so that a port opened for every exchange does not read it every time.
+// The device behind a port name, as SerialPortNames::devicePath finds it, with WIN.INI
+// remembered as read: the file is read again only when it (or the folder it lies in) has
+// changed, so that a port opened for every exchange, under whatever name, does not read it
+// every time.
 class PortLookup {
 public:
     QString devicePath(const QString &name);
@@ -26,7 +28,7 @@ public:
 
 private:
     Stamp m_stamp;
-    QHash<QString, QString> m_mapped; // name -> device mapped by WIN.INI (empty: none)
+    ProfileFile::Snapshot m_winIni;
 };
 
 } // namespace platform

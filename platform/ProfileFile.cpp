@@ -1,29 +1,27 @@
 #include "platform/ProfileFile.h"
 
 #include "platform/Cp1252.h"
+#include "platform/FileLock.h"
 #include "platform/Folders.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
 
 namespace {
 
-struct Line {
-    QByteArray body;   // without its line ending
-    QByteArray ending; // "\r\n" or "\n"; empty for a last line that has none
-};
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-QByteArray trimmed(QByteArrayView text)
+QByteArrayView trimmed(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -31,7 +29,7 @@ QByteArray trimmed(QByteArrayView text)
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin).toByteArray();
+    return text.sliced(begin, end - begin);
 }
 
 QString trimmedName(const QString &name)
@@ -45,166 +43,153 @@ QString trimmedName(const QString &name)
     return name.mid(begin, end - begin);
 }
 
-QList<Line> splitLines(const QByteArray &bytes)
+// Every byte of the code page is one UTF-16 unit, and names are compared unit by unit, so
+// names of different lengths never match.
+bool sameName(QByteArrayView fileName, const QString &name)
 {
-    QList<Line> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        if (newline < 0) {
-            lines.append({bytes.mid(start), {}});
-            break;
-        }
-        const qsizetype bodyEnd = (newline > start && bytes[newline - 1] == '\r') ? newline - 1 : newline;
-        lines.append({bytes.mid(start, bodyEnd - start), bytes.mid(bodyEnd, newline + 1 - bodyEnd)});
-        start = newline + 1;
-    }
-    return lines;
+    return fileName.size() == name.size() && Cp1252::toUnicode(fileName).compare(name, Qt::CaseInsensitive) == 0;
 }
 
-QByteArray joinLines(const QList<Line> &lines)
-{
-    QByteArray bytes;
-    for (const Line &line : lines)
-        bytes += line.body + line.ending;
-    return bytes;
-}
-
-// The name of a "[Section]" line; nothing for any other line.
-std::optional<QByteArray> sectionOf(const Line &line)
-{
-    const QByteArray text = trimmed(line.body);
-    if (!text.startsWith('['))
-        return std::nullopt;
-    const qsizetype close = text.lastIndexOf(']');
-    if (close < 1)
-        return std::nullopt;
-    return trimmed(QByteArrayView(text).sliced(1, close - 1));
-}
-
-struct Entry {
-    QByteArray key;
-    QByteArray value;
-};
-
-// The key and value of a "key=value" line; nothing for blank lines, comments and lines
-// without "=".
-std::optional<Entry> entryOf(const Line &line)
-{
-    const qsizetype equals = line.body.indexOf('=');
-    if (equals < 0)
-        return std::nullopt;
-    Entry entry{trimmed(QByteArrayView(line.body).first(equals)), trimmed(QByteArrayView(line.body).sliced(equals + 1))};
-    if (entry.key.isEmpty() || entry.key.startsWith(';') || entry.key.startsWith('['))
-        return std::nullopt;
-    return entry;
-}
-
-bool sameName(const QByteArray &fileName, const QString &name)
-{
-    return Cp1252::toUnicode(fileName).compare(name, Qt::CaseInsensitive) == 0;
-}
-
-QByteArray unquoted(const QByteArray &value)
+QByteArray unquoted(QByteArrayView value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.mid(1, value.size() - 2);
-    return value;
+        value = value.sliced(1, value.size() - 2);
+    return value.toByteArray();
 }
 
-// Index of the first line of the first section of that name (its header), or -1.
-qsizetype findSection(const QList<Line> &lines, const QString &section)
+// Names kept once each, without regard to case.
+class NameList {
+public:
+    // False for a name already there.
+    bool add(QByteArrayView name)
+    {
+        const QString text = Cp1252::toUnicode(name);
+        const QString folded = text.toCaseFolded();
+        if (m_seen.contains(folded))
+            return false;
+        m_seen.insert(folded);
+        m_names.append(text);
+        return true;
+    }
+    const QStringList &names() const { return m_names; }
+
+private:
+    QSet<QString> m_seen;
+    QStringList m_names;
+};
+
+bool unfitForOneLine(QByteArrayView text)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto name = sectionOf(lines[i]);
-        if (name && sameName(*name, section))
+    return text.contains('\r') || text.contains('\n') || text.contains('\0');
+}
+
+} // namespace
+
+// Parsing and asking ------------------------------------------------------------------
+
+ProfileFile::Snapshot ProfileFile::Snapshot::parse(QByteArray bytes)
+{
+    Snapshot parsed;
+    if (bytes.size() > RegularFile::SizeLimit) {
+        parsed.m_error = RunTimeError(RunTimeError::OutOfMemory);
+        return parsed;
+    }
+    parsed.m_bytes = std::move(bytes);
+    const QByteArrayView file(parsed.m_bytes);
+    qsizetype start = 0;
+    while (start < file.size()) {
+        const qsizetype newline = file.indexOf('\n', start);
+        const qsizetype end = newline < 0 ? file.size() : newline + 1;
+        qsizetype bodyEnd = newline < 0 ? file.size() : newline;
+        if (newline > start && file[newline - 1] == '\r')
+            --bodyEnd;
+        if (newline >= 0 && parsed.m_lineEnding.isEmpty())
+            parsed.m_lineEnding = bodyEnd < newline ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+
+        const QByteArrayView body = file.sliced(start, bodyEnd - start);
+        const QByteArrayView text = trimmed(body);
+        const qsizetype close = text.startsWith('[') ? text.lastIndexOf(']') : -1;
+        if (close >= 1) {
+            const QByteArrayView name = trimmed(text.sliced(1, close - 1));
+            parsed.m_sections.append({quint32(start), quint32(name.data() - file.data()), quint32(name.size()),
+                                      quint32(end), quint32(parsed.m_keys.size())});
+        } else if (!parsed.m_sections.isEmpty()) {
+            if (!text.isEmpty())
+                parsed.m_sections.last().contentEnd = quint32(end);
+            const qsizetype equals = body.indexOf('=');
+            const QByteArrayView key = equals < 0 ? QByteArrayView() : trimmed(body.first(equals));
+            if (!key.isEmpty() && !key.startsWith(';') && !key.startsWith('['))
+                parsed.m_keys.append({quint32(start), quint32(start + equals), quint32(bodyEnd), quint32(end)});
+        }
+        start = end;
+    }
+    if (parsed.m_lineEnding.isEmpty())
+        parsed.m_lineEnding = QByteArrayLiteral("\r\n");
+    return parsed;
+}
+
+QByteArrayView ProfileFile::Snapshot::nameOf(const Section &section) const
+{
+    return QByteArrayView(m_bytes).sliced(section.nameAt, section.nameLength);
+}
+
+QByteArrayView ProfileFile::Snapshot::keyOf(const KeyLine &line) const
+{
+    return trimmed(QByteArrayView(m_bytes).sliced(line.start, line.equals - line.start));
+}
+
+QByteArrayView ProfileFile::Snapshot::valueOf(const KeyLine &line) const
+{
+    return trimmed(QByteArrayView(m_bytes).sliced(line.equals + 1, line.bodyEnd - line.equals - 1));
+}
+
+qsizetype ProfileFile::Snapshot::keysEnd(qsizetype section) const
+{
+    return section + 1 < m_sections.size() ? qsizetype(m_sections[section + 1].firstKey) : m_keys.size();
+}
+
+qsizetype ProfileFile::Snapshot::sectionEnd(qsizetype section) const
+{
+    return section + 1 < m_sections.size() ? qsizetype(m_sections[section + 1].headerStart) : m_bytes.size();
+}
+
+qsizetype ProfileFile::Snapshot::sectionIndex(const QString &name) const
+{
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (sameName(nameOf(m_sections[i]), name))
             return i;
     }
     return -1;
 }
 
-// One past the last line of the section whose header is at `header`.
-qsizetype sectionEnd(const QList<Line> &lines, qsizetype header)
+std::optional<QByteArray> ProfileFile::Snapshot::find(const QString &section, const QString &key) const
 {
-    qsizetype i = header + 1;
-    while (i < lines.size() && !sectionOf(lines[i]))
-        ++i;
-    return i;
-}
-
-QByteArray lineEndingOf(const QList<Line> &lines)
-{
-    for (const Line &line : lines) {
-        if (!line.ending.isEmpty())
-            return line.ending;
-    }
-    return QByteArrayLiteral("\r\n");
-}
-
-bool hasLineBreak(QByteArrayView text)
-{
-    return text.contains('\r') || text.contains('\n');
-}
-
-} // namespace
-
-ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
-
-ProfileFile ProfileFile::inWindowsFolder(const QString &name)
-{
-    const QDir folder(Folders::windowsFolder());
-    if (!folder.exists(name)) {
-        const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-        for (const QString &entry : entries) {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0)
-                return ProfileFile(folder.filePath(entry));
-        }
-    }
-    return ProfileFile(folder.filePath(name));
-}
-
-namespace {
-
-QList<Line> readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return splitLines(file.readAll());
-}
-
-std::optional<QByteArray> find(const QList<Line> &lines, const QString &section, const QString &key)
-{
-    const QString wantedSection = trimmedName(section);
-    const QString wantedKey = trimmedName(key);
-    const qsizetype header = findSection(lines, wantedSection);
-    if (header < 0)
+    const qsizetype found = sectionIndex(trimmedName(section));
+    if (found < 0)
         return std::nullopt;
-    const qsizetype end = sectionEnd(lines, header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        const auto entry = entryOf(lines[i]);
-        if (entry && sameName(entry->key, wantedKey))
-            return unquoted(entry->value);
+    const QString wantedKey = trimmedName(key);
+    for (qsizetype i = m_sections[found].firstKey; i < keysEnd(found); ++i) {
+        if (sameName(keyOf(m_keys[i]), wantedKey))
+            return unquoted(valueOf(m_keys[i]));
     }
     return std::nullopt;
 }
 
-} // namespace
-
-QByteArray ProfileFile::value(const QString &section, const QString &key, const QByteArray &defaultValue) const
+QByteArray ProfileFile::Snapshot::value(const QString &section, const QString &key,
+                                        const QByteArray &defaultValue) const
 {
-    return find(readLines(m_path), section, key).value_or(defaultValue);
+    return find(section, key).value_or(defaultValue);
 }
 
-QString ProfileFile::text(const QString &section, const QString &key, const QString &defaultText) const
+QString ProfileFile::Snapshot::text(const QString &section, const QString &key, const QString &defaultText) const
 {
-    const auto found = find(readLines(m_path), section, key);
+    const auto found = find(section, key);
     return found ? Cp1252::toUnicode(*found) : defaultText;
 }
 
-int ProfileFile::integer(const QString &section, const QString &key, int defaultValue) const
+int ProfileFile::Snapshot::integer(const QString &section, const QString &key, int defaultValue) const
 {
-    const auto found = find(readLines(m_path), section, key);
+    const auto found = find(section, key);
     if (!found || found->isEmpty())
         return defaultValue;
     const QByteArray &text = *found;
@@ -224,36 +209,116 @@ int ProfileFile::integer(const QString &section, const QString &key, int default
     return int(std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool ProfileFile::contains(const QString &section, const QString &key) const
+bool ProfileFile::Snapshot::contains(const QString &section, const QString &key) const
 {
-    return find(readLines(m_path), section, key).has_value();
+    return find(section, key).has_value();
 }
 
-QStringList ProfileFile::sections() const
+QStringList ProfileFile::Snapshot::sections() const
+{
+    NameList names;
+    for (const Section &section : m_sections)
+        names.add(nameOf(section));
+    return names.names();
+}
+
+QList<ProfileFile::Snapshot::Entry> ProfileFile::Snapshot::entries(const QString &section) const
+{
+    QList<Entry> found;
+    const qsizetype index = sectionIndex(trimmedName(section));
+    if (index < 0)
+        return found;
+    NameList names;
+    for (qsizetype i = m_sections[index].firstKey; i < keysEnd(index); ++i) {
+        if (names.add(keyOf(m_keys[i])))
+            found.append({names.names().last(), unquoted(valueOf(m_keys[i]))});
+    }
+    return found;
+}
+
+QStringList ProfileFile::Snapshot::keys(const QString &section) const
 {
     QStringList names;
-    for (const Line &line : readLines(m_path)) {
-        const auto name = sectionOf(line);
-        if (name && !names.contains(Cp1252::toUnicode(*name), Qt::CaseInsensitive))
-            names.append(Cp1252::toUnicode(*name));
-    }
+    for (const Entry &entry : entries(section))
+        names.append(entry.key);
     return names;
 }
 
-QStringList ProfileFile::keys(const QString &section) const
+QList<ProfileFile::Snapshot::Splice> ProfileFile::Snapshot::changes(const QString &section,
+                                                                    const QByteArray &sectionBytes,
+                                                                    const std::optional<QString> &key,
+                                                                    const QByteArray &keyBytes,
+                                                                    const std::optional<QByteArray> &value) const
 {
-    const QList<Line> lines = readLines(m_path);
-    const qsizetype header = findSection(lines, trimmedName(section));
-    QStringList names;
-    if (header < 0)
-        return names;
-    const qsizetype end = sectionEnd(lines, header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        const auto entry = entryOf(lines[i]);
-        if (entry && !names.contains(Cp1252::toUnicode(entry->key), Qt::CaseInsensitive))
-            names.append(Cp1252::toUnicode(entry->key));
+    QList<Splice> splices;
+    const qsizetype size = m_bytes.size();
+    const bool lastLineOpen = size > 0 && m_bytes.back() != '\n';
+    if (!key) {
+        for (qsizetype i = 0; i < m_sections.size(); ++i) {
+            if (sameName(nameOf(m_sections[i]), section))
+                splices.append({m_sections[i].headerStart, sectionEnd(i), {}});
+        }
+        return splices;
     }
-    return names;
+
+    const qsizetype found = sectionIndex(section);
+    if (found < 0) {
+        if (value)
+            splices.append({size, size,
+                            (lastLineOpen ? m_lineEnding : QByteArray()) + '[' + sectionBytes + ']' + m_lineEnding
+                                + keyBytes + '=' + *value + m_lineEnding});
+        return splices;
+    }
+    bool replaced = false;
+    for (qsizetype i = m_sections[found].firstKey; i < keysEnd(found); ++i) {
+        const KeyLine &line = m_keys[i];
+        if (!sameName(keyOf(line), *key))
+            continue;
+        if (!value) {
+            splices.append({line.start, line.end, {}});
+        } else if (!replaced) {
+            replaced = true;
+            const QByteArray body = keyOf(line).toByteArray() + '=' + *value;
+            if (QByteArrayView(m_bytes).sliced(line.start, line.bodyEnd - line.start) != body)
+                splices.append({line.start, line.bodyEnd, body});
+        }
+    }
+    if (value && !replaced) {
+        const qsizetype at = m_sections[found].contentEnd;
+        splices.append({at, at,
+                        (at == size && lastLineOpen ? m_lineEnding : QByteArray()) + keyBytes + '=' + *value
+                            + m_lineEnding});
+    }
+    return splices;
+}
+
+// Reading and writing ---------------------------------------------------------------------
+
+ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
+
+ProfileFile ProfileFile::inWindowsFolder(const QString &name)
+{
+    const QDir folder(Folders::windowsFolder());
+    if (!folder.exists(name)) {
+        const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+        for (const QString &entry : entries) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return ProfileFile(folder.filePath(entry));
+        }
+    }
+    return ProfileFile(folder.filePath(name));
+}
+
+ProfileFile::Snapshot ProfileFile::read() const
+{
+    try {
+        return Snapshot::parse(RegularFile::read(m_path));
+    } catch (const RunTimeError &error) {
+        Snapshot none;
+        if (error.number() != RunTimeError::FileNotFound)
+            none.m_error = error;
+        return none;
+    }
 }
 
 bool ProfileFile::setText(const QString &section, const QString &key, const QString &text)
@@ -261,87 +326,62 @@ bool ProfileFile::setText(const QString &section, const QString &key, const QStr
     return write(section, key, Cp1252::fromUnicode(text));
 }
 
+bool ProfileFile::fail(const RunTimeError &error, const QString &detail)
+{
+    m_errorNumber = error.number();
+    m_error = QString::number(error.number()) + u' ' + error.description() + QStringLiteral(": ") + detail;
+    return false;
+}
+
 bool ProfileFile::write(const QString &section, const std::optional<QString> &key,
                         const std::optional<QByteArray> &value)
 {
+    m_errorNumber = 0;
     m_error.clear();
+    const RunTimeError invalid(RunTimeError::InvalidArgument);
     const QString sectionName = trimmedName(section);
     const QByteArray sectionBytes = Cp1252::fromUnicode(sectionName);
-    if (sectionName.isEmpty() || hasLineBreak(sectionBytes) || sectionBytes.contains(']')) {
-        m_error = QStringLiteral("Invalid section name \"%1\"").arg(section);
-        return false;
-    }
+    if (sectionName.isEmpty() || unfitForOneLine(sectionBytes) || sectionBytes.contains(']'))
+        return fail(invalid, QStringLiteral("invalid section name \"%1\"").arg(section));
     const QString keyName = key ? trimmedName(*key) : QString();
     const QByteArray keyBytes = Cp1252::fromUnicode(keyName);
-    if (key && (keyName.isEmpty() || hasLineBreak(keyBytes) || keyBytes.contains('=') || keyBytes.startsWith('[')
-                || keyBytes.startsWith(';'))) {
-        m_error = QStringLiteral("Invalid key name \"%1\"").arg(*key);
-        return false;
-    }
-    if (value && hasLineBreak(*value)) {
-        m_error = QStringLiteral("A value of key \"%1\" cannot hold a line break").arg(keyName);
-        return false;
-    }
+    if (key && (keyName.isEmpty() || unfitForOneLine(keyBytes) || keyBytes.contains('=') || keyBytes.startsWith('[')
+                || keyBytes.startsWith(';')))
+        return fail(invalid, QStringLiteral("invalid key name \"%1\"").arg(*key));
+    if (value && unfitForOneLine(*value))
+        return fail(invalid, QStringLiteral("a value of key \"%1\" cannot hold a line break or a NUL").arg(keyName));
 
+    const FileLock lock(m_path);
+    if (!lock.isLocked())
+        return fail(*lock.error(), FileLock::lockFileOf(m_path));
     QByteArray before;
-    QFile current(m_path);
-    if (current.exists()) {
-        if (!current.open(QIODevice::ReadOnly)) {
-            m_error = current.errorString();
-            return false;
-        }
-        before = current.readAll();
-        current.close();
+    try {
+        before = RegularFile::read(m_path);
+    } catch (const RunTimeError &error) {
+        if (error.number() != RunTimeError::FileNotFound)
+            return fail(error, m_path);
     }
-    QList<Line> lines = splitLines(before);
-    const QByteArray eol = lineEndingOf(lines);
-
-    if (!key) {
-        for (qsizetype header = findSection(lines, sectionName); header >= 0; header = findSection(lines, sectionName))
-            lines.remove(header, sectionEnd(lines, header) - header);
-    } else {
-        const qsizetype header = findSection(lines, sectionName);
-        if (header < 0) {
-            if (!value)
-                return true;
-            if (!lines.isEmpty() && lines.last().ending.isEmpty())
-                lines.last().ending = eol;
-            lines.append({'[' + sectionBytes + ']', eol});
-            lines.append({keyBytes + '=' + *value, eol});
-        } else {
-            qsizetype end = sectionEnd(lines, header);
-            bool replaced = false;
-            for (qsizetype i = header + 1; i < end; ++i) {
-                const auto entry = entryOf(lines[i]);
-                if (!entry || !sameName(entry->key, keyName))
-                    continue;
-                if (!value) {
-                    lines.removeAt(i--);
-                    --end;
-                } else if (!replaced) {
-                    lines[i].body = entry->key + '=' + *value;
-                    replaced = true;
-                }
-            }
-            if (value && !replaced) {
-                qsizetype at = end;
-                while (at > header + 1 && trimmed(lines[at - 1].body).isEmpty())
-                    --at;
-                if (lines[at - 1].ending.isEmpty())
-                    lines[at - 1].ending = eol;
-                lines.insert(at, {keyBytes + '=' + *value, eol});
-            }
-        }
-    }
-
-    const QByteArray after = joinLines(lines);
-    if (after == before)
+    const Snapshot file = Snapshot::parse(std::move(before));
+    const QList<Snapshot::Splice> splices =
+        file.changes(sectionName, sectionBytes, key ? std::optional<QString>(keyName) : std::nullopt, keyBytes, value);
+    if (splices.isEmpty())
         return true;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit()) {
-        m_error = file.errorString();
-        return false;
+
+    QSaveFile out(m_path);
+    bool written = out.open(QIODevice::WriteOnly);
+    auto put = [&](QByteArrayView bytes) {
+        written = written && out.write(bytes.data(), bytes.size()) == bytes.size();
+    };
+    const QByteArrayView bytes(file.m_bytes);
+    qsizetype at = 0;
+    for (const Snapshot::Splice &splice : splices) {
+        put(bytes.sliced(at, splice.from - at));
+        put(splice.with);
+        at = splice.to;
     }
+    put(bytes.sliced(at));
+    if (!written || !out.commit())
+        return fail(RunTimeError(RunTimeError::PathFileAccess), out.errorString());
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/RunTimeError.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,12 +18,90 @@ namespace platform {
 //   pair of double or single quotes loses them;
 // - every read of a missing file, section or key gives the caller's default;
 // - the integer value of a key is the number its text begins with;
-// - every write reads the file, changes the one line or section, and replaces the file whole
-//   (a temporary file in the same folder, then a rename); all other lines stay byte for byte.
+// - every write takes the file's lock (FileLock), reads the file, changes the one line or
+//   section, and replaces the file whole (a temporary file in the same folder, then a
+//   rename); all other lines stay byte for byte. Two programs writing at once both keep
+//   their changes.
 // Values are bytes; the text forms use the Windows-1252 code page, never UTF-8.
-// The file is read afresh for every call, so several programs may share it.
+// Only a regular file of at most RegularFile::SizeLimit bytes is read; anything else reads
+// like an empty file (Snapshot::error() says why) and is not written.
 class ProfileFile {
 public:
+    // One reading of the file, parsed once, to be asked any number of questions. It keeps the
+    // file's bytes and, per section and per key line, a few offsets into them.
+    class Snapshot {
+    public:
+        Snapshot() = default; // an empty file
+
+        // The bytes of a profile file, parsed. Bytes beyond RegularFile::SizeLimit give an
+        // empty file with error 7.
+        static Snapshot parse(QByteArray bytes);
+
+        QByteArray value(const QString &section, const QString &key, const QByteArray &defaultValue = {}) const;
+        QString text(const QString &section, const QString &key, const QString &defaultText = {}) const;
+
+        // The whole number the value begins with (blanks, an optional sign, decimal digits); 0
+        // when it begins with none; `defaultValue` when the key is missing or its value is
+        // empty. A number beyond the range of int gives the nearest end of the range.
+        int integer(const QString &section, const QString &key, int defaultValue = 0) const;
+
+        bool contains(const QString &section, const QString &key) const;
+        QStringList sections() const;
+        QStringList keys(const QString &section) const;
+
+        struct Entry {
+            QString key;
+            QByteArray value;
+            friend bool operator==(const Entry &, const Entry &) = default;
+        };
+        // The keys of a section with their values, in the order of the file, each key once
+        // (as its first line has it).
+        QList<Entry> entries(const QString &section) const;
+
+        // Why the file could not be read: 7 larger than the limit, 75 not a regular file or
+        // unreadable. Nothing for a file that was read or is missing.
+        const std::optional<RunTimeError> &error() const { return m_error; }
+
+    private:
+        friend class ProfileFile;
+
+        struct Section {
+            quint32 headerStart;
+            quint32 nameAt;
+            quint32 nameLength;
+            quint32 contentEnd; // just past its last line that is not blank
+            quint32 firstKey;   // index in m_keys
+        };
+        struct KeyLine {
+            quint32 start;
+            quint32 equals;
+            quint32 bodyEnd; // before the line ending
+            quint32 end;
+        };
+        struct Splice {
+            qsizetype from;
+            qsizetype to;
+            QByteArray with;
+        };
+
+        qsizetype sectionIndex(const QString &name) const;
+        QByteArrayView nameOf(const Section &section) const;
+        QByteArrayView keyOf(const KeyLine &line) const;
+        QByteArrayView valueOf(const KeyLine &line) const;
+        qsizetype keysEnd(qsizetype section) const;
+        qsizetype sectionEnd(qsizetype section) const;
+        std::optional<QByteArray> find(const QString &section, const QString &key) const;
+        // The changes that make the file hold "key=value", in the order of the file.
+        QList<Splice> changes(const QString &section, const QByteArray &sectionBytes, const std::optional<QString> &key,
+                              const QByteArray &keyBytes, const std::optional<QByteArray> &value) const;
+
+        QByteArray m_bytes;
+        QList<Section> m_sections;
+        QList<KeyLine> m_keys;
+        QByteArray m_lineEnding; // that of the first line which has one
+        std::optional<RunTimeError> m_error;
+    };
+
     explicit ProfileFile(QString path);
 
     // A file of the Windows folder, by name. An existing file whose name differs only in
@@ -30,23 +111,33 @@ public:
 
     const QString &path() const { return m_path; }
 
-    QByteArray value(const QString &section, const QString &key, const QByteArray &defaultValue = {}) const;
-    QString text(const QString &section, const QString &key, const QString &defaultText = {}) const;
+    // Reads and parses the file as it is now; a missing file gives an empty one.
+    Snapshot read() const;
 
-    // The whole number the value begins with (blanks, an optional sign, decimal digits); 0 when
-    // it begins with none; `defaultValue` when the key is missing or its value is empty.
-    // A number beyond the range of int gives the nearest end of the range.
-    int integer(const QString &section, const QString &key, int defaultValue = 0) const;
-
-    bool contains(const QString &section, const QString &key) const;
-    QStringList sections() const;
-    QStringList keys(const QString &section) const;
+    // One question each, each reading the file (ask a Snapshot for several).
+    QByteArray value(const QString &section, const QString &key, const QByteArray &defaultValue = {}) const
+    {
+        return read().value(section, key, defaultValue);
+    }
+    QString text(const QString &section, const QString &key, const QString &defaultText = {}) const
+    {
+        return read().text(section, key, defaultText);
+    }
+    int integer(const QString &section, const QString &key, int defaultValue = 0) const
+    {
+        return read().integer(section, key, defaultValue);
+    }
+    bool contains(const QString &section, const QString &key) const { return read().contains(section, key); }
+    QStringList sections() const { return read().sections(); }
+    QStringList keys(const QString &section) const { return read().keys(section); }
 
     // Writes "key=value", creating the section (at the end of the file) and the file when
     // missing. A null `value` deletes the key; a null `key` deletes the whole section.
-    // False when the names or the value cannot be written as one line (a line break, a "="
-    // in a key, a "]" in a section name, empty names) or the file could not be replaced;
-    // the file is then left as it was and errorString() says why.
+    // False when the names or the value cannot be written as one line (a line break or a NUL,
+    // a "=" in a key, a "]" in a section name, empty names: error 5), when the lock stays
+    // taken by another program (70), when the file is not one that is read (7, 75) or when
+    // it could not be replaced; the file is then left as it was, and errorNumber() and
+    // errorString() say why.
     bool write(const QString &section, const std::optional<QString> &key, const std::optional<QByteArray> &value);
 
     bool setValue(const QString &section, const QString &key, const QByteArray &value)
@@ -57,10 +148,14 @@ public:
     bool removeKey(const QString &section, const QString &key) { return write(section, key, std::nullopt); }
     bool removeSection(const QString &section) { return write(section, std::nullopt, std::nullopt); }
 
+    int errorNumber() const { return m_errorNumber; }
     const QString &errorString() const { return m_error; }
 
 private:
+    bool fail(const RunTimeError &error, const QString &detail);
+
     QString m_path;
+    int m_errorNumber = 0;
     QString m_error;
 };
 

@@ -15,11 +15,14 @@ QString RunTimeError::descriptionOf(int number)
     switch (number) {
     case InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
     case Overflow: return QStringLiteral("Overflow");
+    case OutOfMemory: return QStringLiteral("Out of memory");
     case SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
     case TypeMismatch: return QStringLiteral("Type mismatch");
+    case OutOfStringSpace: return QStringLiteral("Out of string space");
     case FileNotFound: return QStringLiteral("File not found");
     case DeviceIoError: return QStringLiteral("Device I/O error");
     case DiskFull: return QStringLiteral("Disk full");
+    case PermissionDenied: return QStringLiteral("Permission denied");
     case PathFileAccess: return QStringLiteral("Path/File access error");
     case PathNotFound: return QStringLiteral("Path not found");
     case InvalidPortNumber: return QStringLiteral("Invalid port number");

@@ -59,9 +59,13 @@ SerialControl::~SerialControl()
 
 void SerialControl::attachLine()
 {
+    // What arrives on the open line is taken from it at once, so that only the control's own
+    // bounded input holds what nobody has read yet.
     connect(m_line.get(), &SerialLine::readyRead, this, [this] {
-        if (m_state == State::Open)
-            emit received();
+        if (m_state != State::Open)
+            return;
+        takeLineInput();
+        emit received();
     });
     connect(m_line.get(), &SerialLine::broken, this, &SerialControl::onLineBroken);
 }
@@ -203,7 +207,7 @@ bool SerialControl::sendDialInit()
     waitFor(m_dialTimeoutMs, [&] {
         if (m_state != State::Dialling)
             return true;
-        m_modemText += m_line->readAll();
+        addModemText(m_line->readAll());
         answer = takeDialAnswer();
         return answer.has_value();
     });
@@ -222,6 +226,7 @@ void SerialControl::dialOut()
 {
     m_state = State::Dialling;
     m_modemText.clear();
+    m_droppingModemLine = false;
     m_line->discardInput();
     if (!m_dialInit.isEmpty() && !sendDialInit())
         return;
@@ -236,7 +241,7 @@ void SerialControl::dialOut()
     waitFor(m_dialTimeoutMs, [&] {
         if (m_state != State::Dialling)
             return true;
-        m_modemText += m_line->readAll();
+        addModemText(m_line->readAll());
         answer = takeDialAnswer();
         return answer.has_value();
     });
@@ -287,7 +292,8 @@ std::optional<QByteArray> SerialControl::takeDialAnswer()
                 else if (next == m_modemText.size())
                     m_skipLineFeed = true;
             }
-            m_input = m_modemText.mid(next);
+            m_input.clear();
+            keepInput(m_modemText.mid(next));
             m_modemText.clear();
             return line;
         }
@@ -299,18 +305,47 @@ std::optional<QByteArray> SerialControl::takeDialAnswer()
         }
         start = next;
     }
+    // The lines looked at are done with; only the unfinished one stays.
+    m_modemText.remove(0, start);
+    boundModemText();
     return std::nullopt;
 }
 
-// The modem has sent a whole line "OK" (one that its CR has ended).
-bool SerialControl::modemSaidOk() const
+// The modem has sent a whole line "OK" (one that its CR has ended). The lines before it are
+// done with.
+bool SerialControl::modemSaidOk()
 {
-    const QList<QByteArray> lines = m_modemText.split('\r');
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].trimmed() == "OK")
+    qsizetype start = 0;
+    for (qsizetype end = m_modemText.indexOf('\r'); end >= 0; end = m_modemText.indexOf('\r', start)) {
+        if (QByteArrayView(m_modemText).sliced(start, end - start).trimmed() == "OK")
             return true;
+        start = end + 1;
     }
+    m_modemText.remove(0, start);
+    boundModemText();
     return false;
+}
+
+void SerialControl::addModemText(const QByteArray &bytes)
+{
+    qsizetype from = 0;
+    if (m_droppingModemLine) {
+        while (from < bytes.size() && bytes[from] != '\r' && bytes[from] != '\n')
+            ++from;
+        if (from == bytes.size())
+            return;
+        m_droppingModemLine = false;
+    }
+    m_modemText += QByteArrayView(bytes).sliced(from);
+}
+
+// An unfinished line longer than any answer is dropped, with the rest of it to come.
+void SerialControl::boundModemText()
+{
+    if (m_modemText.size() <= modemLineLimit)
+        return;
+    m_modemText.clear();
+    m_droppingModemLine = true;
 }
 
 void SerialControl::hangUp()
@@ -320,7 +355,7 @@ void SerialControl::hangUp()
     auto answered = [this] {
         if (m_state != State::HangingUp)
             return true;
-        m_modemText += m_line->readAll();
+        addModemText(m_line->readAll());
         return modemSaidOk();
     };
 
@@ -330,6 +365,7 @@ void SerialControl::hangUp()
         return;
     m_line->readAll();
     m_modemText.clear();
+    m_droppingModemLine = false;
     m_line->write(QByteArrayLiteral("+++"));
     waitFor(escapeAnswerMs, answered);
     if (lost())
@@ -353,11 +389,21 @@ void SerialControl::output(const QByteArray &bytes)
     }
 }
 
+void SerialControl::takeLineInput()
+{
+    keepInput(m_line->readAll());
+}
+
+void SerialControl::keepInput(const QByteArray &bytes)
+{
+    m_input += QByteArrayView(bytes).first(std::min(bytes.size(), inputLimit - m_input.size()));
+}
+
 QByteArray SerialControl::input()
 {
-    QByteArray bytes = std::exchange(m_input, {});
     if (m_state == State::Open)
-        bytes += m_line->readAll();
+        takeLineInput();
+    QByteArray bytes = std::exchange(m_input, {});
     if (m_skipLineFeed && !bytes.isEmpty()) {
         if (bytes.front() == '\n')
             bytes.remove(0, 1);

@@ -41,6 +41,12 @@ public:
     enum Handshaking : int { NoHandshaking = 0, XonXoff = 1, RtsCts = 2, RtsCtsXonXoff = 3, DtrDsr = 4 };
 
     static constexpr qint64 defaultDialTimeoutMs = 60000;
+    // The most bytes received and not yet read that the control keeps; what arrives while it
+    // holds that many is lost, as on a line whose receive buffer is full.
+    static constexpr qsizetype inputLimit = 4 * 1024 * 1024;
+    // The longest line of modem text looked at while dialling or hanging up; a longer one is
+    // no answer and is dropped as it comes.
+    static constexpr qsizetype modemLineLimit = 4096;
 
     // The clock must outlive the control; without one the control keeps a system clock.
     explicit SerialControl(Clock *clock = nullptr, QObject *parent = nullptr);
@@ -103,7 +109,8 @@ public:
 
     // Sends bytes (raises 8012 when the port is not open or still dialling).
     void output(const QByteArray &bytes);
-    // Every byte received since the last read, taken away; empty when the port is closed.
+    // Every byte received since the last read (at most inputLimit), taken away; empty when the
+    // port is closed.
     QByteArray input();
     // Bytes written but not yet sent; 0 when the port is closed.
     qint64 outputCount() const;
@@ -137,7 +144,11 @@ private:
     void hangUp();
     void failDial(const QString &reason);
     std::optional<QByteArray> takeDialAnswer();
-    bool modemSaidOk() const;
+    bool modemSaidOk();
+    void takeLineInput();
+    void keepInput(const QByteArray &bytes);
+    void addModemText(const QByteArray &bytes);
+    void boundModemText();
     bool waitFor(qint64 timeoutMs, const std::function<bool()> &done);
     void onLineBroken(const QString &reason);
 
@@ -160,6 +171,7 @@ private:
     bool m_dialled = false;
     QByteArray m_input;
     QByteArray m_modemText;
+    bool m_droppingModemLine = false; // the rest of an overlong line of modem text is dropped
     bool m_skipLineFeed = false;
     QString m_lastError;
     QList<SerialPortNames::Port> m_portList;

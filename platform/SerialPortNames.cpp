@@ -1,5 +1,6 @@
 #include "platform/SerialPortNames.h"
 
+#include "platform/Cp1252.h"
 #include "platform/ProfileFile.h"
 
 #include <QFileInfo>
@@ -23,6 +24,12 @@ bool looksLikeModem(const QSerialPortInfo &info)
            || info.description().contains(QStringLiteral("modem"), Qt::CaseInsensitive);
 }
 
+// A path holding a NUL would open only the part before it: no device.
+bool isUsablePath(const QString &path)
+{
+    return !path.contains(QChar(u'\0'));
+}
+
 } // namespace
 
 int comNumber(const QString &name)
@@ -33,21 +40,27 @@ int comNumber(const QString &name)
     return digit >= u'1' && digit <= u'9' ? digit.unicode() - u'0' : 0;
 }
 
+QString mappedDevicePath(const ProfileFile::Snapshot &winIni, const QString &name)
+{
+    QString mapped;
+    if (const int number = comNumber(name)) {
+        mapped = winIni.text(portsSection, comName(number)).trimmed();
+        if (mapped.isEmpty())
+            return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+    } else if (!name.trimmed().isEmpty()) {
+        mapped = winIni.text(modemsSection, name).trimmed();
+    }
+    return isUsablePath(mapped) ? mapped : QString();
+}
+
 QString mappedDevicePath(const QString &name)
 {
-    const ProfileFile winIni = ProfileFile::winIni();
-    if (const int number = comNumber(name)) {
-        const QString mapped = winIni.text(portsSection, comName(number)).trimmed();
-        return mapped.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(number - 1) : mapped;
-    }
-    if (name.trimmed().isEmpty())
-        return {};
-    return winIni.text(modemsSection, name).trimmed();
+    return mappedDevicePath(ProfileFile::winIni().read(), name);
 }
 
 QString existingDevicePath(const QString &name)
 {
-    return QFileInfo(name).isAbsolute() && QFileInfo::exists(name) ? name : QString();
+    return isUsablePath(name) && QFileInfo(name).isAbsolute() && QFileInfo::exists(name) ? name : QString();
 }
 
 QString devicePath(const QString &name)
@@ -58,7 +71,7 @@ QString devicePath(const QString &name)
 
 QList<Port> available()
 {
-    const ProfileFile winIni = ProfileFile::winIni();
+    const ProfileFile::Snapshot winIni = ProfileFile::winIni().read();
     const QList<QSerialPortInfo> system = QSerialPortInfo::availablePorts();
     auto systemHas = [&](const QString &path) {
         return std::any_of(system.begin(), system.end(),
@@ -70,7 +83,7 @@ QList<Port> available()
     for (int number = 1; number <= 9; ++number) {
         const QString mapped = winIni.text(portsSection, comName(number)).trimmed();
         const QString path = mapped.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(number - 1) : mapped;
-        if (mapped.isEmpty() ? systemHas(path) : QFileInfo::exists(path)) {
+        if (mapped.isEmpty() ? systemHas(path) : isUsablePath(path) && QFileInfo::exists(path)) {
             ports.append({comName(number), path, SerialPortKind});
             listedPaths.append(path);
         }
@@ -79,10 +92,10 @@ QList<Port> available()
         if (!listedPaths.contains(info.systemLocation()) && !looksLikeModem(info))
             ports.append({info.systemLocation(), info.systemLocation(), SerialPortKind});
     }
-    for (const QString &name : winIni.keys(modemsSection)) {
-        const QString path = winIni.text(modemsSection, name).trimmed();
-        if (!path.isEmpty() && QFileInfo::exists(path))
-            ports.append({name, path, ModemKind});
+    for (const ProfileFile::Snapshot::Entry &modem : winIni.entries(modemsSection)) {
+        const QString path = Cp1252::toUnicode(modem.value).trimmed();
+        if (!path.isEmpty() && isUsablePath(path) && QFileInfo::exists(path))
+            ports.append({modem.key, path, ModemKind});
     }
     for (const QSerialPortInfo &info : system) {
         if (looksLikeModem(info))

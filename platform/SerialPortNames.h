@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileFile.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,16 +27,18 @@ struct Port {
 int comNumber(const QString &name);
 
 // The device a port name stands for: a COM name through [Ports] (or its default), a modem
-// name of [Modems], or an absolute path of an existing file. Empty for anything else.
+// name of [Modems], or an absolute path of an existing file. Empty for anything else, and
+// for a path holding a NUL, which would open another device.
 QString devicePath(const QString &name);
 
 // The two halves of devicePath: the device WIN.INI gives a name (a COM name's mapping or
 // default, a modem's entry; empty for any other name), and a name that is itself the path
-// of an existing file (empty otherwise).
+// of an existing file (empty otherwise). The first reads WIN.INI, or takes it as read.
 QString mappedDevicePath(const QString &name);
+QString mappedDevicePath(const ProfileFile::Snapshot &winIni, const QString &name);
 QString existingDevicePath(const QString &name);
 
-// The ports this machine has, serial ports first (kind 1), then modem devices (kind 2):
+// The ports this machine has (WIN.INI read once), serial ports first (kind 1), then modem devices (kind 2):
 // - COM1..COM9 whose device is there: mapped in [Ports] and existing, or, by default, a
 //   serial device the system reports;
 // - every other serial device the system reports that is not a modem, by its path;

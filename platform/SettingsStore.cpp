@@ -1,7 +1,9 @@
 #include "platform/SettingsStore.h"
+#include "platform/FileLock.h"
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 namespace platform {
@@ -25,7 +27,15 @@ QString QSettingsStore::value(const QString &application, const QString &section
 void QSettingsStore::setValue(const QString &application, const QString &section, const QString &key,
                               const QString &value)
 {
-    QSettings settings(fileOf(application), QSettings::NativeFormat);
+    const QString file = fileOf(application);
+    const FileLock lock(file);
+    if (lock.isLocked()) {
+        // QSettings' own lock file, and the one it takes while it removes a stale one.
+        const QString leftOver = file + QStringLiteral(".lock");
+        QFile::remove(leftOver);
+        QFile::remove(leftOver + QStringLiteral(".rmlock"));
+    }
+    QSettings settings(file, QSettings::NativeFormat);
     settings.beginGroup(section);
     settings.setValue(key, value);
     settings.endGroup();

@@ -14,11 +14,20 @@ public:
                           const QString &value) = 0;
 };
 
-// The real store: one settings file per application in the settings folder, written whole
-// on every change.
+// The real store: one settings file per application in the settings folder, which QSettings
+// writes whole on every change, merging the change into the file as it finds it.
+//
+// QSettings guards that merge with a lock file of its own ("<file>.lock"). One whose owner it
+// cannot tell is gone (left empty by a program killed while it created it, or naming a process
+// number another copy of the program has since been given) it takes over only once the file is
+// 30 s old, and waits till then. So every change is also made under the
+// file's FileLock, which the system frees the moment its holder ends: under it no other writer
+// of the store is inside that merge, and a lock file of QSettings found then is left over.
 class QSettingsStore final : public SettingsStore {
 public:
     QString value(const QString &application, const QString &section, const QString &key) const override;
+    // A FileLock still held by another after its wait is taken to be a hung program's: the
+    // change is then written without it.
     void setValue(const QString &application, const QString &section, const QString &key,
                   const QString &value) override;
 

@@ -2,8 +2,9 @@
 # Installs the Debian packages the suite needs to build and test, only those missing.
 set -euo pipefail
 
+# clang and libclang-rt-dev (libFuzzer and the sanitizer runtimes) for the sanitizer build.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-serialport-dev zlib1g-dev
-          libbenchmark-dev fonts-dejavu-core)
+          libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -204,7 +204,8 @@ void BroadcastMessage::pause(const QString &secondsText)
     mIntervalElapsed = false;
     m_timer1->stop();
     const double ms = platform::roundHalfEven(platform::Val(secondsText) * 1000.0);
-    if (ms > double(std::numeric_limits<qint32>::max()))
+    // Written so that nothing but a number in range, however it came about, reaches the cast.
+    if (!(ms <= double(std::numeric_limits<qint32>::max())))
         platform::raise(platform::RunTimeError::Overflow);
     if (ms <= 0)
         return;

@@ -3,6 +3,7 @@
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SerialReplyWait.h"
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -198,13 +199,10 @@ qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, con
         m_timedOut = false;
         m_timer1->stop();
         m_timer1->start(AttemptDeadlineMs);
-        QByteArray collected;
-        bool replySeen = false;
+        ReplyCollector collected(QByteArray(1, protocol::EOT));
         for (;;) {
             platform::pumpPendingEvents();
-            collected += control.input();
-            replySeen = !collected.isEmpty() && collected.contains(protocol::EOT);
-            if (replySeen || m_timedOut)
+            if (collected.add(control.input()) || m_timedOut)
                 break;
             platform::waitForEvents();
         }
@@ -212,7 +210,7 @@ qint16 AutoDetect::TrySettings(const QString &port, const QString &baudRate, con
         if (control.portOpen())
             control.setPortOpen(false);
         // Anything at all that came back counts: the reply is not examined.
-        return replySeen || !collected.isEmpty() ? SignAnswered : NothingArrived;
+        return collected.text().isEmpty() ? NothingArrived : SignAnswered;
     } catch (const RunTimeError &error) {
         m_timer1->stop();
         // The port is let go, so that the next attempt and the later sends can open it.

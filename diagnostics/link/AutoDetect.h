@@ -56,7 +56,8 @@ public:
     void FindSettings(const QString &chosenPort);
 
     // One attempt: writes the general-information read to `address` on the port at these
-    // settings and waits up to 5000 ms for anything to come back.
+    // settings and waits up to 5000 ms for anything to come back. More than MaxReplyBytes
+    // without an EOT fails the attempt.
     qint16 TrySettings(const QString &port, const QString &baudRate, const QString &dataFormat,
                        const QString &address);
 

@@ -2,8 +2,7 @@
 #include "diagnostics/link/FunctionsErrors.h"
 
 #include "platform/Folders.h"
-
-#include <QFile>
+#include "platform/RegularFile.h"
 
 namespace diagnostics {
 
@@ -133,18 +132,13 @@ QString CustomCommandsFilePath()
 
 CustomCommands ReadCustomCommandsFile()
 {
-    QFile file(CustomCommandsFilePath());
-    if (!file.exists()) {
+    try {
+        return ReadCustomCommands(platform::RegularFile::read(CustomCommandsFilePath()));
+    } catch (const RunTimeError &error) {
         CustomCommands none;
-        none.error = RunTimeError(RunTimeError::FileNotFound);
+        none.error = error;
         return none;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        CustomCommands none;
-        none.error = RunTimeError(RunTimeError::PathFileAccess);
-        return none;
-    }
-    return ReadCustomCommands(file.readAll());
 }
 
 QString CustomCommandsErrorText(const RunTimeError &error)

@@ -22,7 +22,9 @@ struct CustomCommands {
     // Slot k holds the command of pair k + 1; empty: that pair has no command.
     std::array<QByteArray, Count> commands;
     // Why the reading stopped short: 53 (no file), 62 (the file holds fewer than twenty
-    // items) or 75 (the file could not be read). Slots read before it keep their commands.
+    // items), 75 (the file could not be read, or is a folder, a FIFO or a device, which is
+    // refused without waiting) or 7 (a file beyond RegularFile::SizeLimit). Slots read before
+    // it keep their commands.
     std::optional<platform::RunTimeError> error;
 };
 

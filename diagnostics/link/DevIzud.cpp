@@ -42,12 +42,15 @@ constexpr qint32 errorWrongProtocolOrState = 40006;
 constexpr qint32 errorUnsupportedType = 40018;
 
 // Runs work that the event loop started. Nothing may escape into the event loop: an error
-// that an event handler let through ends here.
+// that an event handler let through ends here. A failed allocation alone goes on out, as
+// going on without the memory would only fail later.
 template <typename Work>
 void guarded(Work &&work)
 {
     try {
         work();
+    } catch (const std::bad_alloc &) {
+        throw;
     } catch (const std::exception &e) {
         qWarning("DevIzud: an event handler let an error through: %s", e.what());
     }
@@ -124,6 +127,22 @@ qint32 intOption(int socket, int level, int name, bool *ok)
 void setIntOption(int socket, int level, int name, int value)
 {
     ::setsockopt(socket, level, name, &value, sizeof value);
+}
+
+// The same address and port; the IPv6 flow and scope are not compared.
+bool sameEndpoint(const SocketAddress &a, const SocketAddress &b)
+{
+    if (a.family() != b.family() || AddressPort(a) != AddressPort(b))
+        return false;
+    const auto *left = a.data();
+    const auto *right = b.data();
+    if (a.isIPv4())
+        return reinterpret_cast<const sockaddr_in *>(left)->sin_addr.s_addr
+            == reinterpret_cast<const sockaddr_in *>(right)->sin_addr.s_addr;
+    if (a.isIPv6())
+        return IN6_ARE_ADDR_EQUAL(&reinterpret_cast<const sockaddr_in6 *>(left)->sin6_addr,
+                                  &reinterpret_cast<const sockaddr_in6 *>(right)->sin6_addr);
+    return false;
 }
 
 QByteArray sixteenBitUnits(const QString &text)
@@ -415,10 +434,15 @@ void DevIzud::discardIdleSocket()
         closeDescriptor();
 }
 
+bool DevIzud::receiveFull() const
+{
+    return m_readRole == ReadRole::Stream && m_receiveBuffer.size() >= ReceiveLimit;
+}
+
 void DevIzud::updateNotifiers()
 {
     if (m_readNotifier)
-        m_readNotifier->setEnabled(m_readRole != ReadRole::None);
+        m_readNotifier->setEnabled(m_readRole != ReadRole::None && !receiveFull());
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(m_connecting || m_awaitingWritable);
 }
@@ -660,9 +684,16 @@ bool DevIzud::GetData(QVariant &destination, qint32 &valueType, qint32 maxLength
         raiseError(errorUnsupportedType, "GetData");
     qsizetype taken = 0;
     destination = valueFromBytes(valueType, QByteArrayView(m_receiveBuffer).first(n), taken);
-    if (!m_peeking)
+    if (!m_peeking) {
         m_receiveBuffer.remove(0, taken);
+        updateNotifiers();
+    }
     return true;
+}
+
+bool DevIzud::LastDatagramFromRemote() const
+{
+    return sameEndpoint(m_lastDatagramSender, m_lastDestination);
 }
 
 bool DevIzud::PeekData(QVariant &destination, qint32 &valueType, qint32 maxLength)
@@ -769,8 +800,12 @@ void DevIzud::Private_Message(qint32 event)
 
 void DevIzud::readStream()
 {
-    const qint32 chunk = chunkOrDefault(m_receiveChunk);
     const qsizetype held = m_receiveBuffer.size();
+    const qint32 chunk = qint32(std::min<qsizetype>(chunkOrDefault(m_receiveChunk), ReceiveLimit - held));
+    if (chunk <= 0) {
+        updateNotifiers();
+        return;
+    }
     m_receiveBuffer.resize(held + chunk);
     ssize_t received = 0;
     do {
@@ -795,6 +830,7 @@ void DevIzud::readStream()
         Private_Message(32);
         return;
     }
+    updateNotifiers(); // a full buffer reads no more until bytes are taken
     if (m_mode == 0)
         emit DataArrival(qint32(received));
     else
@@ -807,6 +843,7 @@ void DevIzud::deliverLines()
     if (cut.lines.isEmpty())
         return;
     m_receiveBuffer = cut.rest;
+    updateNotifiers();
     const quint64 generation = m_generation;
     for (ReceivedLine &line : cut.lines) {
         emit TextArrival(line.text, line.kind, line.raw);
@@ -821,9 +858,13 @@ void DevIzud::readDatagram()
     if (::ioctl(m_socket, FIONREAD, &waiting) != 0 || waiting <= 0)
         waiting = udpMaxMessage;
     QByteArray datagram(waiting, Qt::Uninitialized);
+    sockaddr_in6 sender{};
+    socklen_t senderLength = 0;
     ssize_t received = 0;
     do {
-        received = ::recv(m_socket, datagram.data(), size_t(datagram.size()), 0);
+        senderLength = sizeof sender;
+        received = ::recvfrom(m_socket, datagram.data(), size_t(datagram.size()), 0,
+                              reinterpret_cast<sockaddr *>(&sender), &senderLength);
     } while (received < 0 && errno == EINTR);
     if (received < 0) {
         const int error = errno;
@@ -833,6 +874,7 @@ void DevIzud::readDatagram()
     }
     datagram.resize(received);
     m_lastDatagram = datagram;
+    m_lastDatagramSender = SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&sender), senderLength);
     if (received > 0)
         emit DataArrival(qint32(received));
 }
@@ -964,6 +1006,7 @@ void DevIzud::writeDatagram()
         ReportState(StateError, QStringLiteral("Private_Message"), errorAddressNotAvailable);
         return;
     }
+    m_lastDestination = destination;
     ssize_t sent = 0;
     do {
         sent = ::sendto(m_socket, m_sendBuffer.constData(), size_t(m_sendBuffer.size()), MSG_NOSIGNAL,

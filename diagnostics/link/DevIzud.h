@@ -55,6 +55,10 @@ public:
     static constexpr qint32 ProtocolTcp = 0;
     static constexpr qint32 ProtocolUdp = 1;
 
+    // The most received bytes the object holds untaken. While it holds that many it reads no
+    // more (a TCP peer is held back, nothing is lost) and goes on once bytes are taken.
+    static constexpr qint32 ReceiveLimit = 4 * 1024 * 1024;
+
     explicit DevIzud(QObject *parent = nullptr);
     // Closes the socket without raising events.
     ~DevIzud() override;
@@ -77,6 +81,9 @@ public:
     bool Bind(qint32 localPort = 0, const QString &localAddress = QString());
     // TCP: bytes held and not yet taken; UDP: bytes waiting at the network layer.
     qint32 BytesReceived() const;
+    // UDP: the last datagram came from the address and port the object last sent a datagram
+    // to (RemoteHost and RemotePort as they were then). False before one came and one went.
+    bool LastDatagramFromRemote() const;
     // Any state but 0: StatusChange 8, the socket closed, buffers emptied, StatusChange 0.
     // True when a socket was closed without error; false in state 0.
     bool CloseSocket();
@@ -187,6 +194,7 @@ private:
     void writeStream();
     void writeDatagram();
     void deliverLines();
+    bool receiveFull() const;
 
     const qint32 m_requestId;
     platform::Prompter *m_prompter = nullptr;
@@ -210,6 +218,8 @@ private:
     QByteArray m_receiveBuffer;
     QByteArray m_sendBuffer;
     QByteArray m_lastDatagram;
+    SocketAddress m_lastDatagramSender;
+    SocketAddress m_lastDestination;
     bool m_peeking = false;
 
     QSocketNotifier *m_readNotifier = nullptr;

@@ -100,7 +100,8 @@ std::optional<int> DefaultHandshaking(Transport transport)
 int HandshakingOf(const QString &stored)
 {
     const double number = NumberOf(stored);
-    if (number < 0.0 || number > 4.0)
+    // Written so that no number outside the range, however it came about, reaches the cast.
+    if (!(number >= 0.0 && number <= 4.0))
         return 2;
     return int(platform::roundHalfEven(number));
 }

@@ -81,7 +81,9 @@ void Write(platform::SettingsStore &store, const QString &section, const QString
 QString ReadCommunication(platform::SettingsStore &store, const QString &key);
 void WriteCommunication(platform::SettingsStore &store, const QString &key, const QString &value);
 
-// The decimal number a stored text begins with (leading blanks skipped; no number reads as 0).
+// The decimal number a stored text begins with (leading blanks skipped; no number reads as 0,
+// and so do "nan" and "inf"). Never NaN: a number beyond the range of a double reads as an
+// infinity, which every reader takes for out of range.
 double NumberOf(const QString &stored);
 
 // "True" in any letter case, or a decimal number other than 0, is True; anything else

@@ -5,12 +5,10 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace diagnostics {
 
@@ -44,32 +42,17 @@ bool isMarkedReadOnly(const QFileInfo &info)
     return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
 }
 
-// Appends by writing the whole file anew beside the old one and renaming it over, so a
-// failure part-way leaves the log as it was.
-void appendWhole(const QString &path, const QByteArray &entry)
+void appendEntry(const QString &path, const QByteArray &entry)
 {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
         platform::raise(RunTimeError::PathNotFound);
+    // A folder marked read-only refuses the log too, though appending would not write to it:
+    // the offer to disable logging names the folder.
     if ((info.exists() && isMarkedReadOnly(info)) || isMarkedReadOnly(folder))
         platform::raise(RunTimeError::PathFileAccess);
-
-    QByteArray whole;
-    if (info.exists()) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly))
-            platform::raise(RunTimeError::PathFileAccess);
-        whole = old.readAll();
-    }
-    whole += entry;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        platform::raise(file.error() == QFileDevice::PermissionsError ? RunTimeError::PathFileAccess
-                                                                      : RunTimeError::DeviceIoError);
-    if (file.write(whole) != whole.size() || !file.commit())
-        platform::raise(RunTimeError::DiskFull);
+    platform::RegularFile::append(path, entry);
 }
 
 void reportLogFailure(DiagnosticsContext &context, const RunTimeError &error, const QString &place)
@@ -103,7 +86,7 @@ void AppendToLog(DiagnosticsContext &context, const QByteArray &text, const QStr
         return;
     const Globals &g = context.globals;
     try {
-        appendWhole(g.gLogFilePath, LogEntry(g.gTodaysDate, context.clock.now().time(), text));
+        appendEntry(g.gLogFilePath, LogEntry(g.gTodaysDate, context.clock.now().time(), text));
     } catch (const RunTimeError &error) {
         reportLogFailure(context, error, place);
     }

@@ -29,8 +29,9 @@ LinkReply ModemTransport::SendReceiveWithModem(QByteArray &packet, qint16 timeou
         return {WaitForSerialReply(m_context, ReplyTimeoutOf(timeoutMs), end), false};
     } catch (const RunTimeError &error) {
         return SendReceiveFailed(m_context, error, QStringLiteral("SendReceiveWithModem"),
-                                 "error occurred while sending with modem.",
-                                 "error occurred while sending with modem - invalid port.");
+                                 {.any = "error occurred while sending with modem.",
+                                  .invalidPort = "error occurred while sending with modem - invalid port.",
+                                  .replyTooLong = "error occurred while sending with modem - reply too long."});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "diagnostics/link/ReplacementModem.h"
 
 #include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/SerialReplyWait.h"
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -11,14 +12,14 @@ namespace diagnostics {
 namespace {
 
 // Collects what the modem sends until it holds "OK" or the ConnectTimer has ticked.
-// A tick seen in the same turn as an "OK" counts as the time-out.
+// A tick seen in the same turn as an "OK" counts as the time-out. Past MaxReplyBytes
+// without an "OK" it raises.
 bool waitForOk(platform::SerialControl &port, const bool &connectTimedOut)
 {
-    QByteArray collected;
+    ReplyCollector collected(QByteArrayLiteral("OK"));
     for (;;) {
         platform::pumpPendingEvents();
-        collected += port.input();
-        const bool answered = !collected.isEmpty() && collected.contains("OK");
+        const bool answered = collected.add(port.input());
         if (connectTimedOut)
             return false;
         if (answered)

@@ -30,7 +30,8 @@ inline constexpr qint64 ReplacementModemTimeoutMs = 30000;
 // Opens the port of the link's serial control with the setup, sends the configuration string
 // and CR, and waits for "OK" with the ConnectTimer, which sets gConnectTimedOut; the port is
 // closed again in every case. Waits run a local event loop. A numbered error of the serial
-// control (platform::RunTimeError) is passed on, after the port and the timer were put back.
+// control (platform::RunTimeError), or error 14 when more than MaxReplyBytes came without an
+// "OK", is passed on, after the port and the timer were put back.
 ReplacementModemResult ConfigureReplacementModem(DiagnosticsContext &context, const ReplacementModemSetup &setup);
 
 } // namespace diagnostics

@@ -4,13 +4,18 @@ namespace diagnostics {
 
 void ResultsBox::append(QByteArrayView bytes)
 {
-    m_text.append(bytes);
+    if (!bytes.isEmpty()) {
+        const QByteArray added = bytes.toByteArray(); // `bytes` may point into the text itself
+        m_text.append(added);
+        emit appended(added);
+    }
     moveCaretToEnd();
 }
 
 void ResultsBox::setText(const QByteArray &text)
 {
     m_text = text;
+    emit replaced();
     moveCaretToEnd();
 }
 

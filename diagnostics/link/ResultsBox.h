@@ -22,6 +22,11 @@ public:
     void moveCaretToEnd();
 
 signals:
+    // `bytes` were added at the end of the text.
+    void appended(const QByteArray &bytes);
+    // The whole text was set anew (set or cleared).
+    void replaced();
+    // After every change of the text or of the caret, following appended() or replaced().
     void changed();
 
 private:

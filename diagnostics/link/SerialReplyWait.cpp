@@ -2,6 +2,9 @@
 #include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Clock.h"
+#include "platform/RunTimeError.h"
+
+#include <algorithm>
 
 namespace diagnostics {
 
@@ -26,22 +29,17 @@ QByteArray WaitForSerialReply(DiagnosticsContext &context, qint64 timeoutMs, con
 {
     Globals &g = context.globals;
     SignLink &link = context.link;
-    bool found = false;
     g.gReplyTimedOut = false;
     restart(link.Timer1(), timeoutMs);
-    QByteArray collected;
-    qsizetype lastLength = 0;
+    ReplyCollector collected(terminator);
     for (;;) {
         platform::pumpPendingEvents();
-        collected += link.SaxComm1().input();
-        if (collected.size() != lastLength) {
-            lastLength = collected.size();
+        const qsizetype lastLength = collected.text().size();
+        collected.add(link.SaxComm1().input());
+        if (collected.text().size() != lastLength)
             restart(link.Timer1(), timeoutMs);
-        }
-        if (!collected.isEmpty() && collected.contains(terminator))
-            found = true;
-        if (found || g.gReplyTimedOut || g.gCancelFlag)
-            return collected;
+        if (collected.endSeen() || g.gReplyTimedOut || g.gCancelFlag)
+            return collected.text();
         platform::waitForEvents();
     }
 }

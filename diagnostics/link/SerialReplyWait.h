@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagnostics/link/ReplyCollector.h"
+
 #include <QByteArray>
 
 namespace diagnostics {
@@ -8,7 +10,7 @@ class DiagnosticsContext;
 
 // Collects what the serial control receives until the terminator stands anywhere in it,
 // the time-out passes without anything new (Timer1, restarted by every arrival, sets
-// gReplyTimedOut), or Cancel. Timer1 is left running.
+// gReplyTimedOut), or Cancel. Timer1 is left running. Past MaxReplyBytes it raises.
 QByteArray WaitForSerialReply(DiagnosticsContext &context, qint64 timeoutMs, const QByteArray &terminator);
 
 // Lets events run in steps of 100 ms until the serial control has sent all it holds.

@@ -56,8 +56,9 @@ LinkReply SerialTransport::SendReceiveSerially(QByteArray &packet, qint16 timeou
     } catch (const RunTimeError &error) {
         closePortQuietly();
         return SendReceiveFailed(m_context, error, QStringLiteral("SendReceiveSerially"),
-                                 "error occurred while sending serially command.",
-                                 "error occurred while sending serially command - invalid port.");
+                                 {.any = "error occurred while sending serially command.",
+                                  .invalidPort = "error occurred while sending serially command - invalid port.",
+                                  .replyTooLong = "error occurred while sending serially command - reply too long."});
     }
 }
 

@@ -3,7 +3,6 @@
 #include "diagnostics/link/FunctionsErrors.h"
 #include "diagnostics/link/FunctionsTransport.h"
 #include "diagnostics/link/InformationBox.h"
-#include "diagnostics/link/InformationBox.h"
 #include "diagnostics/link/ResultsBox.h"
 #include "diagnostics/link/SerialReplyWait.h"
 #include "diagnostics/link/TransportFailure.h"
@@ -14,6 +13,7 @@
 #include "platform/RunTime.h"
 #include "platform/RunTimeError.h"
 
+#include <cmath>
 #include <limits>
 
 namespace diagnostics {
@@ -23,16 +23,16 @@ using platform::RunTimeError;
 
 namespace {
 
-// A whole number from a port text: rounded, halves to
-// even; a text that is no number is a type mismatch.
+// A whole number from a port text: rounded, halves to even; a text that is no number
+// ("nan" and "inf" included) is a type mismatch.
 qint32 wholeNumberOf(const QString &text)
 {
     bool isNumber = false;
     const double value = text.trimmed().toDouble(&isNumber);
-    if (!isNumber)
+    if (!isNumber || !std::isfinite(value))
         platform::raise(RunTimeError::TypeMismatch);
     const double rounded = platform::roundHalfEven(value);
-    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+    if (!(rounded >= std::numeric_limits<qint32>::min() && rounded <= std::numeric_limits<qint32>::max()))
         platform::raise(RunTimeError::Overflow);
     return qint32(rounded);
 }
@@ -135,20 +135,24 @@ LinkReply TcpipTransport::SendReceiveWithTCPIP(QByteArray &packet, qint16 timeou
         timer1.stop();
         g.gReplyTimedOut = false;
         m_replyComplete = false;
+        m_replyTooLong = false;
         timer1.start(ReplyTimeoutOf(timeoutMs));
         m_reply.clear();
         qsizetype lastLength = 0;
-        while (!m_replyComplete && !g.gReplyTimedOut && !g.gCancelFlag) {
+        while (!m_replyComplete && !m_replyTooLong && !g.gReplyTimedOut && !g.gCancelFlag) {
             platform::waitForEvents();
             if (m_reply.size() != lastLength) {
                 lastLength = m_reply.size();
                 restart(timer1, ReplyTimeoutOf(timeoutMs));
             }
         }
+        if (m_replyTooLong)
+            RaiseReplyTooLong();
         return {m_reply, false};
     } catch (const RunTimeError &error) {
         return SendReceiveFailed(m_context, error, QStringLiteral("SendReceiveWithTCPIP"),
-                                 "error occurred while sending with TCPIP.", nullptr);
+                                 {.any = "error occurred while sending with TCPIP.",
+                                  .replyTooLong = "error occurred while sending with TCPIP - reply too long."});
     }
 }
 
@@ -169,6 +173,9 @@ bool TcpipTransport::SendWithTCPIP(QByteArray &packet)
 void TcpipTransport::Winsock1_DataArrival(qint32)
 {
     try {
+        // A datagram is the sign's only when it comes from where the packets go.
+        if (m_winsock1->Protocol() != DevIzud::ProtocolTcp && !m_winsock1->LastDatagramFromRemote())
+            return;
         QVariant data = QByteArray();
         qint32 type = QMetaType::QByteArray;
         if (!m_winsock1->GetData(data, type))
@@ -176,6 +183,11 @@ void TcpipTransport::Winsock1_DataArrival(qint32)
         // A UDP datagram comes as text, one character per byte.
         const QByteArray piece = data.typeId() == QMetaType::QString ? platform::Cp1252::fromUnicode(data.toString())
                                                                       : data.toByteArray();
+        // Taken all the same, so that the socket does not hold it for the next reply.
+        if (m_replyTooLong || piece.size() > MaxReplyBytes - m_reply.size()) {
+            m_replyTooLong = true;
+            return;
+        }
         m_reply += piece;
         // The end mark is looked for in each piece alone, as the sign's replies arrive whole.
         if (piece.contains('\x06') || piece.contains('\x04') || piece.contains("]$"))

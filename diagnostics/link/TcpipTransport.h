@@ -13,7 +13,8 @@ class SignLink;
 
 // The network link: the socket object Winsock1, connected over TCP or bound over UDP to
 // gIPAddress and gPort. A reply is collected from the socket's arrivals until a piece holds
-// ACK, EOT or "]$".
+// ACK, EOT or "]$"; over UDP only datagrams from the sign's address and port count. A reply
+// that runs past MaxReplyBytes is a failure.
 class TcpipTransport final : public QObject, public Transport {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
     LinkReply SendReceiveWithTCPIP(QByteArray &packet, qint16 timeoutMs = 0);
     bool SendWithTCPIP(QByteArray &packet);
 
-    // The reply collected so far, and whether its end has come.
+    // The reply collected so far (at most MaxReplyBytes), and whether its end has come.
     const QByteArray &reply() const { return m_reply; }
     bool replyComplete() const { return m_replyComplete; }
 
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<DevIzud> m_winsock1;
     QByteArray m_reply;
     bool m_replyComplete = false;
+    // More came than a reply may hold; what came then is not kept.
+    bool m_replyTooLong = false;
 };
 
 } // namespace diagnostics

@@ -11,13 +11,15 @@ namespace diagnostics {
 using platform::RunTimeError;
 
 LinkReply SendReceiveFailed(DiagnosticsContext &context, const RunTimeError &error, const QString &routine,
-                            const char *text, const char *invalidPortText)
+                            const FailureTexts &texts)
 {
     ShowErrorBox(context.prompter, error, {QStringLiteral("Functions"), routine});
     context.globals.gCancelFlag = true;
-    if (invalidPortText && error.number() == RunTimeError::InvalidPortNumber)
-        return {invalidPortText, true};
-    return {text, true};
+    if (texts.invalidPort && error.number() == RunTimeError::InvalidPortNumber)
+        return {texts.invalidPort, true};
+    if (error.number() == RunTimeError::OutOfStringSpace)
+        return {texts.replyTooLong, true};
+    return {texts.any, true};
 }
 
 bool SendFailed(DiagnosticsContext &context, const RunTimeError &error, const QString &routine, const QByteArray &line)

@@ -1,8 +1,11 @@
 #include "platform/ProfileFile.h"
 #include "tests/fixtures/TestFolders.h"
+#include "tests/platform/FifoFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +30,10 @@ private slots:
     void failedWriteSaysWhy();
     void listsSectionsAndKeysOnce();
     void findsWindowsFileWhateverItsCase();
+    void twoProgramsWritingAtOnceKeepEveryKey();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
+    void refusesFileBeyondTheLimit();
 
 private:
     QString put(const QByteArray &bytes);
@@ -161,6 +168,15 @@ void tst_ProfileFile::writes_data()
         << QByteArray("[A]\r\ny=2\r\n[B]\r\nx=4\r\n");
     QTest::newRow("deleting a missing key changes nothing")
         << QByteArray("[A]\r\nx=1") << u"A"_s << u"y"_s << QByteArray() << QByteArray("[A]\r\nx=1");
+    QTest::newRow("sets the first copy of a key, keeps the later one")
+        << QByteArray("[A]\r\nx=1\r\nX=2\r\n") << u"a"_s << u"x"_s << QByteArray("3")
+        << QByteArray("[A]\r\nx=3\r\nX=2\r\n");
+    QTest::newRow("adds to a last section whose last line has no end")
+        << QByteArray("head\r\n[A]\r\nx=1") << u"A"_s << u"y"_s << QByteArray("2")
+        << QByteArray("head\r\n[A]\r\nx=1\r\ny=2\r\n");
+    QTest::newRow("adds after a trailing comment, before blank lines")
+        << QByteArray("[A]\nx=1\n;end\n  \n\n[B]\n") << u"A"_s << u"y"_s << QByteArray("2")
+        << QByteArray("[A]\nx=1\n;end\ny=2\n  \n\n[B]\n");
     QTest::newRow("null key deletes the section, every copy")
         << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n") << u"A"_s << QString() << QByteArray()
         << QByteArray("[B]\r\ny=2\r\n");
@@ -205,6 +221,9 @@ void tst_ProfileFile::refusesWhatCannotBeOneLine_data()
     QTest::newRow("empty key") << u"A"_s << u" "_s << QByteArray("1");
     QTest::newRow("bracket in section") << u"A]x"_s << u"x"_s << QByteArray("1");
     QTest::newRow("empty section") << QString() << u"x"_s << QByteArray("1");
+    QTest::newRow("NUL in value") << u"A"_s << u"x"_s << QByteArray("/dev/ttyS0\0junk", 15);
+    QTest::newRow("NUL in key") << u"A"_s << u"x\u0000y"_s << QByteArray("1");
+    QTest::newRow("NUL in section") << u"A\u0000B"_s << u"x"_s << QByteArray("1");
 }
 
 void tst_ProfileFile::refusesWhatCannotBeOneLine()
@@ -232,6 +251,8 @@ void tst_ProfileFile::listsSectionsAndKeysOnce()
     QCOMPARE(profile.sections(), QStringList({u"Modems"_s, u"Ports"_s}));
     QCOMPARE(profile.keys(u"MODEMS"_s), QStringList({u"Office"_s, u"home"_s}));
     QCOMPARE(profile.text(u"Modems"_s, u"office"_s), u"/dev/a"_s);
+    using Entry = ProfileFile::Snapshot::Entry;
+    QCOMPARE(profile.read().entries(u"modems"_s), QList<Entry>({{u"Office"_s, "/dev/a"}, {u"home"_s, "/dev/b"}}));
 }
 
 void tst_ProfileFile::findsWindowsFileWhateverItsCase()
@@ -246,5 +267,101 @@ void tst_ProfileFile::findsWindowsFileWhateverItsCase()
     QCOMPARE(ProfileFile::inWindowsFolder(u"Other.ini"_s).path(), QDir(m_folders.windows()).filePath(u"Other.ini"_s));
 }
 
-QTEST_GUILESS_MAIN(tst_ProfileFile)
+namespace {
+
+const char writerArgument[] = "--write-keys";
+constexpr int keysPerWriter = 300;
+
+// The second program: writes keys "<prefix>1".."<prefix>300" to the file, one write each.
+int writeKeys(const QString &path, const QString &prefix)
+{
+    ProfileFile profile(path);
+    for (int k = 1; k <= keysPerWriter; ++k) {
+        if (!profile.setText(u"Shared"_s, prefix + QString::number(k), QString::number(k))) {
+            qWarning("%s", qPrintable(profile.errorString()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void tst_ProfileFile::twoProgramsWritingAtOnceKeepEveryKey()
+{
+    put("[Other]\r\nkept=yes\r\n");
+    QProcess first;
+    QProcess second;
+    first.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(writerArgument), m_path, u"a"_s});
+    second.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(writerArgument), m_path, u"b"_s});
+    for (QProcess *writer : {&first, &second}) {
+        QVERIFY(writer->waitForFinished(120'000));
+        QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer->exitCode(), 0);
+    }
+
+    const ProfileFile::Snapshot file = ProfileFile(m_path).read();
+    QCOMPARE(file.keys(u"Shared"_s).size(), 2 * keysPerWriter);
+    for (int k = 1; k <= keysPerWriter; ++k) {
+        QCOMPARE(file.integer(u"Shared"_s, u"a"_s + QString::number(k)), k);
+        QCOMPARE(file.integer(u"Shared"_s, u"b"_s + QString::number(k)), k);
+    }
+    QCOMPARE(file.text(u"Other"_s, u"kept"_s), u"yes"_s);
+}
+
+void tst_ProfileFile::refusesWhatIsNoFile_data()
+{
+    QTest::addColumn<bool>("fifo"); // else a folder
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("folder") << false;
+}
+
+void tst_ProfileFile::refusesWhatIsNoFile()
+{
+    QFETCH(bool, fifo);
+    const FifoFile pipe(fifo ? m_path : QString());
+    QVERIFY(fifo ? pipe.made() : QDir().mkdir(m_path));
+
+    bool atOnce = false;
+    const auto read = pipe.returnsAtOnce([this] { return ProfileFile(m_path).read(); }, &atOnce);
+    QVERIFY(atOnce);
+    QVERIFY(read.error());
+    QCOMPARE(read.error()->number(), 75);
+    QCOMPARE(read.value(u"A"_s, u"x"_s, "fallback"), QByteArray("fallback"));
+
+    ProfileFile profile(m_path);
+    QVERIFY(!pipe.returnsAtOnce([&] { return profile.setValue(u"A"_s, u"x"_s, "1"); }, &atOnce));
+    QVERIFY(atOnce);
+    QCOMPARE(profile.errorNumber(), 75);
+    QCOMPARE(QFileInfo(m_path).isDir(), !fifo);
+}
+
+void tst_ProfileFile::refusesFileBeyondTheLimit()
+{
+    put("[A]\r\nx=1\r\n");
+    QFile file(m_path);
+    const qint64 size = 16 * 1024 * 1024 + 1;
+    QVERIFY(file.resize(size));
+
+    const ProfileFile::Snapshot read = ProfileFile(m_path).read();
+    QVERIFY(read.error());
+    QCOMPARE(read.error()->number(), 7);
+    QCOMPARE(read.value(u"A"_s, u"x"_s, "fallback"), QByteArray("fallback"));
+
+    ProfileFile profile(m_path);
+    QVERIFY(!profile.setValue(u"A"_s, u"y"_s, "2"));
+    QCOMPARE(profile.errorNumber(), 7);
+    QCOMPARE(QFileInfo(m_path).size(), size);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], writerArgument) == 0)
+        return writeKeys(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    tst_ProfileFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_ProfileFile.moc"

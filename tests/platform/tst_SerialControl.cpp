@@ -80,6 +80,7 @@ private slots:
     void portThatDoesNotOpen();
     void misuseRaises();
     void zeroOpenOptionDropsUnreadInput();
+    void unreadInputIsBounded();
     void listsPortsWithKinds();
 
     void dialConnectsToTheSign_data();
@@ -383,6 +384,25 @@ void tst_SerialControl::zeroOpenOptionDropsUnreadInput()
     QTest::qWait(0);
     control->setDialOption(0);
     QCOMPARE(control->input(), QByteArray("kept"));
+}
+
+// What arrives while nobody reads is kept up to the limit; the rest is lost, and what comes
+// after a read is kept again.
+void tst_SerialControl::unreadInputIsBounded()
+{
+    auto control = memoryControl();
+    control->setPortOpen(true);
+    MemorySerialLine *line = memoryLine(*control);
+    QByteArray arrived;
+    for (char fill = 'a'; arrived.size() <= SerialControl::inputLimit; ++fill) {
+        const QByteArray piece(256 * 1024, fill);
+        line->deliver(piece);
+        arrived += piece;
+        QTest::qWait(0);
+    }
+    QVERIFY(control->input() == arrived.first(SerialControl::inputLimit));
+    line->deliver("after");
+    QCOMPARE(control->input(), QByteArray("after"));
 }
 
 void tst_SerialControl::listsPortsWithKinds()

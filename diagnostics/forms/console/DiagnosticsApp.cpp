@@ -24,8 +24,12 @@ int runDiagnostics(QApplication &app)
     if (platform::InstanceChannel::send(title, BringForward).has_value())
         return 0;
     platform::InstanceChannel channel(title);
-    if (!channel.listen())
-        return 0; // another copy took the name meanwhile
+    if (!channel.listen()) {
+        if (channel.errorString().isEmpty())
+            return 0; // another copy took the name meanwhile
+        // This copy runs all the same; a later one will not find it.
+        qWarning("%ls", qUtf16Printable(channel.errorString()));
+    }
 
     platform::SystemClock clock;
     platform::QSettingsStore store;

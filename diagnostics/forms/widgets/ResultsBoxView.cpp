@@ -29,23 +29,61 @@ QString withControlPictures(QString text)
     return text;
 }
 
+// What the widget shows for bytes of the box: a CR LF is one line break, and so is a lone CR
+// or LF. Every break becomes a LF, so that the document never pairs a CR with a LF itself.
+QString shown(QByteArrayView bytes)
+{
+    QString text = withControlPictures(platform::Cp1252::toUnicode(bytes));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 } // namespace
 
 ResultsBoxView::ResultsBoxView(ResultsBox &box, QWidget *parent) : QPlainTextEdit(parent), m_box(box)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    connect(&m_box, &ResultsBox::changed, this, &ResultsBoxView::refresh);
-    refresh();
+    connect(&m_box, &ResultsBox::appended, this, &ResultsBoxView::showAppended);
+    connect(&m_box, &ResultsBox::replaced, this, &ResultsBoxView::showAll);
+    connect(&m_box, &ResultsBox::changed, this, &ResultsBoxView::showEnd);
+    showAll();
+    showEnd();
 }
 
-void ResultsBoxView::refresh()
+void ResultsBoxView::showAll()
 {
-    QString text = withControlPictures(platform::Cp1252::toUnicode(m_box.text()));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(text);
-    moveCursor(QTextCursor::End);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    setPlainText(shown(m_box.text()));
+    m_endsInCr = m_box.text().endsWith('\r');
+}
+
+void ResultsBoxView::showAppended(const QByteArray &bytes)
+{
+    QString text = shown(bytes);
+    if (m_endsInCr && bytes.startsWith('\n'))
+        text.remove(0, 1);
+    m_endsInCr = bytes.endsWith('\r');
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
+void ResultsBoxView::showEnd()
+{
+    if (!textCursor().atEnd()) // text appended at the end carries the caret along
+        moveCursor(QTextCursor::End);
+    if (m_scrollPending)
+        return;
+    // Scrolling moves the whole picture, so lines that come in together scroll it once.
+    m_scrollPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scrollPending = false;
+            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace diagnostics::forms

@@ -3,6 +3,7 @@
 #include "diagnostics/link/AutoDetect.h"
 #include "diagnostics/link/Globals.h"
 #include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SerialReplyWait.h"
 
 #include "platform/SerialLine.h"
 
@@ -29,23 +30,69 @@ const QString selectAddress = QStringLiteral("Would you like to select the addre
 const QString noneFor01 = QStringLiteral("The software did not find any settings for address 01.  Would you like to "
                                          "select a different address to find the settings of?");
 
-// A line that opens but loses every byte written to it.
-class LineThatFailsWrites final : public platform::SerialLine {
+// A line that opens, takes what is written and has nothing to say; the lines below change
+// that.
+class QuietLine : public platform::SerialLine {
 public:
     bool open(const QString &, const platform::LineSettings &) override { return m_open = true; }
     bool apply(const platform::LineSettings &) override { return true; }
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
-    qint64 write(const QByteArray &) override { return -1; }
+    qint64 write(const QByteArray &bytes) override { return bytes.size(); }
     QByteArray readAll() override { return {}; }
     qint64 bytesToWrite() const override { return 0; }
     void discardInput() override {}
     bool setDataTerminalReady(bool) override { return true; }
-    QString errorString() const override { return QStringLiteral("The line is gone."); }
+    QString errorString() const override { return {}; }
 
-private:
+protected:
     bool m_open = false;
 };
+
+// A line that opens but loses every byte written to it.
+class LineThatFailsWrites final : public QuietLine {
+public:
+    qint64 write(const QByteArray &) override { return -1; }
+    QString errorString() const override { return QStringLiteral("The line is gone."); }
+};
+
+// A line that, once written to, sends on and on without an EOT: a piece at every turn of
+// events, until twice what a reply may hold has come.
+class LineThatTalksOnAndOn final : public QuietLine {
+public:
+    qint64 write(const QByteArray &bytes) override
+    {
+        if (!std::exchange(m_talking, true))
+            talkLater();
+        return bytes.size();
+    }
+    QByteArray readAll() override
+    {
+        if (!std::exchange(m_pieceWaiting, false))
+            return {};
+        const QByteArray piece(256 * 1024, '#');
+        m_talked += piece.size();
+        if (m_talked < 2 * diagnostics::MaxReplyBytes)
+            talkLater();
+        return piece;
+    }
+
+private:
+    void talkLater()
+    {
+        m_pieceWaiting = true;
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_open)
+                emit readyRead();
+        }, Qt::QueuedConnection);
+    }
+
+    bool m_talking = false;
+    bool m_pieceWaiting = false;
+    qint64 m_talked = 0;
+};
+
+enum class AttemptLine { Mapped, FailsWrites, TalksOnAndOn };
 
 bool isE71(const platform::LineSettings &settings)
 {
@@ -62,6 +109,8 @@ QStringList questionsAsked(const fixtures::ScriptedPrompter &prompter)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(AttemptLine)
 
 class tst_AutoDetect : public QObject {
     Q_OBJECT
@@ -341,25 +390,39 @@ void tst_AutoDetect::portErrorDoesNotCarryIntoTheNextPass()
 void tst_AutoDetect::attemptErrors_data()
 {
     QTest::addColumn<QString>("port");
-    QTest::addColumn<bool>("writesFail");
+    QTest::addColumn<AttemptLine>("lineKind");
     QTest::addColumn<QString>("shown"); // empty: no box
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("no port name") << QString() << false << QString() << QByteArray("Invalid port number\r\n");
-    QTest::newRow("the write fails") << QStringLiteral("COM3") << true << QStringLiteral("57\r\nDevice I/O error\r\n")
+    const QString tooLong = QStringLiteral("Out of string space: more than 4 MB came without the end of a reply");
+    QTest::newRow("no port name") << QString() << AttemptLine::Mapped << QString()
+                                  << QByteArray("Invalid port number\r\n");
+    QTest::newRow("the write fails") << QStringLiteral("COM3") << AttemptLine::FailsWrites
+                                     << QStringLiteral("57\r\nDevice I/O error\r\n")
                                      << QByteArray("Device I/O error\r\n");
+    QTest::newRow("the line talks on and on") << QStringLiteral("COM3") << AttemptLine::TalksOnAndOn
+                                              << QStringLiteral("14\r\n") + tooLong + QStringLiteral("\r\n")
+                                              << tooLong.toLatin1() + "\r\n";
 }
 
 void tst_AutoDetect::attemptErrors()
 {
     QFETCH(QString, port);
-    QFETCH(bool, writesFail);
+    QFETCH(AttemptLine, lineKind);
     QFETCH(QString, shown);
     QFETCH(QByteArray, line);
 
     AutoDetectBench bench;
-    if (writesFail)
+    if (lineKind == AttemptLine::FailsWrites)
         bench.link.SaxComm1().setLine(std::make_unique<LineThatFailsWrites>());
+    if (lineKind == AttemptLine::TalksOnAndOn) {
+        bench.link.SaxComm1().setLine(std::make_unique<LineThatTalksOnAndOn>());
+        // The deadline does not come: only the bound ends the attempt (the clock moves on
+        // at last, should a fault keep it going).
+        bench.mover.stop();
+        QTimer::singleShot(30000, &bench.link,
+                           [&bench] { bench.services.clock.advance(AutoDetect::AttemptDeadlineMs); });
+    }
     ResultsBox box;
     AutoDetect search(bench.context, box, AutoDetectBench::listing({}));
 

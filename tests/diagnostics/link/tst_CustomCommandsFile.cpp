@@ -1,6 +1,7 @@
 #include "diagnostics/link/CustomCommandsFile.h"
 
 #include "tests/fixtures/TestFolders.h"
+#include "tests/platform/FifoFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,7 @@ private slots:
     void missingFile();
     void readsTheInstallFolderFile();
     void unreadableFile();
+    void fifoIsRefusedAtOnce();
 };
 
 void tst_CustomCommandsFile::readsItems_data()
@@ -147,6 +149,18 @@ void tst_CustomCommandsFile::unreadableFile()
     fixtures::TestFolders folders;
     QVERIFY(QDir().mkpath(CustomCommandsFilePath()));
     const CustomCommands read = ReadCustomCommandsFile();
+    QVERIFY(read.error);
+    QCOMPARE(CustomCommandsErrorText(*read.error), QStringLiteral("75\r\nPath/File access error") + generatedIn);
+}
+
+void tst_CustomCommandsFile::fifoIsRefusedAtOnce()
+{
+    fixtures::TestFolders folders;
+    const FifoFile fifo(CustomCommandsFilePath());
+    QVERIFY(fifo.made());
+    bool atOnce = false;
+    const CustomCommands read = fifo.returnsAtOnce(ReadCustomCommandsFile, &atOnce);
+    QVERIFY(atOnce);
     QVERIFY(read.error);
     QCOMPARE(CustomCommandsErrorText(*read.error), QStringLiteral("75\r\nPath/File access error") + generatedIn);
 }

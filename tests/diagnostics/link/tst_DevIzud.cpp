@@ -224,6 +224,7 @@ private slots:
     void partialSendFollowsByteExact();
     void connectionResetIsReported();
     void takingReceivedBytes();
+    void receivingStopsAtTheLimit();
     void sendTextFormats_data();
     void sendTextFormats();
     void lineMode();
@@ -763,6 +764,26 @@ void tst_DevIzud::takingReceivedBytes()
     QCOMPARE(raisedBy([&] { closed.SendData(QByteArray("x")); }), raised(40006, "DevIzud.SendData"));
     QCOMPARE(raisedBy([&] { client.SendData(QVariant::fromValue(qint64(1))); }), raised(40018, "DevIzud.SendData"));
     QVERIFY(!client.SendData(QString()));
+}
+
+// Bytes nobody takes fill the object up to its limit and no further; once they are taken
+// the rest follows, nothing lost.
+void tst_DevIzud::receivingStopsAtTheLimit()
+{
+    Link link;
+    QVERIFY(link.open(QStringLiteral("127.0.0.1")));
+    QByteArray payload(DevIzud::ReceiveLimit + 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        payload[i] = char(i % 251);
+    QVERIFY(link.acceptor.SendData(payload));
+
+    QTRY_COMPARE_WITH_TIMEOUT(link.client.BytesReceived(), DevIzud::ReceiveLimit, patience);
+    QTest::qWait(50); // any further receive has its chance
+    QCOMPARE(link.client.BytesReceived(), DevIzud::ReceiveLimit);
+
+    QByteArray arrived;
+    QTRY_COMPARE_WITH_TIMEOUT((arrived += received(link.client)).size(), payload.size(), patience);
+    QVERIFY(arrived == payload);
 }
 
 void tst_DevIzud::sendTextFormats_data()

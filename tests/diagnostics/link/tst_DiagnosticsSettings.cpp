@@ -108,6 +108,12 @@ void tst_DiagnosticsSettings::handshaking_data()
     QTest::newRow("7") << QStringLiteral("7") << 2;
     QTest::newRow("4.2 above the range") << QStringLiteral("4.2") << 2;
     QTest::newRow("no number") << QStringLiteral("RTS") << 0;
+    QTest::newRow("nan") << QStringLiteral("nan") << 0;
+    QTest::newRow("inf") << QStringLiteral("inf") << 0;
+    QTest::newRow("beyond a double") << QStringLiteral("1e999") << 2;
+    QTest::newRow("beyond a double, negative") << QStringLiteral("-1e999") << 2;
+    QTest::newRow("400 digits") << QString(400, u'9') << 2;
+    QTest::newRow("below a double") << QStringLiteral("1e-999") << 0;
 }
 
 void tst_DiagnosticsSettings::handshaking()
@@ -168,6 +174,10 @@ void tst_DiagnosticsSettings::useUdp_data()
     QTest::newRow("2") << QStringLiteral("2") << true;
     QTest::newRow("0") << QStringLiteral("0") << false;
     QTest::newRow("text") << QStringLiteral("udp") << false;
+    QTest::newRow("nan") << QStringLiteral("nan") << false;
+    QTest::newRow("inf") << QStringLiteral("inf") << false;
+    QTest::newRow("beyond a double") << QStringLiteral("1e999") << true;
+    QTest::newRow("below a double") << QStringLiteral("1e-999") << false;
 }
 
 void tst_DiagnosticsSettings::useUdp()

@@ -1,10 +1,15 @@
 #include "tests/diagnostics/link/LinkTestServices.h"
 
+#include "tests/platform/FifoFile.h"
+
 #include "diagnostics/link/FunctionsLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace diagnostics;
 using platform::Prompter;
@@ -35,6 +40,9 @@ private slots:
     void readOnlyLogOffersToDisableLogging_data();
     void readOnlyLogOffersToDisableLogging();
     void otherFailureShowsDescriptionFirst();
+    void appendsInPlace();
+    void logThatIsNoFileIsRefused_data();
+    void logThatIsNoFileIsRefused();
 };
 
 void tst_FunctionsLog::namesTheFileAfterTheStartDate()
@@ -137,6 +145,64 @@ void tst_FunctionsLog::otherFailureShowsDescriptionFirst()
              QStringLiteral("Path not found\r\n76\r\n\r\nGenerated in: WriteToFile function"));
     QCOMPARE(link.prompter.messages.first().icon, Prompter::Icon::Information);
     QVERIFY(!link.globals.gDisableLogging);
+}
+
+void tst_FunctionsLog::appendsInPlace()
+{
+    LinkTestServices link;
+    link.clock.setNow(QDateTime(QDate(2018, 5, 1), QTime(7, 5, 9)));
+    StartDailyLog(link.context);
+    {
+        QFile log(link.globals.gLogFilePath);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("old entry\r\n");
+    }
+    // A second name of the same file sees the entry only when the file itself is written.
+    const QString otherName = link.folders.install() + QStringLiteral("/second name.txt");
+    QCOMPARE(::link(QFile::encodeName(link.globals.gLogFilePath).constData(), QFile::encodeName(otherName).constData()),
+             0);
+    link.mainResults.append("new");
+    WriteToFile(link.context, link.mainResults);
+    QVERIFY(link.prompter.messages.isEmpty());
+    QCOMPARE(contentsOf(otherName), QByteArray("old entry\r\n05-01-18 07:05:09\r\nnew\r\n"));
+}
+
+void tst_FunctionsLog::logThatIsNoFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link") << QStringLiteral("link");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void tst_FunctionsLog::logThatIsNoFileIsRefused()
+{
+    QFETCH(QString, kind);
+    LinkTestServices link;
+    StartDailyLog(link.context);
+    const QString &path = link.globals.gLogFilePath;
+    const QString target = link.folders.install() + QStringLiteral("/elsewhere.txt");
+    {
+        QFile other(target);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("not the log\r\n");
+    }
+    const FifoFile fifo(kind == QLatin1String("fifo") ? path : QString());
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(target, path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(fifo.made());
+    link.mainResults.append("lost");
+    link.prompter.answers.enqueue(Prompter::Answer::No);
+
+    bool atOnce = false;
+    fifo.returnsAtOnce([&] { WriteToFile(link.context, link.mainResults); return true; }, &atOnce);
+    QVERIFY(atOnce);
+    QCOMPARE(link.prompter.messages.size(), 1);
+    QCOMPARE(link.prompter.messages.first().text, readOnlyOffer);
+    QCOMPARE(contentsOf(target), QByteArray("not the log\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_FunctionsLog)

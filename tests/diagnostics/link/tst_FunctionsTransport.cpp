@@ -1,8 +1,10 @@
 #include "tests/diagnostics/link/ClockRunner.h"
+#include "tests/diagnostics/link/DialledModem.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/FunctionsTransport.h"
+#include "diagnostics/link/SerialReplyWait.h"
 #include "diagnostics/link/SignLink.h"
 
 #include "tests/fixtures/FakeModem.h"
@@ -11,6 +13,9 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
+
+#include <memory>
 
 using namespace diagnostics;
 using fixtures::FakeSign;
@@ -20,7 +25,7 @@ namespace {
 
 const QByteArray wrapper = ":FF010064";
 
-enum class Route { Serial, Tcp, Udp };
+enum class Route { Serial, Modem, Tcp, Udp };
 
 // The link of the main window with its three transports, a fake sign on a pseudo-terminal
 // (COM3), loopback TCP and UDP, and a fake modem; one manual clock for all of them.
@@ -38,6 +43,7 @@ struct Bench {
     }
     // Clock time at which the sign took in the last packet; -1 before.
     qint64 packetAt = -1;
+    std::unique_ptr<fixtures::FakeModem> modem;
 
     // When the sign wrote the latest piece of a reply sent in pieces (-1: none yet).
     qint64 latestPieceAt(qsizetype total, qsizetype pieceSize, qint64 pauseMs) const
@@ -68,10 +74,14 @@ struct Bench {
         globals.gBaudRate = QStringLiteral("9600");
         globals.gDataFormat = QStringLiteral("N,8,1");
     }
+    // A fake modem in front of the sign, dialled.
+    void useModem() { dialFakeModem(modem, sign, services.context); }
     void use(Route route)
     {
         if (route == Route::Serial)
             useSerial();
+        else if (route == Route::Modem)
+            useModem();
         else
             useNetwork(route == Route::Udp);
     }
@@ -115,6 +125,9 @@ private slots:
     void serialTerminators();
     void tcpEndMarksArePerPiece_data();
     void tcpEndMarksArePerPiece();
+    void endlessReplyIsAFailure_data();
+    void endlessReplyIsAFailure();
+    void udpTakesRepliesOnlyFromTheSign();
     void cancelEndsTheWait();
     void replyHoldingErrorIsNoFailure();
     void portThatDoesNotOpen();
@@ -123,6 +136,7 @@ private slots:
     void sendOnlyRoutines();
     void sendOnModemWithoutLineReportsFailure();
     void refusedConnectionTimesOutWithEthernetError();
+    void portTextThatIsNoNumber_data();
     void portTextThatIsNoNumber();
 };
 
@@ -173,15 +187,8 @@ void tst_FunctionsTransport::readRoundTrip()
 void tst_FunctionsTransport::modemRoundTrip()
 {
     Bench bench;
-    fixtures::FakeModem modem(&bench.sign);
-    QVERIFY(modem.start());
-    bench.link.chooseModem();
+    bench.useModem();
     platform::SerialControl &port = bench.link.SaxComm1();
-    port.setPortName(modem.path());
-    port.setSettings(QStringLiteral("9600,N,8,1"));
-    port.setDial(QStringLiteral("5551234"));
-    port.setPortOpen(true);
-    QVERIFY(port.isDialled());
 
     const QByteArray packet = Bench::read("01", "\"");
     QByteArray sent = packet;
@@ -327,6 +334,76 @@ void tst_FunctionsTransport::tcpEndMarksArePerPiece()
     const LinkReply got = bench.link.tcpip().SendReceiveWithTCPIP(sent, 3000);
     QCOMPARE(got.text, answer);
     QCOMPARE(bench.globals.gReplyTimedOut, timesOut);
+}
+
+void tst_FunctionsTransport::endlessReplyIsAFailure_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QByteArray>("failure");
+    QTest::addColumn<QString>("routine");
+    QTest::newRow("serial") << Route::Serial
+                            << QByteArray("error occurred while sending serially command - reply too long.")
+                            << QStringLiteral("SendReceiveSerially");
+    QTest::newRow("modem") << Route::Modem << QByteArray("error occurred while sending with modem - reply too long.")
+                           << QStringLiteral("SendReceiveWithModem");
+    QTest::newRow("tcp") << Route::Tcp << QByteArray("error occurred while sending with TCPIP - reply too long.")
+                         << QStringLiteral("SendReceiveWithTCPIP");
+}
+
+// A peer that sends on and on without the end of a reply. The clock stands still, so no
+// time-out ends the wait; only the bound can (or Cancel, should a fault keep it going).
+void tst_FunctionsTransport::endlessReplyIsAFailure()
+{
+    QFETCH(Route, route);
+    QFETCH(QByteArray, failure);
+    QFETCH(QString, routine);
+    Bench bench;
+    bench.use(route);
+    FakeSign::Answering answering;
+    answering.replaceWith = QByteArray(MaxReplyBytes + 64 * 1024, 'x');
+    bench.sign.setAnswering("01", answering);
+    QTimer::singleShot(30000, &bench.link, [&bench] { bench.globals.gCancelFlag = true; });
+
+    QByteArray sent = Bench::read("01", "*");
+    const LinkReply got = bench.link.chosen().sendReceive(sent);
+    QVERIFY(got.failed);
+    QCOMPARE(got.text, failure);
+    QVERIFY(bench.globals.gCancelFlag);
+    QVERIFY(!bench.globals.gReplyTimedOut);
+    QVERIFY(bench.link.tcpip().reply().size() <= MaxReplyBytes);
+    QCOMPARE(bench.services.prompter.messages.size(), 1);
+    const auto &box = bench.services.prompter.messages.first();
+    QVERIFY2(box.text.startsWith(QStringLiteral("14\r\nOut of string space")), qPrintable(box.text));
+    QVERIFY(box.text.endsWith(QStringLiteral("\r\n\r\nGenerated in: Functions, ") + routine
+                              + QStringLiteral(" function")));
+    QCOMPARE(bench.link.SaxComm1().portOpen(), route == Route::Modem); // the modem line stays up
+}
+
+void tst_FunctionsTransport::udpTakesRepliesOnlyFromTheSign()
+{
+    Bench bench;
+    bench.useNetwork(true);
+    bench.sign.answerLate("01", 500);
+    bench.link.MakeTcpipConnection();
+    QVERIFY(bench.link.IsEtherConnected());
+    // Another sender on the sign's machine, at another port, with a text that ends like a
+    // reply; it sends as soon as the sign has the packet, and the sign answers later.
+    QUdpSocket stranger;
+    QVERIFY(stranger.bind(QHostAddress::LocalHost, 0));
+    QObject::connect(&bench.sign, &FakeSign::packetReceived, &stranger, [&] {
+        stranger.writeDatagram(FakeSign::framedReply("*", "stray"), QHostAddress::LocalHost,
+                               quint16(bench.link.Winsock1().LocalPort()));
+    });
+    int arrivals = 0;
+    QObject::connect(&bench.link.Winsock1(), &DevIzud::DataArrival, &stranger, [&arrivals] { ++arrivals; });
+    bench.runClock(100, [&arrivals] { return arrivals > 0; });
+
+    QByteArray sent = Bench::read("01", "*");
+    const LinkReply got = bench.link.tcpip().SendReceiveWithTCPIP(sent);
+    QVERIFY(!got.failed);
+    QCOMPARE(got.text, FakeSign::framedReply("*", "@"));
+    QCOMPARE(arrivals, 2);
+    QVERIFY(!bench.globals.gReplyTimedOut);
 }
 
 void tst_FunctionsTransport::cancelEndsTheWait()
@@ -514,11 +591,20 @@ void tst_FunctionsTransport::refusedConnectionTimesOutWithEthernetError()
     QVERIFY(bench.globals.gConnectTimedOut);
 }
 
+void tst_FunctionsTransport::portTextThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("not a number") << u"nan"_qs;
+    QTest::newRow("infinite") << u"inf"_qs;
+}
+
 void tst_FunctionsTransport::portTextThatIsNoNumber()
 {
+    QFETCH(QString, port);
     Bench bench;
     bench.useNetwork(false);
-    bench.globals.gPort.clear();
+    bench.globals.gPort = port;
     bench.link.MakeTcpipConnection();
     QVERIFY(!bench.link.IsEtherConnected());
     QCOMPARE(bench.services.prompter.messages.size(), 1);

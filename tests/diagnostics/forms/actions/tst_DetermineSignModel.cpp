@@ -239,10 +239,10 @@ void tst_DetermineSignModel::runEnds()
         connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [&bench] { bench.globals.gCancelFlag = true; });
     } else if (how == u"link drops"_s) {
         // The sign answers the general information but not the DIP switches, and the link is
-        // gone by the size read.
+        // gone by the size read: it goes while the DIP switch read waits.
         connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [&bench](const fixtures::ReceivedPacket &packet) {
             if (packet.command() == "FU6")
-                QTimer::singleShot(0, &bench.link, [&bench] { bench.link.chooseModem(); });
+                bench.link.chooseModem();
         });
     }
     Window w{bench.context};

@@ -1,4 +1,5 @@
 #include "tests/diagnostics/link/ClockRunner.h"
+#include "tests/diagnostics/link/DialledModem.h"
 #include "tests/diagnostics/link/LinkTestServices.h"
 
 #include "diagnostics/forms/actions/frmLEDLampTest.h"
@@ -81,19 +82,9 @@ struct Bench {
             link.MakeTcpipConnection();
             QVERIFY(link.IsEtherConnected());
             break;
-        case Route::Modem: {
-            modem = std::make_unique<fixtures::FakeModem>(&sign);
-            QVERIFY(modem->start());
-            link.chooseModem();
-            platform::SerialControl &port = link.SaxComm1();
-            port.setPortName(modem->path());
-            port.setSettings(QStringLiteral("9600,N,8,1"));
-            port.setDial(QStringLiteral("5551234"));
-            port.setPortOpen(true);
-            QVERIFY(port.isDialled());
-            globals.gModemConnected = true;
+        case Route::Modem:
+            dialFakeModem(modem, sign, services.context);
             break;
-        }
         }
     }
     void selectAddresses(const QByteArray &list)

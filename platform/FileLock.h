@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/RunTimeError.h"
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+namespace platform {
+
+// The exclusive advisory lock a program holds while it reads, changes and writes back a file
+// that several programs change. It is flock() on a lock file beside that file,
+// "<file>.writelock", which is left in place: the file itself is replaced by a rename, which
+// would leave a lock on the old file behind. The system lets go of the lock however its holder
+// ends, so the lock of a killed program is free at once.
+class FileLock {
+public:
+    static constexpr std::chrono::milliseconds DefaultWait{10'000};
+
+    // Takes the lock of `lockedFile`, waiting up to `wait` while another holds it.
+    explicit FileLock(const QString &lockedFile, std::chrono::milliseconds wait = DefaultWait);
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    bool isLocked() const { return m_fd >= 0; }
+    // Why it is not held: 70 when another still held it after the wait, 75 or 76 when the
+    // lock file could not be opened or created.
+    const std::optional<RunTimeError> &error() const { return m_error; }
+
+    static QString lockFileOf(const QString &lockedFile);
+
+private:
+    int m_fd = -1;
+    std::optional<RunTimeError> m_error;
+};
+
+} // namespace platform

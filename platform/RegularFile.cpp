@@ -1,0 +1,151 @@
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::RegularFile {
+
+namespace {
+
+// A file descriptor, closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    // Closes it now; false when the close reports a failure (of a delayed write).
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+private:
+    int m_fd;
+};
+
+QByteArray nativeName(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        raise(RunTimeError::FileNotFound);
+    // The system would take the name only up to its NUL, which is another file.
+    if (name.contains('\0'))
+        raise(RunTimeError::PathFileAccess);
+    return name;
+}
+
+[[noreturn]] void raiseForReading(int error)
+{
+    raise(error == ENOENT || error == ENOTDIR ? RunTimeError::FileNotFound : RunTimeError::PathFileAccess);
+}
+
+} // namespace
+
+QByteArray read(const QString &path, qint64 limit)
+{
+    const QByteArray name = nativeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        raiseForReading(errno);
+    // Checked before opening: opening a serial device alone changes its lines.
+    if (!S_ISREG(info.st_mode))
+        raise(RunTimeError::PathFileAccess);
+    if (info.st_size > limit)
+        raise(RunTimeError::OutOfMemory);
+
+    // Non-blocking, should a FIFO take the file's place after the check.
+    Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        raiseForReading(errno);
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        raise(RunTimeError::PathFileAccess);
+    if (info.st_size > limit)
+        raise(RunTimeError::OutOfMemory);
+
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            raise(RunTimeError::PathFileAccess);
+        if (got == 0)
+            return bytes;
+        // The file may grow while it is read.
+        if (bytes.size() + got > limit)
+            raise(RunTimeError::OutOfMemory);
+        bytes.append(chunk, qsizetype(got));
+    }
+}
+
+void append(const QString &path, QByteArrayView bytes)
+{
+    const QByteArray name = nativeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        raise(RunTimeError::PathFileAccess);
+
+    // O_NOFOLLOW and O_NONBLOCK for a link or a FIFO that takes the file's place after the check.
+    Descriptor file(
+        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file.get() < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            raise(RunTimeError::PathNotFound);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ELOOP:
+        case ENXIO:
+        case EISDIR:
+        case ETXTBSY:
+            raise(RunTimeError::PathFileAccess);
+        default:
+            raise(RunTimeError::DeviceIoError);
+        }
+    }
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        raise(RunTimeError::PathFileAccess);
+    if (const int flags = ::fcntl(file.get(), F_GETFL); flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        raise(RunTimeError::DeviceIoError);
+
+    // Every appender holds the lock from the size it finds to the end of its write, so what a
+    // failed write leaves can be cut off again without touching another program's entry.
+    while (::flock(file.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            raise(RunTimeError::DeviceIoError);
+    }
+    if (::fstat(file.get(), &info) != 0)
+        raise(RunTimeError::DeviceIoError);
+    const off_t before = info.st_size;
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(file.get(), bytes.data() + written, size_t(bytes.size() - written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            [[maybe_unused]] const int cut = ::ftruncate(file.get(), before);
+            raise(RunTimeError::DiskFull);
+        }
+        written += qsizetype(put);
+    }
+    if (!file.close())
+        raise(RunTimeError::DiskFull);
+}
+
+} // namespace platform::RegularFile

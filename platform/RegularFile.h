@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and appending the files the programs keep their data and logs in, so that
+// something else put in a file's place (a FIFO, a device, a folder) is refused at once
+// instead of blocking the program or being read without end.
+namespace platform::RegularFile {
+
+// The largest data file read whole (profile files, CustomCommands.ini).
+inline constexpr qint64 SizeLimit = 16 * 1024 * 1024;
+
+// The whole contents of a regular file (a symbolic link to one will do). Raises 53 when
+// there is no such file, 75 for anything that is not a regular file or cannot be read,
+// 7 for a file larger than `limit`. Never opens a device or waits for a FIFO's writer.
+QByteArray read(const QString &path, qint64 limit = SizeLimit);
+
+// Appends `bytes` to the regular file at `path`, creating it when missing, in one write
+// under an exclusive lock of the file. A symbolic link is not followed, and a file that is
+// not regular is not opened: both raise 75, as does a file or folder the user may not write;
+// a missing folder raises 76, any other failure to open 57. A failed write raises 61 and
+// takes back what it had written. The file keeps its owner, its permissions and its inode.
+void append(const QString &path, QByteArrayView bytes);
+
+} // namespace platform::RegularFile
