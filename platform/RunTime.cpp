@@ -140,10 +140,16 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-quint64 hexValue(QByteArrayView text)
+namespace {
+
+quint64 hexDigitsValue(QByteArrayView text, bool skipLeadingBlanks)
 {
     quint64 value = 0;
+    bool leading = skipLeadingBlanks;
     for (char c : text) {
+        if (leading && (c == ' ' || c == '\t'))
+            continue;
+        leading = false;
         if (!isHexDigit(c))
             break;
         const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
@@ -152,9 +158,26 @@ quint64 hexValue(QByteArrayView text)
     return value;
 }
 
+} // namespace
+
+quint64 hexValue(QByteArrayView text)
+{
+    return hexDigitsValue(text, false);
+}
+
 qint16 hexValue16(QByteArrayView text)
 {
     return qint16(quint16(hexValue(text) & 0xFFFF));
+}
+
+quint16 lenientHexValue(QByteArrayView text)
+{
+    return quint16(hexDigitsValue(text, true) & 0xFFFF);
+}
+
+qint16 lenientHexValue16(QByteArrayView text)
+{
+    return qint16(lenientHexValue(text));
 }
 
 } // namespace platform

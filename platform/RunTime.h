@@ -8,14 +8,17 @@
 namespace platform {
 
 // The number a text begins with: leading blanks and tabs skipped, an optional sign, digits,
-// an optional fraction and exponent. A text that does not begin with a number gives 0.
+// an optional fraction and exponent. A text that does not begin with a number gives 0 ("nan"
+// and "inf" among them). Never NaN: a number too large for a double gives an infinity of its
+// sign, one too small 0.
 double Val(QByteArrayView text);
 double Val(QStringView text);
 
 // Rounds to the nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
 
-// Rounds half to even into a signed 16-bit integer; raises error 6 when it does not fit.
+// Rounds half to even into a signed 16-bit integer; raises error 6 when it does not fit
+// (an infinity or NaN included).
 qint16 toInteger(double value);
 
 // A number's text with the leading blank a non-negative number is written with (" 5", "-5").
@@ -44,6 +47,13 @@ quint64 hexValue(QByteArrayView text);
 
 // The same read as a signed 16-bit field: the low 16 bits of the value ("FFFF" -> -1).
 qint16 hexValue16(QByteArrayView text);
+
+// The read of a hexadecimal reply field: leading blanks and tabs are skipped, as Val skips
+// them, then digits of either case count up to the first other character; no digit gives 0.
+// The low 16 bits of the value, unsigned ("FFFF" -> 65535) and signed ("FFFF" -> -1,
+// " 0A" -> 10, "1 2" -> 1, "7G" -> 7).
+quint16 lenientHexValue(QByteArrayView text);
+qint16 lenientHexValue16(QByteArrayView text);
 
 bool isHexDigit(char c);
 

@@ -36,7 +36,17 @@ QByteArray responseFrom(const QByteArray &address)
 QByteArray unrecognizable(const QByteArray &address, const QByteArray &reply)
 {
     // Two blanks before "from": the two texts were always joined so.
-    return "\r\nUnrecognizable response  from address " + address + "\r\nResponse: " + PrintableDump(reply) + "\r\n";
+    return "\r\n" + unrecognizableFor("Unrecognizable response  from address " + address, reply);
+}
+
+QByteArray noResponseFor(const QByteArray &what)
+{
+    return "No response for " + what + "\r\n";
+}
+
+QByteArray unrecognizableFor(const QByteArray &lead, const QByteArray &reply)
+{
+    return lead + "\r\nResponse: " + PrintableDump(reply) + "\r\n";
 }
 
 } // namespace diagnostics::ResultLines

@@ -106,7 +106,7 @@ ReadDispatcher::End ReadDispatcher::walkTable()
                 }
             }
             if (runs && row.read) {
-                ReadReportCycle cycle(m_context, row.read(), m_results);
+                ReadReportCycle cycle(m_context, row.read(), m_results, &m_controls);
                 cycle.run();
             } else if (runs) {
                 ReportReadNotAvailable(m_results, row.heading);

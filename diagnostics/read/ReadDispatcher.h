@@ -1,24 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "diagnostics/read/ReadDialogControls.h"
 
 namespace diagnostics {
 
 class DiagnosticsContext;
 class ResultsBox;
-
-// What Send needs of the read dialog: its tab, boxes and relay combos as they stand when a
-// row is reached, and the three buttons that must not be pressed while reads run.
-class ReadDialogControls {
-public:
-    virtual ~ReadDialogControls() = default;
-    virtual int currentTab() const = 0;
-    virtual bool isBoxSet(const QString &box) const = 0;
-    virtual QString comboText(const QString &combo) const = 0;
-    virtual void focusCombo(const QString &combo) = 0;
-    // Select Address, Send and Close together.
-    virtual void setRunButtonsEnabled(bool enabled) = 0;
-};
 
 // Send of the read dialog: checks that the current tab has a set box, clears the results,
 // then runs every read whose box is set in the order of the read table, into `results`.

@@ -33,18 +33,22 @@ bool lengthAccepted(const ReplyShape &shape, qsizetype length)
     return false;
 }
 
-} // namespace
-
-ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool comPortError, qsizetype &prefixAt)
+// What became of the send itself, before anything of the reply is looked at.
+ReadOutcome transportOutcome(const LinkReply &reply, bool comPortError)
 {
-    prefixAt = 0;
     if (comPortError)
         return ReadOutcome::PortError;
     if (reply.failed)
         return ReadOutcome::TransportFailed;
     if (reply.text.isEmpty())
         return ReadOutcome::Silent;
-    const ReplyFrame frame = FrameOf(reply.text, shape.prefix);
+    return ReadOutcome::Received;
+}
+
+// The prefix, EOT and length of a reply that came back.
+ReadOutcome shapeOutcome(const ReplyShape &shape, const QByteArray &reply, qsizetype &prefixAt)
+{
+    const ReplyFrame frame = FrameOf(reply, shape.prefix);
     prefixAt = frame.prefixAt;
     if (shape.acceptance == ReplyAcceptance::Any)
         return ReadOutcome::Accepted;
@@ -56,8 +60,18 @@ ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool
     return lengthAccepted(shape, frame.length) ? ReadOutcome::Accepted : ReadOutcome::WrongLength;
 }
 
-ReadReportCycle::ReadReportCycle(DiagnosticsContext &context, const ReadRow &row, ResultsBox &results)
-    : m_context(context), m_row(row), m_results(results)
+} // namespace
+
+ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool comPortError, qsizetype &prefixAt)
+{
+    prefixAt = 0;
+    const ReadOutcome outcome = transportOutcome(reply, comPortError);
+    return outcome == ReadOutcome::Received ? shapeOutcome(shape, reply.text, prefixAt) : outcome;
+}
+
+ReadReportCycle::ReadReportCycle(DiagnosticsContext &context, const ReadRow &row, ResultsBox &results,
+                                 ReadDialogControls *controls)
+    : m_context(context), m_row(row), m_results(results), m_controls(controls)
 {
 }
 
@@ -76,6 +90,7 @@ QByteArray ReadReportCycle::responseLine(const QByteArray &address) const
 
 void ReadReportCycle::run()
 {
+    m_runState.clear();
     AppendHeading(m_results, m_row.heading);
     m_allAddresses = m_context.addresses.allAddresses;
     if (m_row.singleTry)
@@ -100,7 +115,7 @@ void ReadReportCycle::runStandard()
             standardStep(addresses.at(i));
         }
     } catch (const RunTimeError &error) {
-        failureHandler(error);
+        reportFailure(error, rowFailureReport());
     }
 }
 
@@ -121,33 +136,44 @@ std::optional<QByteArray> ReadReportCycle::acceptedReply(const QByteArray &addre
 {
     QByteArray reply;
     qsizetype prefixAt = 0;
-    if (exchange(address, m_row.command, m_row.reply, reply, prefixAt) != ReadOutcome::Accepted)
+    const QByteArray command = m_row.commandFor ? m_row.commandFor(*this, address) : m_row.command;
+    if (exchange(address, command, m_row.reply, reply, prefixAt) != ReadOutcome::Accepted)
         return std::nullopt;
     return reply;
+}
+
+RawReply ReadReportCycle::transact(const QByteArray &address, const QByteArray &command, const QByteArray &terminator)
+{
+    m_address = address;
+    m_lastReply.clear();
+    if (!CheckChosenLink(m_context, m_results))
+        return {ReadOutcome::LinkMissing, {}};
+
+    QByteArray frame = BuildPacketHeader(m_context.globals.gSignTypeCode, address) + command + EOT;
+    SignLink &link = m_context.link;
+    const qint16 timeoutMs = link.optSerial() && m_row.serialTimeoutMs != 0 ? m_row.serialTimeoutMs : m_row.timeoutMs;
+    const LinkReply got = link.chosen().sendReceive(frame, timeoutMs, terminator);
+    if (!got.failed)
+        m_lastReply = got.text;
+    if (m_row.afterReceive)
+        m_row.afterReceive(*this);
+    return {transportOutcome(got, m_context.globals.gComPortError), got.text};
 }
 
 ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArray &command, const ReplyShape &shape,
                                       QByteArray &reply, qsizetype &prefixAt)
 {
-    m_address = address;
-    m_lastReply.clear();
     reply.clear();
     prefixAt = 0;
-
-    if (!CheckChosenLink(m_context, m_results)) {
+    const RawReply got = transact(address, command);
+    if (got.outcome == ReadOutcome::LinkMissing) {
         m_context.globals.gCancelFlag = true;
         return ReadOutcome::LinkMissing;
     }
-
-    QByteArray frame = BuildPacketHeader(m_context.globals.gSignTypeCode, address) + command + EOT;
-    SignLink &link = m_context.link;
-    const qint16 timeoutMs = link.optSerial() && m_row.serialTimeoutMs != 0 ? m_row.serialTimeoutMs : m_row.timeoutMs;
-    const LinkReply got = link.chosen().sendReceive(frame, timeoutMs);
     reply = got.text;
-    if (!got.failed)
-        m_lastReply = got.text;
 
-    const ReadOutcome outcome = CheckReadReply(shape, got, m_context.globals.gComPortError, prefixAt);
+    const ReadOutcome outcome =
+        got.outcome == ReadOutcome::Received ? shapeOutcome(shape, reply, prefixAt) : got.outcome;
     switch (outcome) {
     case ReadOutcome::PortError:
         m_results.append(ResultLines::comPortError());
@@ -156,7 +182,7 @@ ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArra
         m_results.append(ResultLines::noResponse(address));
         break;
     case ReadOutcome::TransportFailed:
-        m_results.append(ResultLines::failure(got.text));
+        m_results.append(ResultLines::failure(reply));
         break;
     case ReadOutcome::NoPrefix:
         if (!shape.missingPrefixIsUnrecognizable)
@@ -169,29 +195,47 @@ ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArra
         break;
     case ReadOutcome::Accepted:
     case ReadOutcome::LinkMissing:
+    case ReadOutcome::Received:
         break;
     }
     return outcome;
 }
 
-void ReadReportCycle::failureHandler(const RunTimeError &error)
+FailureReport ReadReportCycle::rowFailureReport() const
+{
+    return {
+        .routine = m_row.routineName,
+        .undecodedRoutine = m_row.undecodedRoutineName,
+        .line = m_row.failureLine.isEmpty() ? "Error occurred while sending " + m_row.commandName + " command."
+                                            : m_row.failureLine,
+        .lineOnNewLine = m_row.failureLineOnNewLine,
+        .setsCancelFlag = m_row.failureSetsCancelFlag,
+    };
+}
+
+void ReadReportCycle::reportFailure(const RunTimeError &error, const FailureReport &report)
 {
     // Each step that fails in turn is left out and the next one still runs.
     try {
-        const bool undecoded = error.number() == RunTimeError::InvalidArgument && !m_row.undecodedRoutineName.isEmpty();
+        const bool undecoded = error.number() == RunTimeError::InvalidArgument && !report.undecodedRoutine.isEmpty();
         ShowErrorBox(m_context.prompter, error,
-                     {QStringLiteral("frmRead"), undecoded ? m_row.undecodedRoutineName : m_row.routineName}, true);
+                     {QStringLiteral("frmRead"), undecoded ? report.undecodedRoutine : report.routine}, true);
     } catch (const RunTimeError &) {
     }
     try {
-        m_results.append((m_row.failureLineOnNewLine ? QByteArray("\r\n") : QByteArray())
-                         + "Error occurred while sending " + m_row.commandName + " command.");
-        if (!m_lastReply.isEmpty())
-            m_results.append(ResultLines::unrecognizable(m_address, m_lastReply));
+        m_results.append((report.lineOnNewLine ? QByteArray("\r\n") : QByteArray()) + report.line
+                         + (report.lineEndsWithCrLf ? QByteArray("\r\n") : QByteArray()));
+    } catch (const RunTimeError &) {
+    }
+    try {
+        if (report.dumpReply && !m_lastReply.isEmpty()) {
+            m_results.append(report.dumpLead.isEmpty() ? ResultLines::unrecognizable(m_address, m_lastReply)
+                                                       : ResultLines::unrecognizableFor(report.dumpLead, m_lastReply));
+        }
     } catch (const RunTimeError &) {
     }
     m_results.moveCaretToEnd();
-    if (m_row.failureSetsCancelFlag)
+    if (report.setsCancelFlag)
         m_context.globals.gCancelFlag = true;
 }
 

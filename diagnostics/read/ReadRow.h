@@ -40,6 +40,7 @@ struct ReadRow {
     ReplyDecoder decoder{};
     QString routineName{};    // the failure box: "Generated in: frmRead, <routine> function"
     QByteArray commandName{}; // the failure line: "Error occurred while sending <name> command."
+    QByteArray failureLine{}; // the whole failure line, in place of the one made of commandName
     QString undecodedRoutineName{}; // the "unable to determine" box, where it names the routine otherwise
 
     // --- departures ---
@@ -49,9 +50,16 @@ struct ReadRow {
     bool failureLineOnNewLine = false;          // CR LF before the failure line
     bool failureSetsCancelFlag = true;          // false: the dispatcher goes on after a failure
 
+    // The command for one address, in place of `command` in the standard step (a relay
+    // command that carries what the dialog's combos hold, for instance).
+    std::function<QByteArray(ReadReportCycle &cycle, const QByteArray &address)> commandFor{};
+    // Run by every ReadReportCycle::transact as soon as the send-and-wait has returned, before
+    // its reply is looked at (a time stamp before every outcome); not when the link is missing.
+    std::function<void(ReadReportCycle &cycle)> afterReceive{};
+
     // The standard cycle's send and reply checks for one address, replaced by the read's own
-    // (several sends, one reply choosing the next). It uses ReadReportCycle::exchange, so
-    // the cycle's failure handler still knows the address and the reply at hand.
+    // (several sends, one reply choosing the next). It uses ReadReportCycle::exchange or
+    // transact, so the cycle's failure handler still knows the address and the reply at hand.
     std::function<void(ReadReportCycle &cycle, const QByteArray &address)> addressStep{};
 
     // The single-try form: All Addresses is one pass at "00", the first address that fails

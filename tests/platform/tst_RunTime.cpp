@@ -22,6 +22,8 @@ private slots:
     void inStr();
     void hexFields_data();
     void hexFields();
+    void lenientHexFields_data();
+    void lenientHexFields();
     void cp1252RoundTrip();
 };
 
@@ -38,6 +40,11 @@ void tst_RunTime::val_data()
     QTest::newRow("sign only") << QByteArray("-") << 0.0;
     QTest::newRow("exponent") << QByteArray("1e3x") << 1000.0;
     QTest::newRow("bare e kept out") << QByteArray("3e") << 3.0;
+    QTest::newRow("nan is no number") << QByteArray("nan") << 0.0;
+    QTest::newRow("inf is no number") << QByteArray("-inf") << 0.0;
+    QTest::newRow("beyond a double") << QByteArray("1e999") << qInf();
+    QTest::newRow("beyond a double, negative") << QByteArray("-1e999") << -qInf();
+    QTest::newRow("below a double") << QByteArray("1e-999") << 0.0;
 }
 
 void tst_RunTime::val()
@@ -74,6 +81,14 @@ void tst_RunTime::integerOverflowRaisesSix()
     } catch (const RunTimeError &e) {
         QCOMPARE(e.number(), 6);
         QCOMPARE(e.description(), QStringLiteral("Overflow"));
+    }
+    for (const double value : {qInf(), -qInf(), qQNaN(), -32768.5000001}) {
+        try {
+            toInteger(value);
+            QFAIL(qPrintable(QStringLiteral("no error raised for %1").arg(value)));
+        } catch (const RunTimeError &e) {
+            QCOMPARE(e.number(), 6);
+        }
     }
 }
 
@@ -157,6 +172,35 @@ void tst_RunTime::hexFields()
     QFETCH(int, signed16);
     QCOMPARE(hexValue(text), unsignedValue);
     QCOMPARE(int(hexValue16(text)), signed16);
+}
+
+void tst_RunTime::lenientHexFields_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("unsignedValue");
+    QTest::addColumn<int>("signed16");
+    QTest::newRow("two digits") << QByteArray("0A") << 10 << 10;
+    QTest::newRow("lower case") << QByteArray("ff") << 255 << 255;
+    QTest::newRow("four digits, top bit") << QByteArray("8000") << 32768 << -32768;
+    QTest::newRow("all ones") << QByteArray("FFFF") << 65535 << -1;
+    QTest::newRow("leading blank and tab") << QByteArray(" \t1F") << 31 << 31;
+    QTest::newRow("blank among the digits stops") << QByteArray("1 2") << 1 << 1;
+    QTest::newRow("line feed is no blank") << QByteArray("\n7") << 0 << 0;
+    QTest::newRow("carriage return stops") << QByteArray("7\r1") << 7 << 7;
+    QTest::newRow("stops at non-hex") << QByteArray("7G") << 7 << 7;
+    QTest::newRow("minus is no digit") << QByteArray("-1") << 0 << 0;
+    QTest::newRow("none") << QByteArray("G7") << 0 << 0;
+    QTest::newRow("blanks alone") << QByteArray("  ") << 0 << 0;
+    QTest::newRow("wide: low 16 bits") << QByteArray("12345678") << 0x5678 << 0x5678;
+}
+
+void tst_RunTime::lenientHexFields()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, unsignedValue);
+    QFETCH(int, signed16);
+    QCOMPARE(int(lenientHexValue(text)), unsignedValue);
+    QCOMPARE(int(lenientHexValue16(text)), signed16);
 }
 
 void tst_RunTime::cp1252RoundTrip()

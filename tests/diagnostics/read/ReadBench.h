@@ -45,6 +45,15 @@ struct ReadBench {
         globals.gBaudRate = QStringLiteral("9600");
         globals.gDataFormat = QStringLiteral("N,8,1");
     }
+    void useTcp()
+    {
+        QVERIFY(sign.startTcp());
+        link.chooseTCPIP();
+        globals.gIPAddress = QStringLiteral("127.0.0.1");
+        globals.gPort = QString::number(sign.tcpPort());
+        link.MakeTcpipConnection(); // as the dispatcher does before the first read
+        QVERIFY(link.IsEtherConnected());
+    }
     void select(const QByteArray &list, qint16 count)
     {
         context.addresses = {false, list};
@@ -56,10 +65,10 @@ struct ReadBench {
     // rather than leaving the test to the runner's limit.
     static constexpr int RunLimitMs = 60'000;
 
-    void run(const diagnostics::ReadRow &row)
+    void run(const diagnostics::ReadRow &row, diagnostics::ReadDialogControls *controls = nullptr)
     {
         fixtures::Deadline deadline(RunLimitMs, [this] { globals.gCancelFlag = true; });
-        diagnostics::ReadReportCycle cycle(context, row, results);
+        diagnostics::ReadReportCycle cycle(context, row, results, controls);
         cycle.run();
         QVERIFY2(!deadline.passed(), "the read did not end in time and was stopped");
     }

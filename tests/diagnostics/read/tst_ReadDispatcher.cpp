@@ -1,3 +1,4 @@
+#include "FakeReadControls.h"
 #include "ReadBench.h"
 
 #include "diagnostics/read/ReadBoxes.h"
@@ -15,21 +16,6 @@ using platform::Prompter;
 
 namespace {
 
-// The dialog as the dispatcher sees it: a tab, the set boxes, the chosen relay combos.
-struct FakeControls : ReadDialogControls {
-    int tab = 0;
-    QSet<QString> set;
-    QHash<QString, QString> combos;
-    QString focused;
-    QList<bool> buttons; // every change of Select Address, Send and Close
-
-    int currentTab() const override { return tab; }
-    bool isBoxSet(const QString &box) const override { return set.contains(box); }
-    QString comboText(const QString &combo) const override { return combos.value(combo); }
-    void focusCombo(const QString &combo) override { focused = combo; }
-    void setRunButtonsEnabled(bool enabled) override { buttons.append(enabled); }
-};
-
 const QByteArray memory01 = ResultLines::responseFrom("01") + "TOTAL memory is 32768 bytes\r\nFREE memory is 32767 bytes\r\n";
 const QByteArray date01 = ResultLines::responseFrom("01") + "Date is 12/25/26\r\n";
 const QByteArray time01 = ResultLines::responseFrom("01") + "Time is 1:05 PM\r\n";
@@ -45,7 +31,7 @@ QByteArray notAvailable(const QByteArray &heading)
 // daily log started.
 struct Dispatch {
     ReadBench bench;
-    FakeControls controls;
+    FakeReadControls controls;
     ReadDispatcher dispatcher{bench.context, controls, bench.results};
 
     Dispatch()

@@ -1,9 +1,14 @@
+#include "FakeReadControls.h"
 #include "ReadBench.h"
 
 #include "tests/diagnostics/link/MemoryTransport.h"
 
+#include "diagnostics/link/FunctionsErrors.h"
+#include "diagnostics/link/FunctionsPacket.h"
+#include "diagnostics/link/FunctionsTransport.h"
 #include "diagnostics/read/ClockReads.h"
 #include "diagnostics/read/MemoryStatusReads.h"
+#include "diagnostics/read/SubDeviceRelay.h"
 
 #include "platform/RunTimeError.h"
 
@@ -33,7 +38,48 @@ BenchSetup answer01(const FakeSign::Answering &how)
     return [how](ReadBench &bench) { bench.sign.setAnswering("01", how); };
 }
 
+const QByteArray memoryReply01 = FakeSign::framedReply("#", "0100 0080");
+// memoryReply01 as the unrecognizable lines show it.
+const QByteArray memoryReply01Shown = "E#0100[20]0080[03]" + fixtures::commandChecksum("E#0100 0080") + "[04]";
+
+BenchSetup serialPortMissing()
+{
+    return [](ReadBench &b) {
+        QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
+        b.globals.gSerialComPort = QStringLiteral("COM5");
+    };
+}
+
+BenchSetup serialPortInvalid()
+{
+    return [](ReadBench &b) { b.globals.gSerialComPort = QStringLiteral("COM12"); };
+}
+
+// Signs 01 and 02 on the serial line with their memory pools, both selected.
+void twoMemorySigns(ReadBench &bench)
+{
+    bench.useSerial();
+    bench.sign.setRegister("01", "#", "0100 0080");
+    bench.sign.setRegister("02", "#", "1000 0010");
+    bench.select("01,02,", 2);
+}
+
+// A row whose step for each address is `step`, on the memory pool register.
+ReadRow steppedRow(std::function<void(ReadReportCycle &, const QByteArray &)> step)
+{
+    return {
+        .heading = "Stepped Read",
+        .command = "F#",
+        .reply = {.prefix = "E#", .lengths = {17}},
+        .routineName = QStringLiteral("SteppedRead"),
+        .commandName = "Stepped Read",
+        .addressStep = std::move(step),
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(diagnostics::FailureReport)
 
 class tst_ReadReportCycle : public QObject {
     Q_OBJECT
@@ -51,6 +97,19 @@ private slots:
     void shortAddressEntryRefused_data();
     void shortAddressEntryRefused();
     void singleTryShortAddressEntryRefused();
+
+    void transact_data();
+    void transact();
+    void transactWaits_data();
+    void transactWaits();
+    void afterReceive_data();
+    void afterReceive();
+    void commandPerAddressWithRunState();
+    void failureLineInPlaceOfTheCommandName();
+    void failureReportOfASubRead_data();
+    void failureReportOfASubRead();
+    void failureDumpsOnlyTheCurrentReply_data();
+    void failureDumpsOnlyTheCurrentReply();
 };
 
 // Memory pool read of 01 and 02: what 01's reply gives, and whether the read goes on to 02.
@@ -380,6 +439,358 @@ void tst_ReadReportCycle::singleTryShortAddressEntryRefused()
     QCOMPARE(bench.addressesSent(), QList<QByteArray>{});
     QCOMPARE(bench.afterHeading(SerialAddressRow()), QByteArray());
     QVERIFY(bench.services.prompter.messages.isEmpty());
+}
+
+// The bare exchange: what came back, with nothing written but a missing link's line and no
+// flag of its own.
+void tst_ReadReportCycle::transact_data()
+{
+    QTest::addColumn<BenchSetup>("setup");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("box");
+
+    const int received = int(ReadOutcome::Received);
+    QTest::newRow("received, junk and all") << answer01(answering({}, {}, "junk")) << received
+                                            << "junk" + memoryReply01 << QByteArray() << false << QString();
+    QTest::newRow("holding error: received") << answer01(answering("error")) << received
+                                             << FakeSign::framedReply("#", "error") << QByteArray() << false
+                                             << QString();
+    QTest::newRow("without the prefix: received") << answer01(answering({}, QByteArray("ERROR\x04"))) << received
+                                                  << QByteArray("ERROR\x04") << QByteArray() << false << QString();
+    QTest::newRow("silent") << BenchSetup([](ReadBench &b) { b.sign.staySilent("01"); }) << int(ReadOutcome::Silent)
+                            << QByteArray() << QByteArray() << false << QString();
+    QTest::newRow("port error") << serialPortMissing() << int(ReadOutcome::PortError) << QByteArray() << QByteArray()
+                                << false << QStringLiteral("Could not open the port.");
+    QTest::newRow("transport failure") << serialPortInvalid() << int(ReadOutcome::TransportFailed)
+                                       << QByteArray("error occurred while sending serially command - invalid port.")
+                                       << QByteArray() << true /* by the transport */ << QStringLiteral("8002");
+    QTest::newRow("modem not connected: no flag")
+        << BenchSetup([](ReadBench &b) { b.link.chooseModem(); }) << int(ReadOutcome::LinkMissing) << QByteArray()
+        << ResultLines::modemNotConnected() << false << QStringLiteral("Your modem is not connected.");
+    QTest::newRow("no TCP/IP connection: no flag")
+        << BenchSetup([](ReadBench &b) { b.link.chooseTCPIP(); }) << int(ReadOutcome::LinkMissing) << QByteArray()
+        << ResultLines::noTcpipConnection() << false << QStringLiteral("You do not have a TCPIP connection.");
+}
+
+void tst_ReadReportCycle::transact()
+{
+    QFETCH(BenchSetup, setup);
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, box);
+
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setRegister("01", "#", "0100 0080");
+    setup(bench);
+    std::optional<RawReply> got;
+    const ReadRow row = steppedRow([&got](ReadReportCycle &cycle, const QByteArray &address) {
+        got = cycle.transact(address, "F#");
+    });
+
+    bench.run(row);
+
+    QVERIFY(got);
+    QCOMPARE(int(got->outcome), outcome);
+    QCOMPARE(got->text, text);
+    QCOMPARE(bench.afterHeading(row), lines);
+    QCOMPARE(bench.globals.gCancelFlag, cancelled);
+    const bool sent = outcome == int(ReadOutcome::Received) || outcome == int(ReadOutcome::Silent);
+    QCOMPARE(bench.sign.packets().size(), sent ? 1 : 0);
+    if (sent)
+        QCOMPARE(bench.sign.packets().first().raw, WrapPacket(BuildPacketHeader("Z", "01") + "F#\x04"));
+    const auto &shown = bench.services.prompter.messages;
+    QCOMPARE(shown.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QVERIFY2(shown.first().text.startsWith(box), qPrintable(shown.first().text));
+}
+
+// How long the bare exchange waits, in clock time: until the terminator given, or for the
+// row's time-out of silence (the serial one on the serial line only).
+void tst_ReadReportCycle::transactWaits_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("terminator");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("serialTimeoutMs");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("atLeastMs");
+    QTest::addColumn<int>("belowMs");
+
+    const QByteArray select = RelayCommand(RelayDevice::TurboAdapter, "0A03", "EM02");
+    QTest::newRow("ACK ends the select step") << false << select << QByteArray("\x06") << 0 << 0
+                                              << QByteArray("\x06") << 0 << 1;
+    QTest::newRow("EOT awaited past an ACK") << false << select << QByteArray() << 0 << 0 << QByteArray("\x06")
+                                             << 10000 << 10001;
+    QTest::newRow("the row's time-out") << false << QByteArray("F?") << QByteArray() << 3000 << 0 << QByteArray()
+                                        << 3000 << 3001;
+    QTest::newRow("serial time-out on the serial line") << false << QByteArray("F?") << QByteArray() << 0 << 25000
+                                                        << QByteArray() << 25000 << 25001;
+    QTest::newRow("serial time-out not on TCP/IP") << true << QByteArray("F?") << QByteArray() << 0 << 25000
+                                                   << QByteArray() << 10000 << 25000;
+}
+
+void tst_ReadReportCycle::transactWaits()
+{
+    QFETCH(bool, tcp);
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, terminator);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, serialTimeoutMs);
+    QFETCH(QByteArray, text);
+    QFETCH(int, atLeastMs);
+    QFETCH(int, belowMs);
+
+    ReadBench bench;
+    bench.sign.setRegister("01", "#", "0100 0080");
+    MemoryTransport memory(bench.sign, bench.services.clock, bench.globals.gCancelFlag);
+    if (tcp) {
+        bench.useTcp();
+    } else {
+        bench.link.replaceSerialTransport(&memory);
+        bench.link.chooseSerial();
+    }
+    RawReply got;
+    qint64 waitedMs = -1;
+    ReadRow row = steppedRow([&](ReadReportCycle &cycle, const QByteArray &address) {
+        const qint64 before = bench.services.clock.elapsedMs();
+        got = cycle.transact(address, command, terminator);
+        waitedMs = bench.services.clock.elapsedMs() - before;
+    });
+    row.timeoutMs = qint16(timeoutMs);
+    row.serialTimeoutMs = qint16(serialTimeoutMs);
+
+    bench.run(row);
+
+    QCOMPARE(got.text, text);
+    QVERIFY2(waitedMs >= atLeastMs && waitedMs < belowMs, qPrintable(QString::number(waitedMs)));
+}
+
+// The row's hook runs once the wait is over, before the reply's own lines, and never when
+// nothing could be sent.
+void tst_ReadReportCycle::afterReceive_data()
+{
+    QTest::addColumn<BenchSetup>("setup");
+    QTest::addColumn<QByteArray>("lines");
+
+    const QByteArray stamp = "stamp\r\n";
+    QTest::newRow("before every outcome") << BenchSetup()
+                                          << stamp + memory01 + stamp + ResultLines::noResponse("02");
+    QTest::newRow("before the port error") << serialPortMissing() << stamp + ResultLines::comPortError();
+    QTest::newRow("not on a missing link") << BenchSetup([](ReadBench &b) { b.link.chooseModem(); })
+                                           << ResultLines::modemNotConnected();
+}
+
+void tst_ReadReportCycle::afterReceive()
+{
+    QFETCH(BenchSetup, setup);
+    QFETCH(QByteArray, lines);
+
+    ReadBench bench;
+    twoMemorySigns(bench);
+    bench.sign.staySilent("02");
+    if (setup)
+        setup(bench);
+    ReadRow row = ReadMemoryRow();
+    row.afterReceive = [](ReadReportCycle &cycle) { cycle.results().append("stamp\r\n"); };
+
+    bench.run(row);
+
+    QCOMPARE(bench.afterHeading(row), lines);
+}
+
+// A command made for each address from the dialog's combos: the turbo adapter fixed once per
+// run, the channel as it stands at each address.
+void tst_ReadReportCycle::commandPerAddressWithRunState()
+{
+    ReadBench bench;
+    bench.useSerial();
+    bench.select("01,02,", 2);
+    bench.sign.setRelayAnswer("01", "G0A03", "Fv", "Ev11111111");
+    bench.sign.setRelayAnswer("02", "G0A04", "Fv", "Ev22222222");
+    FakeReadControls controls;
+    controls.combos = {{QStringLiteral("cboTATurbo"), QStringLiteral("10")},
+                       {QStringLiteral("cboTAChannel"), QStringLiteral("03")}};
+    QObject::connect(&bench.sign, &FakeSign::packetReceived, &bench.link, [&controls] {
+        controls.combos[QStringLiteral("cboTATurbo")] = QStringLiteral("18");
+        controls.combos[QStringLiteral("cboTAChannel")] = QStringLiteral("04");
+    });
+    const ReadRow row{
+        .heading = "Relayed Read",
+        .reply = RelayedAnswer("Ev", 8),
+        .decoder = [](const QByteArray &reply) { return reply.mid(reply.indexOf("Ev") + 2, 8) + "\r\n"; },
+        .routineName = QStringLiteral("RelayedRead"),
+        .commandName = "Relayed Read",
+        .commandFor =
+            [](ReadReportCycle &cycle, const QByteArray &) {
+                const QString turbo = QStringLiteral("turbo");
+                QVariantHash &state = cycle.runState();
+                if (!state.contains(turbo))
+                    state.insert(turbo, TurboField(cycle.controls()->comboText(QStringLiteral("cboTATurbo"))));
+                const QByteArray channel = cycle.controls()->comboText(QStringLiteral("cboTAChannel")).toLatin1();
+                return RelayCommand(RelayDevice::TurboAdapter, state.value(turbo).toByteArray() + channel, "Fv");
+            },
+    };
+
+    bench.run(row, &controls);
+
+    QCOMPARE(bench.sign.packets().size(), 2);
+    QCOMPARE(bench.sign.packets().at(0).command(), QByteArray("EU7G0A03Fv"));
+    QCOMPARE(bench.sign.packets().at(1).command(), QByteArray("EU7G0A04Fv"));
+    QCOMPARE(bench.afterHeading(row),
+             ResultLines::responseFrom("01") + "11111111\r\n" + ResultLines::responseFrom("02") + "22222222\r\n");
+
+    // The next run fixes the turbo adapter anew.
+    bench.sign.clearRecords();
+    bench.run(row, &controls);
+    QCOMPARE(bench.sign.packets().at(0).command(), QByteArray("EU7G1204Fv"));
+}
+
+void tst_ReadReportCycle::failureLineInPlaceOfTheCommandName()
+{
+    ReadBench bench;
+    bench.useSerial();
+    bench.sign.setAnswering("01", answering({}, QByteArray("junk\x04")));
+    bench.sign.setRegister("01", "#", "0100 0080");
+    ReadRow row = ReadMemoryRow();
+    row.failureLine = "Error occurred while sending Driver Board Info commands.";
+
+    bench.run(row);
+
+    QCOMPARE(bench.afterHeading(row), "\r\nError occurred while sending Driver Board Info commands."
+                                          + ResultLines::unrecognizable("01", "junk\x04"));
+    QVERIFY(bench.globals.gCancelFlag);
+}
+
+// A read's own failure report at 01 (its sub-read failed), after which the read goes on to
+// 02 unless the report set the flag.
+void tst_ReadReportCycle::failureReportOfASubRead_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<FailureReport>("report");
+    QTest::addColumn<bool>("silent01");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("box");
+
+    const QByteArray goesOn = "at 02\r\n";
+    const FailureReport driverFw{
+        .routine = QStringLiteral("ReadDriverFW"),
+        .line = "Error occurred while sending Read Driver FW command.",
+        .lineEndsWithCrLf = true,
+        .dumpLead = "Unrecognizable response for Read Driver FW",
+        .setsCancelFlag = false,
+    };
+    const auto unable = [](const QString &routine) {
+        return QStringLiteral("The software was unable to determine what was returned from the sign.\r\n\r\n")
+            + ErrorSite{QStringLiteral("frmRead"), routine}.generatedIn();
+    };
+    QTest::newRow("own lead, CR LF, no flag")
+        << 5 << driverFw << false
+        << "Error occurred while sending Read Driver FW command.\r\nUnrecognizable response for Read Driver FW\r\n"
+               "Response: " + memoryReply01Shown + "\r\n" + goesOn
+        << unable(QStringLiteral("ReadDriverFW"));
+    QTest::newRow("nothing to dump after silence")
+        << 5 << driverFw << true << "Error occurred while sending Read Driver FW command.\r\n" + goesOn
+        << unable(QStringLiteral("ReadDriverFW"));
+    QTest::newRow("standard lines on a new line, flag")
+        << 13
+        << FailureReport{.routine = QStringLiteral("UnitConfigRegister"),
+                         .line = "Error occurred while sending Other Options Register command.",
+                         .lineOnNewLine = true}
+        << false
+        << "\r\nError occurred while sending Other Options Register command."
+               + ResultLines::unrecognizable("01", memoryReply01)
+        << ErrorBoxText(platform::RunTimeError(13), {QStringLiteral("frmRead"), QStringLiteral("UnitConfigRegister")});
+    const FailureReport undecoded{.routine = QStringLiteral("GeneralInfo"),
+                                  .undecodedRoutine = QStringLiteral("DecodeGeneralInfo"),
+                                  .line = "Failed.",
+                                  .dumpReply = false};
+    QTest::newRow("error 5 names the undecoded routine")
+        << 5 << undecoded << false << QByteArray("Failed.") << unable(QStringLiteral("DecodeGeneralInfo"));
+    QTest::newRow("other errors name the routine")
+        << 6 << undecoded << false << QByteArray("Failed.")
+        << ErrorBoxText(platform::RunTimeError(6), {QStringLiteral("frmRead"), QStringLiteral("GeneralInfo")});
+}
+
+void tst_ReadReportCycle::failureReportOfASubRead()
+{
+    QFETCH(int, error);
+    QFETCH(FailureReport, report);
+    QFETCH(bool, silent01);
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, box);
+
+    ReadBench bench;
+    twoMemorySigns(bench);
+    if (silent01)
+        bench.sign.staySilent("01");
+    const ReadRow row = steppedRow([&](ReadReportCycle &cycle, const QByteArray &address) {
+        cycle.transact(address, "F#");
+        if (address == "01")
+            cycle.reportFailure(platform::RunTimeError(error), report);
+        else
+            cycle.results().append("at " + address + "\r\n");
+    });
+
+    bench.run(row);
+
+    QCOMPARE(bench.afterHeading(row), lines);
+    QCOMPARE(bench.globals.gCancelFlag, report.setsCancelFlag);
+    QCOMPARE(bench.results.caret(), bench.results.text().size());
+    const auto &shown = bench.services.prompter.messages;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, box);
+    QCOMPARE(shown.first().icon, error == 5 ? Prompter::Icon::Information : Prompter::Icon::Exclamation);
+}
+
+// The row's failure handler dumps the last reply of the address at hand, if it has one: not
+// one that a later exchange of the same address replaced by silence, nor one of the address
+// before.
+void tst_ReadReportCycle::failureDumpsOnlyTheCurrentReply_data()
+{
+    QTest::addColumn<QList<QByteArray>>("commands01");
+    QTest::addColumn<QList<QByteArray>>("commands02");
+    QTest::addColumn<QByteArray>("failsAt");
+    QTest::addColumn<QByteArray>("lines");
+
+    const QByteArray line = "Error occurred while sending Stepped Read command.";
+    QTest::newRow("the last reply") << QList<QByteArray>{"F#"} << QList<QByteArray>{} << QByteArray("01")
+                                    << line + ResultLines::unrecognizable("01", memoryReply01);
+    QTest::newRow("replaced by silence") << QList<QByteArray>{"F#", "F?"} << QList<QByteArray>{} << QByteArray("01")
+                                         << line;
+    QTest::newRow("not the address before's") << QList<QByteArray>{"F#"} << QList<QByteArray>{} << QByteArray("02")
+                                              << line;
+    QTest::newRow("the current address's")
+        << QList<QByteArray>{"F#"} << QList<QByteArray>{"F#"} << QByteArray("02")
+        << line + ResultLines::unrecognizable("02", FakeSign::framedReply("#", "1000 0010"));
+}
+
+void tst_ReadReportCycle::failureDumpsOnlyTheCurrentReply()
+{
+    QFETCH(QList<QByteArray>, commands01);
+    QFETCH(QList<QByteArray>, commands02);
+    QFETCH(QByteArray, failsAt);
+    QFETCH(QByteArray, lines);
+
+    ReadBench bench;
+    twoMemorySigns(bench);
+    const ReadRow row = steppedRow([&](ReadReportCycle &cycle, const QByteArray &address) {
+        for (const QByteArray &command : address == "01" ? commands01 : commands02)
+            cycle.transact(address, command);
+        if (address == failsAt)
+            platform::raise(platform::RunTimeError::TypeMismatch);
+    });
+
+    bench.run(row);
+
+    QCOMPARE(bench.afterHeading(row), lines);
+    QVERIFY(bench.globals.gCancelFlag);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadReportCycle)
