@@ -192,8 +192,7 @@ bool PosixSerialLine::open(const QString &devicePath, const LineSettings &settin
     const int descriptor = ::open(QFile::encodeName(devicePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         m_error = systemError(errno);
-        if (!m_keepLock)
-            dropLock();
+        dropLock(); // a device that does not open is not held for the run either
         return false;
     }
     m_descriptor = descriptor;

@@ -58,6 +58,12 @@ double Val(QByteArrayView text)
     return leadingNumber(text);
 }
 
+double ValIgnoringBlanks(QByteArray text)
+{
+    text.replace(' ', "").replace('\t', "").replace('\n', "");
+    return leadingNumber(text);
+}
+
 double Val(QStringView text)
 {
     std::string ascii;

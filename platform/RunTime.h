@@ -13,6 +13,9 @@ namespace platform {
 // sign, one too small 0.
 double Val(QByteArrayView text);
 double Val(QStringView text);
+// Val of a text whose blanks, tabs and line feeds are left out wherever they stand, as the
+// sign's temperature fields are read ("- 15" is -15).
+double ValIgnoringBlanks(QByteArray text);
 
 // Rounds to the nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);

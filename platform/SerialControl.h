@@ -112,6 +112,8 @@ public:
     // Every byte received since the last read (at most inputLimit), taken away; empty when the
     // port is closed.
     QByteArray input();
+    // Bytes received that input() has not yet handed out; 0 when the port is closed.
+    qint64 inputCount() const { return m_state == State::Closed ? 0 : m_input.size(); }
     // Bytes written but not yet sent; 0 when the port is closed.
     qint64 outputCount() const;
 

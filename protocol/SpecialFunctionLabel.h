@@ -48,8 +48,14 @@ inline constexpr char ColorTable[] = "C3";
 inline constexpr char CustomColorTable[] = "CX";
 // Read and write: test and run mode.
 inline constexpr char TestMode[] = "U2";
+// Read: the serial address register.
+inline constexpr char SerialAddressRegister[] = "U3";
 // Read and write: serial data code.
 inline constexpr char SerialData[] = "U4";
+// Read: the other options register.
+inline constexpr char OtherOptions[] = "U5";
+// Read: the unit dimming register.
+inline constexpr char UnitDimming[] = "UB";
 // Read and write: unit type.
 inline constexpr char UnitType[] = "UA";
 // Read: relayed to a device behind the sign, whose reply ends with EOT and no checksum.

@@ -17,10 +17,9 @@ constexpr char EOT = 0x04;
 
 // The Fahrenheit text of four characters of Celsius (blanks inside the number ignored);
 // nothing when the value does not fit a 16-bit whole number.
-std::optional<QByteArray> internalReading(QByteArray celsius)
+std::optional<QByteArray> internalReading(const QByteArray &celsius)
 {
-    celsius.replace(' ', "").replace('\t', "").replace('\n', "");
-    const double fahrenheit = platform::roundHalfEven(9.0 / 5.0 * platform::Val(celsius) + 32.0);
+    const double fahrenheit = platform::roundHalfEven(9.0 / 5.0 * platform::ValIgnoringBlanks(celsius) + 32.0);
     if (!(fahrenheit >= std::numeric_limits<qint16>::min() && fahrenheit <= std::numeric_limits<qint16>::max()))
         return std::nullopt;
     return FahrenheitText(qint16(fahrenheit));

@@ -32,13 +32,6 @@ bool anySet(const ReadDialogControls &controls, const QStringList &boxes)
 
 } // namespace
 
-void ReportReadNotAvailable(ResultsBox &results, const QByteArray &heading)
-{
-    ReadReportCycle::AppendHeading(results, heading);
-    results.append("\r\nThis read is not available in this version of Diagnostics.\r\n");
-    results.moveCaretToEnd();
-}
-
 ReadDispatcher::ReadDispatcher(DiagnosticsContext &context, ReadDialogControls &controls, ResultsBox &results)
     : m_context(context), m_controls(controls), m_results(results)
 {
@@ -105,11 +98,9 @@ ReadDispatcher::End ReadDispatcher::walkTable()
                     return End::RelayMissing;
                 }
             }
-            if (runs && row.read) {
+            if (runs) {
                 ReadReportCycle cycle(m_context, row.read(), m_results, &m_controls);
                 cycle.run();
-            } else if (runs) {
-                ReportReadNotAvailable(m_results, row.heading);
             }
         }
         // After every row, so that a Stop during any read ends the sequence without "Done".

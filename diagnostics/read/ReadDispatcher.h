@@ -32,7 +32,4 @@ private:
     bool m_running = false;
 };
 
-// The results of a read this version cannot send yet: its heading and a line that says so.
-void ReportReadNotAvailable(ResultsBox &results, const QByteArray &heading);
-
 } // namespace diagnostics

@@ -20,7 +20,7 @@ enum class ReadGate {
 struct ReadTableRow {
     QStringList boxes;   // the row runs when one of them is set (at most one tab each)
     QByteArray heading;  // the read's heading
-    const ReadRow &(*read)() = nullptr; // nullptr: this version cannot send the read yet
+    const ReadRow &(*read)() = nullptr;
     ReadGate gate = ReadGate::None;
 };
 

@@ -147,9 +147,8 @@ void frmConfigureModem::cmdConfigureModem_Click()
             break;
         }
     } catch (const platform::RunTimeError &error) {
-        const ErrorSite site{QStringLiteral("frmConfigureModem"), QStringLiteral("cmdConfigureModem_Click")};
-        tell(m_context.prompter, QString::number(error.number()) + QStringLiteral("\r\n") + error.description()
-                 + QStringLiteral("\r\n\r\n") + site.generatedIn(),
+        tell(m_context.prompter,
+             ErrorBoxText(error, {QStringLiteral("frmConfigureModem"), QStringLiteral("cmdConfigureModem_Click")}),
              Prompter::Icon::Critical);
     }
 }

@@ -29,6 +29,7 @@ struct AutoDetectBench {
     diagnostics::Globals &globals = services.globals;
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
+    SerialLineClosedFirst closeFirst{services.context.link.SaxComm1()};
     LineTraffic traffic{sign, link};
     QTimer mover;
     QElapsedTimer heldSince;

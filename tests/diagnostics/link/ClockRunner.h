@@ -29,18 +29,29 @@ inline void advanceToNextTimer(fixtures::ManualClock &clock, qint64 step, const 
 
 namespace clockrunner {
 
+inline constexpr qint64 SettleAfterTimerMs = 20;
+
 inline void run(fixtures::ManualClock &clock, QObject *owner, qint64 step, std::function<bool()> when,
                 bool toNextTimer)
 {
     auto *mover = new QTimer(owner);
     auto heldSince = std::make_shared<QElapsedTimer>();
-    QObject::connect(mover, &QTimer::timeout, owner, [&clock, step, when, heldSince, toNextTimer] {
+    auto timerFiredAt = std::make_shared<QElapsedTimer>();
+    QObject::connect(mover, &QTimer::timeout, owner, [&clock, step, when, heldSince, timerFiredAt, toNextTimer] {
         if (when()) {
             heldSince->invalidate();
-            if (toNextTimer)
-                advanceToNextTimer(clock, step, when);
-            else
+            if (!toNextTimer) {
                 clock.advance(step);
+                return;
+            }
+            const std::optional<qint64> due = clock.nextDue();
+            // A timer that just fired has woken code that may not have run yet: one more
+            // step now would pass time it has not waited.
+            if (!due && timerFiredAt->isValid() && !timerFiredAt->hasExpired(SettleAfterTimerMs))
+                return;
+            advanceToNextTimer(clock, step, when);
+            if (due && clock.elapsedMs() >= *due)
+                timerFiredAt->start();
         } else if (heldSince->isValid() && heldSince->hasExpired(1000)) {
             heldSince->invalidate();
             clock.advance(step);
@@ -100,8 +111,11 @@ public:
     {
         if (m_sent > m_sign.tcpTraffic().in)
             return false;
-        return m_socket.State() != diagnostics::DevIzud::StateConnected
-               || m_sign.tcpTraffic().out - m_signWroteBefore <= m_received - m_receivedBefore;
+        if (m_socket.State() != diagnostics::DevIzud::StateConnected)
+            return true;
+        // What arrived stays on its way until the code takes it from the socket.
+        return m_socket.BytesReceived() == 0
+               && m_sign.tcpTraffic().out - m_signWroteBefore <= m_received - m_receivedBefore;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
+#include "diagnostics/link/SignLink.h"
 #include "platform/SettingsStore.h"
 #include "tests/fixtures/ManualClock.h"
 #include "tests/fixtures/ScriptedPrompter.h"
@@ -42,3 +43,18 @@ struct LinkTestServices {
         context.tickDisableLog = [this] { ++disableLogTicks; };
     }
 };
+
+// Put right after a test's fake sign (or modem), so that it is destroyed first: it closes the
+// link's serial line and lets go of the device's lock file while the sign's pseudo-terminal
+// still stands. The other way round, the kernel could hand that terminal's number to another
+// test process, whose open would find the name still locked by this one.
+struct SerialLineClosedFirst {
+    platform::SerialControl &line;
+    ~SerialLineClosedFirst()
+    {
+        if (line.line()->isOpen())
+            line.line()->close(); // as the control's own end does: no hang-up on the way out
+        line.keepDeviceLocked(false);
+    }
+};
+

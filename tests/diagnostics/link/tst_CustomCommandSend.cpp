@@ -82,6 +82,7 @@ struct Bench {
     Globals &globals = services.globals;
     SignLink &link = services.context.link;
     PrintableSign sign{services.clock};
+    SerialLineClosedFirst closeFirst{link.SaxComm1()};
     ResultsBox results;
 
     void useSerial(const QString &device)

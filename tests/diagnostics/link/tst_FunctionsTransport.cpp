@@ -44,6 +44,7 @@ struct Bench {
     // Clock time at which the sign took in the last packet; -1 before.
     qint64 packetAt = -1;
     std::unique_ptr<fixtures::FakeModem> modem;
+    SerialLineClosedFirst closeFirst{link.SaxComm1()};
 
     // When the sign wrote the latest piece of a reply sent in pieces (-1: none yet).
     qint64 latestPieceAt(qsizetype total, qsizetype pieceSize, qint64 pauseMs) const
@@ -532,6 +533,7 @@ void tst_FunctionsTransport::dialSendsTheInitialisationText()
     QFETCH(QByteArray, dialled);
     Bench bench;
     fixtures::FakeModem modem(&bench.sign);
+    SerialLineClosedFirst closeFirst{bench.link.SaxComm1()};
     QVERIFY(modem.start());
     bench.link.chooseModem();
     bench.globals.gModemComPort = modem.path();

@@ -27,6 +27,7 @@ struct ReadBench {
     diagnostics::Globals &globals = services.globals;
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
+    SerialLineClosedFirst closeFirst{link.SaxComm1()};
     diagnostics::ResultsBox &results = services.readResults;
     LineTraffic traffic{sign, link};
 

@@ -1,4 +1,5 @@
 #include "ReadBench.h"
+#include "ReadRowChecks.h"
 
 #include "diagnostics/read/ClockReads.h"
 
@@ -6,6 +7,8 @@
 
 using namespace diagnostics;
 using fixtures::FakeSign;
+
+using readchecks::from01;
 
 namespace {
 
@@ -23,11 +26,6 @@ const ReadRow &rowNamed(const QByteArray &name)
 QByteArray labelOf(const ReadRow &row)
 {
     return row.command.mid(1);
-}
-
-QByteArray response01(const QByteArray &lines)
-{
-    return ResultLines::responseFrom("01") + lines;
 }
 
 } // namespace
@@ -51,7 +49,7 @@ void tst_ClockReads::replyToLines_data()
     QTest::addColumn<QByteArray>("lines");
 
     auto add = [](const char *name, const char *read, const QByteArray &data, const QByteArray &lines) {
-        QTest::newRow(name) << QByteArray(read) << data << QByteArray() << QByteArray() << response01(lines);
+        QTest::newRow(name) << QByteArray(read) << data << QByteArray() << QByteArray() << from01(lines);
     };
     add("date 12/31/18", "date", "123118", "Date is 12/31/18\r\n");
     add("time 13:05", "time", "1305", "Time is 1:05 PM\r\n");
@@ -70,7 +68,7 @@ void tst_ClockReads::replyToLines_data()
     add("dim 6C FF", "dim", "6CFF", "Dimming On: Always\r\n");
 
     QTest::newRow("junk before the prefix") << QByteArray("time") << QByteArray("1305") << QByteArray("\x01zzE", 4)
-                                            << QByteArray() << response01("Time is 1:05 PM\r\n");
+                                            << QByteArray() << from01("Time is 1:05 PM\r\n");
     const QByteArray time13 = FakeSign::framedReply(" ", "1305") + 'x';
     QTest::newRow("time of 13 characters") << QByteArray("time") << QByteArray() << QByteArray() << time13
                                            << ResultLines::unrecognizable("01", time13);

@@ -1,4 +1,5 @@
 #include "ReadBench.h"
+#include "ReadRowChecks.h"
 
 #include "diagnostics/read/MemoryStatusReads.h"
 
@@ -7,12 +8,9 @@
 using namespace diagnostics;
 using fixtures::FakeSign;
 
-namespace {
+using readchecks::from01;
 
-QByteArray response01(const QByteArray &lines)
-{
-    return ResultLines::responseFrom("01") + lines;
-}
+namespace {
 
 } // namespace
 
@@ -36,25 +34,25 @@ void tst_MemoryStatusReads::replyToLines_data()
     QTest::addColumn<QByteArray>("lines");
 
     QTest::newRow("pool 8000 7FFF") << QByteArray("memory") << QByteArray("#") << QByteArray("8000 7FFF")
-                                    << response01("TOTAL memory is 32768 bytes\r\nFREE memory is 32767 bytes\r\n");
+                                    << from01("TOTAL memory is 32768 bytes\r\nFREE memory is 32767 bytes\r\n");
     QTest::newRow("pool FFFF ffff") << QByteArray("memory") << QByteArray("#") << QByteArray("FFFF ffff")
-                                    << response01("TOTAL memory is 65535 bytes\r\nFREE memory is 65535 bytes\r\n");
+                                    << from01("TOTAL memory is 65535 bytes\r\nFREE memory is 65535 bytes\r\n");
     QTest::newRow("pool fields that are no number") << QByteArray("memory") << QByteArray("#")
                                                     << QByteArray("G000 1x00")
-                                                    << response01("TOTAL memory is 0 bytes\r\nFREE memory is 1 bytes\r\n");
+                                                    << from01("TOTAL memory is 0 bytes\r\nFREE memory is 1 bytes\r\n");
 
     const char *parity = "Parity error (not even parity)\r\n";
     const char *framing = "Bit framing error (incorrect baud rate)\r\n";
     QTest::newRow("status A: bit 0, bit 6 ignored") << QByteArray("serial") << QByteArray("*") << QByteArray("A")
-                                                    << response01(parity + QByteArray("\r\n"));
+                                                    << from01(parity + QByteArray("\r\n"));
     QTest::newRow("status 3: bits 0 and 1") << QByteArray("serial") << QByteArray("*") << QByteArray("\x03")
-                                            << response01(parity + QByteArray(framing) + "\r\n");
+                                            << from01(parity + QByteArray(framing) + "\r\n");
     QTest::newRow("status 64: no error") << QByteArray("serial") << QByteArray("*") << QByteArray("@")
-                                         << response01("NO serial error\r\n");
+                                         << from01("NO serial error\r\n");
     QTest::newRow("status 128: nothing") << QByteArray("serial") << QByteArray("*") << QByteArray("\x80")
-                                         << response01("\r\n");
+                                         << from01("\r\n");
     QTest::newRow("status 63: all six") << QByteArray("serial") << QByteArray("*") << QByteArray("?")
-                                        << response01(parity + QByteArray(framing)
+                                        << from01(parity + QByteArray(framing)
                                                       + "Serial timeout (timeout period exceeded)\r\n"
                                                         "Insufficient serial buffer space (overflow)\r\n"
                                                         "Serial Checksum Error\r\n"
@@ -65,7 +63,7 @@ void tst_MemoryStatusReads::replyToLines_data()
     const QByteArray dump = FakeSign::framedReply("%", dumpData);
     QTest::newRow("dump with control bytes")
         << QByteArray("dump") << QByteArray("%") << dumpData
-        << response01(dump + "\r\n\r\ncopy of memory dump with converted unprintable characters:\r\nE%a[00][0D][0A][20]b[03]"
+        << from01(dump + "\r\n\r\ncopy of memory dump with converted unprintable characters:\r\nE%a[00][0D][0A][20]b[03]"
                       + dump.mid(9, 4) + "[04]\r\n");
 }
 

@@ -22,10 +22,8 @@ const QByteArray time01 = ResultLines::responseFrom("01") + "Time is 1:05 PM\r\n
 const QByteArray done = "\r\nDone\r\n";
 const QByteArray canceled = "\r\nRead Information Commands Canceled\r\n";
 
-QByteArray notAvailable(const QByteArray &heading)
-{
-    return ReadBench::heading(heading) + "\r\nThis read is not available in this version of Diagnostics.\r\n";
-}
+const QByteArray signSize01 = ReadBench::heading("Read Sign Size Register") + ResultLines::responseFrom("01")
+                              + "Sign Size =  96 Columns by  16 Rows\r\n";
 
 // A serial bench whose sign 01 answers the memory pool, the date and the time, with the
 // daily log started.
@@ -41,6 +39,7 @@ struct Dispatch {
         bench.sign.setRegister("01", "#", "8000 7FFF");
         bench.sign.setRegister("01", ";", "122526");
         bench.sign.setRegister("01", " ", "1305");
+        bench.sign.setRegister("01", "U1", "00600010");
     }
     void tick(std::initializer_list<const char *> boxes)
     {
@@ -198,7 +197,7 @@ void tst_ReadDispatcher::relayCombos()
 
     QCOMPARE(d.messages(), QStringList{message});
     QCOMPARE(d.controls.focused, focus);
-    QCOMPARE(d.bench.results.text(), notAvailable("Read Sign Size Register"));
+    QCOMPARE(d.bench.results.text(), signSize01);
     QCOMPARE(d.controls.buttons.last(), true);
     QCOMPARE(d.logEntries(), 1);
 }
@@ -250,7 +249,7 @@ void tst_ReadDispatcher::oneLogWriteOnEveryWayOut_data()
     QTest::newRow("done") << QStringLiteral("chkDate") << false << done;
     QTest::newRow("port error: canceled") << QStringLiteral("chkTime") << false << canceled;
     QTest::newRow("relay combo missing") << QStringLiteral("chkTurboFW") << false
-                                         << QByteArray("not available in this version of Diagnostics.\r\n");
+                                         << QByteArray("Sign Size =  96 Columns by  16 Rows\r\n");
     QTest::newRow("error escaping a read") << QStringLiteral("chkSerialAddress") << false
                                            << QByteArray("Error occurred while processing Send Click.");
     QTest::newRow("logging disabled") << QStringLiteral("chkDate") << true << done;

@@ -250,6 +250,7 @@ void tst_ReadReportCycle::silentSignWithTheClockStandingStillEndsAtTheDeadline()
 {
     LinkTestServices services;
     FakeSign sign{&services.clock};
+    SerialLineClosedFirst closeFirst{services.context.link.SaxComm1()};
     QVERIFY(sign.startPty());
     QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
     services.globals.gSerialComPort = QStringLiteral("COM3");

@@ -29,6 +29,7 @@ struct ActionBench {
     diagnostics::Globals &globals = services.globals;
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
+    SerialLineClosedFirst closeFirst{services.context.link.SaxComm1()};
     Route route = Route::Serial;
     int &mainButtonsEnabled = services.mainButtons.enabled;
     LineTraffic traffic{sign, link};

@@ -33,6 +33,7 @@ struct SelectAddressesBench {
     diagnostics::Globals &globals = services.globals;
     diagnostics::SignLink &link = services.context.link;
     fixtures::FakeSign sign{&services.clock};
+    SerialLineClosedFirst closeFirst{services.context.link.SaxComm1()};
     int &mainButtonsEnabled = services.mainButtons.enabled;
     LineTraffic traffic{sign, link};
 

@@ -49,6 +49,7 @@ struct Bench {
     FakeSign sign{&services.clock};
     int &mainButtonsEnabled = services.mainButtons.enabled;
     std::unique_ptr<fixtures::FakeModem> modem;
+    SerialLineClosedFirst closeFirst{services.context.link.SaxComm1()};
 
     Bench()
     {

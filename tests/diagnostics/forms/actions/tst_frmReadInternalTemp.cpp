@@ -41,6 +41,7 @@ struct Bench {
     Globals &globals = services.globals;
     SignLink &link = services.context.link;
     FakeSign sign{&services.clock};
+    SerialLineClosedFirst closeFirst{services.context.link.SaxComm1()};
     int &mainButtonsEnabled = services.mainButtons.enabled;
 
     Bench()

@@ -297,6 +297,7 @@ void tst_frmDiagnostics::closeDuringARunWaitsForItsEnd()
 {
     Main main;
     fixtures::FakeSign sign(&main.services.clock);
+    SerialLineClosedFirst closeFirst{main.services.context.link.SaxComm1()};
     QVERIFY(sign.startPty());
     QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
     main.store(key::CommunicationMethod, u"1"_qs);
@@ -495,6 +496,7 @@ void tst_frmDiagnostics::connectModem()
     Main main;
     fixtures::FakeSign sign(&main.services.clock);
     fixtures::FakeModem modem(&sign);
+    SerialLineClosedFirst closeFirst{main.services.context.link.SaxComm1()};
     QVERIFY(modem.start());
     main.store(key::CommunicationMethod, u"3"_qs);
     main.store(key::ModemComPort, modem.path());

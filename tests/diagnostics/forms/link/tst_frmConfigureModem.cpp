@@ -154,6 +154,7 @@ void tst_frmConfigureModem::refusesEmptyFields()
     Bench bench;
     fixtures::FakeSign sign(&bench.services.clock);
     fixtures::FakeModem modem(&sign);
+    SerialLineClosedFirst closeFirst{bench.link.SaxComm1()};
     QVERIFY(modem.start());
     QVERIFY(fixtures::mapComPort(3, modem.path()));
     const auto window = bench.window();
@@ -177,6 +178,7 @@ void tst_frmConfigureModem::modemThatAnswersOkIsConfigured()
     Bench bench;
     fixtures::FakeSign sign(&bench.services.clock);
     fixtures::FakeModem modem(&sign);
+    SerialLineClosedFirst closeFirst{bench.link.SaxComm1()};
     QVERIFY(modem.start());
     QVERIFY(fixtures::mapComPort(3, modem.path()));
     const auto window = bench.window();
@@ -261,6 +263,7 @@ void tst_frmConfigureModem::portThatCannotBeUsed()
     Bench bench;
     QVERIFY(fixtures::mapComPort(5, bench.deviceFile(QStringLiteral("notaline"))));
     fixtures::FakeSign sign(&bench.services.clock);
+    SerialLineClosedFirst closeFirst{bench.link.SaxComm1()};
     if (heldOpen) {
         QVERIFY(sign.startPty());
         QVERIFY(fixtures::mapComPort(6, sign.ptyPath()));

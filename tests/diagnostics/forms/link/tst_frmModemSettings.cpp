@@ -191,6 +191,7 @@ void tst_frmModemSettings::okResetsTheModemDisplayWhenNoLineIsUp()
     Bench bench;
     fixtures::FakeSign sign(&bench.services.clock);
     fixtures::FakeModem modem(&sign);
+    SerialLineClosedFirst closeFirst{bench.link.SaxComm1()};
     QVERIFY(modem.start());
     if (lineUp) {
         platform::SerialControl &port = bench.link.SaxComm1();

@@ -77,6 +77,7 @@ private slots:
     void oneTabAtATime_data();
     void oneTabAtATime();
     void sendRunsTheTickedReadsInTableOrder();
+    void controllerAndRelayedReadsFromOneTab();
     void stopDuringTheSecondOfThreeReads_data();
     void stopDuringTheSecondOfThreeReads();
     void closeGivesTheMainButtonsBack();
@@ -198,6 +199,36 @@ void tst_frmRead::sendRunsTheTickedReadsInTableOrder()
     QVERIFY(child<QPushButton>(window, "cmdClose")->isEnabled());
     QCOMPARE(bench.logEntries(), 1);
     QVERIFY(bench.log().endsWith(text + "\r\n")); // the window's own results are what is logged
+}
+
+// Register, colour and relayed reads of one tab, ticked out of order: they run in the table's
+// order, the turbo adapter's firmware through the channel and adapter its combos name.
+void tst_frmRead::controllerAndRelayedReadsFromOneTab()
+{
+    Bench bench;
+    bench.read.sign.setRegister("01", "U1", "00600010");
+    bench.read.sign.setRegister("01", "C", "1");
+    bench.read.sign.setRelayAnswer("01", "G0A03", "Fv", "EvTA010001");
+    frmRead window{bench.read.context};
+    window.show();
+    child<QTabWidget>(window, "SSTab1")->setCurrentIndex(2);
+    for (const char *box : {"chkTurboFW", "chk4420ColorCorrection", "chk4420SignSize"})
+        child<QCheckBox>(window, box)->click();
+    child<QComboBox>(window, "cboTAChannel")->setCurrentText(QStringLiteral("03"));
+    child<QComboBox>(window, "cboTATurbo")->setCurrentText(QStringLiteral("10"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdSend"), Qt::LeftButton);
+
+    QCOMPARE(bench.commandsSent(), (QList<QByteArray>{"FU1", "FC", "EU7G0A03Fv"}));
+    const QByteArray text = window.results().text();
+    const QByteArray lines[] = {"Sign Size =  96 Columns by  16 Rows\r\n", "Color Correction: RGB\r\n",
+                                "Turbo Adapter FW: TA010001\r\n"};
+    qsizetype at = 0;
+    for (const QByteArray &line : lines) {
+        const qsizetype found = text.indexOf(line, at);
+        QVERIFY2(found > at, line.constData());
+        at = found;
+    }
+    QVERIFY(text.endsWith(done));
 }
 
 void tst_frmRead::stopDuringTheSecondOfThreeReads_data()
