@@ -1,0 +1,111 @@
+#include "diagnostics/configure/ConfigureDispatch.h"
+
+#include "diagnostics/configure/ConfigureRun.h"
+#include "diagnostics/configure/ConfigureStatus.h"
+#include "diagnostics/configure/TimeFormatWrite.h"
+#include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/ResultsBox.h"
+
+#include "platform/Prompter.h"
+
+namespace diagnostics {
+
+void CommandNotAvailable(ConfigureRun &run)
+{
+    AppendStatusLine(run.status(), "This command is not available in this version of Diagnostics.");
+}
+
+namespace {
+
+using Command = std::function<void(ConfigureRun &)>;
+
+ConfigureCommand row(const char *option, int index, const char *method, int argument, Command command)
+{
+    return {ControlName(option, index), QString::fromLatin1(method), argument, std::move(command)};
+}
+
+QList<ConfigureCommand> buildCommands()
+{
+    const Command later = CommandNotAvailable;
+    QList<ConfigureCommand> rows{
+        row("optSetDate", -1, "SetDate", 0, later),
+        row("optSetTime", -1, "SetTime", 0, later),
+        row("optSetDimTime", -1, "SetDimTime", 0, later),
+        row("optTimeFormat", -1, "SetTimeFormat", 0, SetTimeFormat),
+        row("optChangeAdrs", -1, "ChangeAddress", 0, later),
+        row("optSetIp", -1, "SetIP", 0, later),
+        row("optSetMAC", -1, "SetMAC", 0, later),
+        row("optSetTcpPort", -1, "SetPORT", 0, later),
+        row("optSetUdpPort", -1, "SetPORT", -1, later),
+    };
+    const auto basicTab = [&](int index) {
+        rows.append(row("optSetUnit", index, "SetUnit", index, later));
+        rows.append(row("optSetDimLevel", index, "SetDimLevel", index, later));
+        rows.append(row("optSetTempOffset", index, "SetTempOffset", index, later));
+        rows.append(row("optHelioxTempOffset", index, "HelioxTempOffset", index, later));
+        if (index > 0)
+            rows.append(row("optClearRunFileTime", index, "ClearFileRunTime", 0, later));
+    };
+    basicTab(0);
+    basicTab(1);
+    rows.append(row("optClearFlash", 0, "ClearFlash", 0, later));
+    rows.append(row("optLightSensorReset", 0, "LightSensorReset", 0, later));
+    rows.append(row("optSetLightAdrs", 0, "SetLightSensorAddress", 0, later));
+    rows.append(row("optIdleMode", 0, "SetIdleMode", 0, later));
+    rows.append(row("optSetColorCorrection", 0, "SetColorCorrection", 0, later));
+    rows.append(row("optSetColorTable", 0, "SetColorTable", 0, later));
+    rows.append(row("optSetCustomColorTable", 0, "SetCustomColorTable", 0, later));
+    rows.append(row("optSetUnitType", 0, "SetUnitType", 0, later));
+    basicTab(2);
+    // The Wexmoor/Kelvane advanced tab tests Set Unit Type before Idle Mode.
+    rows.append(row("optClearFlash", 1, "ClearFlash", 0, later));
+    rows.append(row("optLightSensorReset", 1, "LightSensorReset", 0, later));
+    rows.append(row("optSetLightAdrs", 1, "SetLightSensorAddress", 1, later));
+    rows.append(row("optSetUnitType", 1, "SetUnitType", 1, later));
+    rows.append(row("optIdleMode", 1, "SetIdleMode", 1, later));
+    rows.append(row("optSetColorCorrection", 1, "SetColorCorrection", 1, later));
+    rows.append(row("optSS_SN", -1, "SetSerialNumber", 0, later));
+    return rows;
+}
+
+} // namespace
+
+const QList<ConfigureCommand> &ConfigureCommands()
+{
+    static const QList<ConfigureCommand> rows = buildCommands();
+    return rows;
+}
+
+void ConfigureSend(DiagnosticsContext &context, ConfigureControls &controls)
+{
+    context.globals.gCancelFlag = false;
+    context.globals.gComPortError = false;
+    if (context.mainResults)
+        context.mainResults->clear();
+    controls.setSendAndCloseEnabled(false);
+    controls.setSelectAddressEnabled(false);
+    if (context.link.optTCPIP())
+        context.link.MakeTcpipConnection();
+
+    bool ran = false;
+    for (const ConfigureCommand &command : ConfigureCommands()) {
+        if (!controls.isSelected(command.option))
+            continue;
+        ConfigureRun run(context, controls);
+        command.run(run);
+        ran = true;
+        break;
+    }
+    if (!ran)
+        context.prompter.message(QStringLiteral("You do not have any configure commands selected."),
+                                 platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Information,
+                                 QStringLiteral("Diagnostics"));
+
+    controls.setSendAndCloseEnabled(true);
+    const bool namesItsOwnSign = controls.isSelected(ControlName("optChangeAdrs"))
+                              || controls.isSelected(ControlName("optSetLightAdrs", 0))
+                              || controls.isSelected(ControlName("optSetLightAdrs", 1));
+    controls.setSelectAddressEnabled(!namesItsOwnSign);
+}
+
+} // namespace diagnostics

@@ -1,0 +1,108 @@
+#include "diagnostics/configure/WriteVerifyCycle.h"
+
+#include "diagnostics/configure/ConfigureLink.h"
+#include "diagnostics/configure/ConfigureRun.h"
+#include "diagnostics/configure/ConfigureStatus.h"
+#include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/ResultsBox.h"
+
+#include "platform/Clock.h"
+#include "platform/RunTimeError.h"
+
+namespace diagnostics {
+
+ReplyVerdict JudgeReply(const QByteArray &reply, bool failed, const QByteArray &prefix, qsizetype length,
+                        qsizetype &prefixAt)
+{
+    prefixAt = reply.indexOf(prefix);
+    if (reply.isEmpty() && !failed)
+        return ReplyVerdict::Empty;
+    if (failed || reply.contains("error"))
+        return ReplyVerdict::Failure;
+    if (prefixAt >= 0 && reply.contains('\x04') && reply.size() - prefixAt == length)
+        return ReplyVerdict::Valid;
+    return ReplyVerdict::Unrecognizable;
+}
+
+namespace {
+
+void standardVerdict(ConfigureRun &run, const WriteVerifySettings &settings, const QByteArray &address,
+                     const QByteArray &reply, bool failed)
+{
+    qsizetype prefixAt = -1;
+    switch (JudgeReply(reply, failed, settings.replyPrefix, settings.replyLength, prefixAt)) {
+    case ReplyVerdict::Empty:
+        AppendStatusLine(run.status(), "No response from address " + address);
+        return;
+    case ReplyVerdict::Failure:
+        AppendStatusLine(run.status(), reply);
+        return;
+    case ReplyVerdict::Valid:
+        AppendResponse(run.status(), address, settings.report(settings, reply.mid(prefixAt)));
+        return;
+    case ReplyVerdict::Unrecognizable:
+        AppendUnrecognizable(run.status(), address, reply);
+        return;
+    }
+}
+
+// True when a Stop was found: the flag is cleared and the cancel text ends the command.
+bool stopped(ConfigureRun &run, const WriteVerifySettings &settings)
+{
+    if (!run.context.globals.gCancelFlag)
+        return false;
+    run.context.globals.gCancelFlag = false;
+    AppendStatusLine(run.status(), settings.cancelText);
+    return true;
+}
+
+void cycle(ConfigureRun &run, WriteVerifySettings &settings)
+{
+    if (settings.prepare && !settings.prepare(settings))
+        return;
+    WriteStatusHeading(run.status(), settings.title);
+
+    if (run.context.addresses.allAddresses) {
+        if (!WriteOnChosenLink(run, ConfigureFrame(run, "00", 'E', settings.writeLabel, settings.writeData)))
+            return;
+        AppendStatusLine(run.status(), settings.broadcastLine);
+        AppendStatusLine(run.status(), settings.broadcastNote);
+        AppendStatusLine(run.status(), "Done");
+        return;
+    }
+
+    const qint16 limit = run.context.globals.gNumberOfAdrs;
+    const QList<QByteArray> addresses = run.context.addressWalk(AddressSelection::Kind::Command);
+    for (qint16 counter = 1; counter <= limit; ++counter) {
+        if (stopped(run, settings))
+            return;
+        if (counter > addresses.size())
+            throw platform::RunTimeError(platform::RunTimeError::InvalidArgument);
+        const QByteArray &address = addresses[counter - 1];
+        run.address = address;
+        if (!WriteOnChosenLink(run, ConfigureFrame(run, address, 'E', settings.writeLabel, settings.writeData)))
+            return;
+        AppendStatusLine(run.status(), "Address " + address + settings.addressLineTail);
+        run.context.clock.sleep(settings.pauseMs);
+        if (settings.stopAfterPause && stopped(run, settings))
+            return;
+        const std::optional<ConfigureReply> reply = ReadOnChosenLink(run, ConfigureFrame(run, address, 'F', settings.readLabel));
+        if (!reply)
+            return;
+        run.reply = reply->text;
+        if (settings.judge)
+            settings.judge(run, address, reply->text, reply->failed);
+        else
+            standardVerdict(run, settings, address, reply->text, reply->failed);
+    }
+    AppendStatusLine(run.status(), "Done");
+}
+
+} // namespace
+
+void RunWriteVerifyCycle(ConfigureRun &run, WriteVerifySettings settings)
+{
+    GuardedCommand(run, settings.routine, settings.errorPhrase, [&] { cycle(run, settings); });
+}
+
+} // namespace diagnostics
