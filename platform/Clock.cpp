@@ -70,9 +70,12 @@ void SystemClock::sleep(qint64 ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void waitForEvents()
+void waitForEvents(UserInput input)
 {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QEventLoop::ProcessEventsFlags flags = QEventLoop::WaitForMoreEvents;
+    if (input == UserInput::HeldBack)
+        flags |= QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(flags);
 }
 
 void pumpPendingEvents()
@@ -80,14 +83,15 @@ void pumpPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void pumpEventsFor(Clock &clock, qint64 ms)
+void pumpEventsFor(Clock &clock, qint64 ms, UserInput input)
 {
     auto timer = clock.createTimer();
     timer->setSingleShot(true);
     bool elapsed = false;
     QObject::connect(timer.get(), &ClockTimer::timeout, [&elapsed] { elapsed = true; });
     timer->start(ms);
-    pumpEventsUntil([&elapsed] { return elapsed; });
+    while (!elapsed)
+        waitForEvents(input);
 }
 
 } // namespace platform

@@ -56,13 +56,17 @@ private:
 template <typename Done>
 void pumpEventsUntil(Done done);
 
+// Whether a wait takes the user's clicks and keys as they come, or holds them back until it
+// is over (the window still paints and timers still run).
+enum class UserInput { Taken, HeldBack };
+
 // Lets the events run for `ms` of the clock's time.
-void pumpEventsFor(Clock &clock, qint64 ms);
+void pumpEventsFor(Clock &clock, qint64 ms, UserInput input = UserInput::Taken);
 
 // One pass over the pending events, without waiting.
 void pumpPendingEvents();
 
-void waitForEvents(); // blocks until at least one event was handled
+void waitForEvents(UserInput input = UserInput::Taken); // blocks until at least one event was handled
 
 template <typename Done>
 void pumpEventsUntil(Done done)
