@@ -83,7 +83,10 @@ void cycle(ConfigureRun &run, WriteVerifySettings &settings)
         if (!WriteOnChosenLink(run, ConfigureFrame(run, address, 'E', settings.writeLabel, settings.writeData)))
             return;
         AppendStatusLine(run.status(), "Address " + address + settings.addressLineTail);
-        run.context.clock.sleep(settings.pauseMs);
+        if (settings.waitAfterWrite)
+            settings.waitAfterWrite(run);
+        else
+            run.context.clock.sleep(settings.pauseMs);
         if (settings.stopAfterPause && stopped(run, settings))
             return;
         const std::optional<ConfigureReply> reply = ReadOnChosenLink(run, ConfigureFrame(run, address, 'F', settings.readLabel));

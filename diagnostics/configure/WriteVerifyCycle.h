@@ -44,6 +44,8 @@ struct WriteVerifySettings {
     QByteArray addressLineTail;
 
     int pauseMs = 500;          // between the write and the read-back; blocks the window
+    // In place of the pause, for a command whose signs restart after the write (RebootWait).
+    std::function<void(ConfigureRun &)> waitAfterWrite;
     bool stopAfterPause = true; // Stop is also looked at after the pause, before the read-back
 
     QByteArray readLabel;
