@@ -1,8 +1,13 @@
 #include "diagnostics/configure/ConfigureDispatch.h"
 
+#include "diagnostics/configure/AddressChange.h"
 #include "diagnostics/configure/ConfigureRun.h"
 #include "diagnostics/configure/ConfigureStatus.h"
+#include "diagnostics/configure/DateWrite.h"
+#include "diagnostics/configure/DimTimeWrite.h"
+#include "diagnostics/configure/RunFileTimeClear.h"
 #include "diagnostics/configure/TimeFormatWrite.h"
+#include "diagnostics/configure/TimeWrite.h"
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
 
@@ -28,11 +33,11 @@ QList<ConfigureCommand> buildCommands()
 {
     const Command later = CommandNotAvailable;
     QList<ConfigureCommand> rows{
-        row("optSetDate", -1, "SetDate", 0, later),
-        row("optSetTime", -1, "SetTime", 0, later),
-        row("optSetDimTime", -1, "SetDimTime", 0, later),
+        row("optSetDate", -1, "SetDate", 0, SetDate),
+        row("optSetTime", -1, "SetTime", 0, SetTime),
+        row("optSetDimTime", -1, "SetDimTime", 0, SetDimTime),
         row("optTimeFormat", -1, "SetTimeFormat", 0, SetTimeFormat),
-        row("optChangeAdrs", -1, "ChangeAddress", 0, later),
+        row("optChangeAdrs", -1, "ChangeAddress", 0, ChangeAddress),
         row("optSetIp", -1, "SetIP", 0, later),
         row("optSetMAC", -1, "SetMAC", 0, later),
         row("optSetTcpPort", -1, "SetPORT", 0, later),
@@ -44,7 +49,7 @@ QList<ConfigureCommand> buildCommands()
         rows.append(row("optSetTempOffset", index, "SetTempOffset", index, later));
         rows.append(row("optHelioxTempOffset", index, "HelioxTempOffset", index, later));
         if (index > 0)
-            rows.append(row("optClearRunFileTime", index, "ClearFileRunTime", 0, later));
+            rows.append(row("optClearRunFileTime", index, "ClearFileRunTime", 0, ClearFileRunTime));
     };
     basicTab(0);
     basicTab(1);

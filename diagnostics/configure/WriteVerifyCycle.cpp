@@ -41,7 +41,10 @@ void standardVerdict(ConfigureRun &run, const WriteVerifySettings &settings, con
         AppendResponse(run.status(), address, settings.report(settings, reply.mid(prefixAt)));
         return;
     case ReplyVerdict::Unrecognizable:
-        AppendUnrecognizable(run.status(), address, reply);
+        if (settings.reportOtherLength && prefixAt >= 0 && reply.contains('\x04'))
+            AppendResponse(run.status(), address, settings.reportOtherLength(settings, reply.mid(prefixAt)));
+        else
+            AppendUnrecognizable(run.status(), address, reply);
         return;
     }
 }

@@ -56,6 +56,10 @@ struct WriteVerifySettings {
     // answer from the first character of the prefix to its end.
     std::function<QByteArray(const WriteVerifySettings &, const QByteArray &fromPrefix)> report;
 
+    // For a command that also takes an answer of another length: the prefix and an EOT, but
+    // not the reply length. Nothing: such an answer is unrecognizable.
+    std::function<QByteArray(const WriteVerifySettings &, const QByteArray &fromPrefix)> reportOtherLength;
+
     // In place of the standard verdict and report, for a command that judges its answers in
     // its own way: appends what the answer gives. Nothing: the standard steps.
     std::function<void(ConfigureRun &, const QByteArray &address, const QByteArray &reply, bool failed)> judge;
