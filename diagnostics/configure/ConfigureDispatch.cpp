@@ -5,9 +5,12 @@
 #include "diagnostics/configure/ConfigureStatus.h"
 #include "diagnostics/configure/DateWrite.h"
 #include "diagnostics/configure/DimTimeWrite.h"
+#include "diagnostics/configure/FlashClear.h"
+#include "diagnostics/configure/IdleModeWrite.h"
 #include "diagnostics/configure/RunFileTimeClear.h"
 #include "diagnostics/configure/TimeFormatWrite.h"
 #include "diagnostics/configure/TimeWrite.h"
+#include "diagnostics/configure/UnitTypeWrite.h"
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
 
@@ -27,6 +30,12 @@ using Command = std::function<void(ConfigureRun &)>;
 ConfigureCommand row(const char *option, int index, const char *method, int argument, Command command)
 {
     return {ControlName(option, index), QString::fromLatin1(method), argument, std::move(command)};
+}
+
+// A command of a set of like controls: it is given the member its option belongs to.
+ConfigureCommand row(const char *option, int index, const char *method, void (*command)(ConfigureRun &, qint16))
+{
+    return row(option, index, method, index, [command, index](ConfigureRun &run) { command(run, qint16(index)); });
 }
 
 QList<ConfigureCommand> buildCommands()
@@ -53,21 +62,21 @@ QList<ConfigureCommand> buildCommands()
     };
     basicTab(0);
     basicTab(1);
-    rows.append(row("optClearFlash", 0, "ClearFlash", 0, later));
+    rows.append(row("optClearFlash", 0, "ClearFlash", 0, ClearFlash));
     rows.append(row("optLightSensorReset", 0, "LightSensorReset", 0, later));
     rows.append(row("optSetLightAdrs", 0, "SetLightSensorAddress", 0, later));
-    rows.append(row("optIdleMode", 0, "SetIdleMode", 0, later));
+    rows.append(row("optIdleMode", 0, "SetIdleMode", SetIdleMode));
     rows.append(row("optSetColorCorrection", 0, "SetColorCorrection", 0, later));
     rows.append(row("optSetColorTable", 0, "SetColorTable", 0, later));
     rows.append(row("optSetCustomColorTable", 0, "SetCustomColorTable", 0, later));
-    rows.append(row("optSetUnitType", 0, "SetUnitType", 0, later));
+    rows.append(row("optSetUnitType", 0, "SetUnitType", SetUnitType));
     basicTab(2);
     // The Wexmoor/Kelvane advanced tab tests Set Unit Type before Idle Mode.
-    rows.append(row("optClearFlash", 1, "ClearFlash", 0, later));
+    rows.append(row("optClearFlash", 1, "ClearFlash", 0, ClearFlash));
     rows.append(row("optLightSensorReset", 1, "LightSensorReset", 0, later));
     rows.append(row("optSetLightAdrs", 1, "SetLightSensorAddress", 1, later));
-    rows.append(row("optSetUnitType", 1, "SetUnitType", 1, later));
-    rows.append(row("optIdleMode", 1, "SetIdleMode", 1, later));
+    rows.append(row("optSetUnitType", 1, "SetUnitType", SetUnitType));
+    rows.append(row("optIdleMode", 1, "SetIdleMode", SetIdleMode));
     rows.append(row("optSetColorCorrection", 1, "SetColorCorrection", 1, later));
     rows.append(row("optSS_SN", -1, "SetSerialNumber", 0, later));
     return rows;

@@ -50,12 +50,12 @@ void standardVerdict(ConfigureRun &run, const WriteVerifySettings &settings, con
 }
 
 // True when a Stop was found: the flag is cleared and the cancel text ends the command.
-bool stopped(ConfigureRun &run, const WriteVerifySettings &settings)
+bool stopped(ConfigureRun &run, const QByteArray &cancelText)
 {
     if (!run.context.globals.gCancelFlag)
         return false;
     run.context.globals.gCancelFlag = false;
-    AppendStatusLine(run.status(), settings.cancelText);
+    AppendStatusLine(run.status(), cancelText);
     return true;
 }
 
@@ -66,42 +66,50 @@ void cycle(ConfigureRun &run, WriteVerifySettings &settings)
     WriteStatusHeading(run.status(), settings.title);
 
     if (run.context.addresses.allAddresses) {
+        if (settings.stopBeforeBroadcast && run.context.globals.gCancelFlag)
+            return;
         if (!WriteOnChosenLink(run, ConfigureFrame(run, "00", 'E', settings.writeLabel, settings.writeData)))
             return;
         AppendStatusLine(run.status(), settings.broadcastLine);
-        AppendStatusLine(run.status(), settings.broadcastNote);
-        AppendStatusLine(run.status(), "Done");
-        return;
+        if (!settings.broadcastNote.isEmpty())
+            AppendStatusLine(run.status(), settings.broadcastNote);
+    } else {
+        const QByteArray &afterPause =
+            settings.cancelTextAfterPause.isEmpty() ? settings.cancelText : settings.cancelTextAfterPause;
+        const qint16 limit = run.context.globals.gNumberOfAdrs;
+        const QList<QByteArray> addresses = run.context.addressWalk(AddressSelection::Kind::Command);
+        for (qint16 counter = 1; counter <= limit; ++counter) {
+            if (stopped(run, settings.cancelText))
+                return;
+            if (counter > addresses.size())
+                throw platform::RunTimeError(platform::RunTimeError::InvalidArgument);
+            const QByteArray &address = addresses[counter - 1];
+            run.address = address;
+            if (!WriteOnChosenLink(run, ConfigureFrame(run, address, 'E', settings.writeLabel, settings.writeData)))
+                return;
+            AppendStatusLine(run.status(), settings.addressLineHead + address + settings.addressLineTail);
+            if (!settings.readBack)
+                continue;
+            if (settings.waitAfterWrite)
+                settings.waitAfterWrite(run);
+            else
+                run.context.clock.sleep(settings.pauseMs);
+            if (settings.stopAfterPause && stopped(run, afterPause))
+                return;
+            const std::optional<ConfigureReply> reply =
+                ReadOnChosenLink(run, ConfigureFrame(run, address, 'F', settings.readLabel));
+            if (!reply)
+                return;
+            run.reply = reply->text;
+            if (settings.judge)
+                settings.judge(run, address, reply->text, reply->failed);
+            else
+                standardVerdict(run, settings, address, reply->text, reply->failed);
+        }
     }
-
-    const qint16 limit = run.context.globals.gNumberOfAdrs;
-    const QList<QByteArray> addresses = run.context.addressWalk(AddressSelection::Kind::Command);
-    for (qint16 counter = 1; counter <= limit; ++counter) {
-        if (stopped(run, settings))
-            return;
-        if (counter > addresses.size())
-            throw platform::RunTimeError(platform::RunTimeError::InvalidArgument);
-        const QByteArray &address = addresses[counter - 1];
-        run.address = address;
-        if (!WriteOnChosenLink(run, ConfigureFrame(run, address, 'E', settings.writeLabel, settings.writeData)))
-            return;
-        AppendStatusLine(run.status(), "Address " + address + settings.addressLineTail);
-        if (settings.waitAfterWrite)
-            settings.waitAfterWrite(run);
-        else
-            run.context.clock.sleep(settings.pauseMs);
-        if (settings.stopAfterPause && stopped(run, settings))
-            return;
-        const std::optional<ConfigureReply> reply = ReadOnChosenLink(run, ConfigureFrame(run, address, 'F', settings.readLabel));
-        if (!reply)
-            return;
-        run.reply = reply->text;
-        if (settings.judge)
-            settings.judge(run, address, reply->text, reply->failed);
-        else
-            standardVerdict(run, settings, address, reply->text, reply->failed);
-    }
-    AppendStatusLine(run.status(), "Done");
+    if (settings.afterWrites)
+        settings.afterWrites(run);
+    AppendStatusLine(run.status(), settings.closingLine);
 }
 
 } // namespace

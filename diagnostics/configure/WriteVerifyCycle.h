@@ -39,14 +39,20 @@ struct WriteVerifySettings {
     QByteArray writeData;
     QByteArray shownValue; // the value written as the lines show it
     QByteArray broadcastLine; // after the write to all signs
-    QByteArray broadcastNote = "Can not read back the broadcast to all addresses.";
-    // After the write to one address: "Address " + address + addressLineTail.
+    QByteArray broadcastNote = "Can not read back the broadcast to all addresses."; // empty: none
+    // A Stop already pressed when the write to all signs is due ends the command there,
+    // silently, leaving the flag set.
+    bool stopBeforeBroadcast = false;
+    // After the write to one address: addressLineHead + address + addressLineTail.
+    QByteArray addressLineHead = "Address ";
     QByteArray addressLineTail;
 
+    bool readBack = true;       // false: a write-only command, no pause and no read-back
     int pauseMs = 500;          // between the write and the read-back; blocks the window
     // In place of the pause, for a command whose signs restart after the write (RebootWait).
     std::function<void(ConfigureRun &)> waitAfterWrite;
     bool stopAfterPause = true; // Stop is also looked at after the pause, before the read-back
+    QByteArray cancelTextAfterPause; // the cancel text of that Stop; empty: cancelText
 
     QByteArray readLabel;
     QByteArray replyPrefix;
@@ -63,6 +69,10 @@ struct WriteVerifySettings {
     // In place of the standard verdict and report, for a command that judges its answers in
     // its own way: appends what the answer gives. Nothing: the standard steps.
     std::function<void(ConfigureRun &, const QByteArray &address, const QByteArray &reply, bool failed)> judge;
+
+    // After the write to all signs or the last address (a restart wait), then the closing line.
+    std::function<void(ConfigureRun &)> afterWrites;
+    QByteArray closingLine = "Done";
 };
 
 // The procedure every write of the configure dialog follows: the inputs, the heading, then
