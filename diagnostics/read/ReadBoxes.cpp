@@ -1,5 +1,7 @@
 #include "diagnostics/read/ReadBoxes.h"
 
+#include "diagnostics/link/StoredModelFamily.h"
+
 namespace diagnostics {
 
 namespace {
@@ -123,12 +125,12 @@ QString ReadTabName(int tab)
 
 int FirstReadTab(const QString &signModel)
 {
-    if (signModel == u"Korvella Kelvane sign" || signModel == u"Korvella Wexmoor sign")
-        return 3;
-    if (signModel == u"Korvella Tintara (8300) sign")
-        return 2;
-    if (signModel == u"Korvella Elderline Series sign")
-        return 1;
+    switch (FamilyOfStoredModel(signModel)) {
+    case StoredModelFamily::WexmoorKelvane: return 3;
+    case StoredModelFamily::Tintara: return 2;
+    case StoredModelFamily::Elderline: return 1;
+    case StoredModelFamily::None: break;
+    }
     return 0;
 }
 

@@ -1,5 +1,4 @@
 #include "diagnostics/forms/console/frmDiagnostics.h"
-#include "diagnostics/forms/console/PendingActionWindow.h"
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/forms/widgets/Twips.h"
 #include "diagnostics/forms/link/frmConfigureModem.h"
@@ -14,6 +13,7 @@
 #include "diagnostics/forms/actions/frmSelectAddresses.h"
 #include "diagnostics/actions/AddressSelectionStore.h"
 #include "diagnostics/forms/read/frmRead.h"
+#include "diagnostics/forms/configure/frmConfigure.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
 #include "diagnostics/link/FunctionsLog.h"
@@ -527,9 +527,7 @@ void frmDiagnostics::runAction(Action action)
     case Action::BroadcastMsg: return open<frmBroadcastMsg>(m_context, this, addressButton);
     case Action::ManualCmds: return open<frmCustomCommands>(m_context, this);
     case Action::ConfigureModem: return open<frmConfigureModem>(m_context, this);
-    case Action::Configure:
-        return open<PendingActionWindow>(m_context, QStringLiteral("frmConfigure"), QStringLiteral("Configure Sign"),
-                                         this);
+    case Action::Configure: return open<frmConfigure>(m_context, this, addressButton);
     default: return;
     }
 }

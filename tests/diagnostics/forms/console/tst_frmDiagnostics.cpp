@@ -83,6 +83,7 @@ private slots:
     void keyboardChoiceChangesOnlyHandshaking();
     void actionOpensItsWindowWithButtonsDisabled_data();
     void actionOpensItsWindowWithButtonsDisabled();
+    void configureOpensConfigureSign();
     void lampTestAnsweredNoOpensNothing();
     void cancelSetsTheFlag();
     void closeDuringARunWaitsForItsEnd();
@@ -264,6 +265,23 @@ void tst_frmDiagnostics::actionOpensItsWindowWithButtonsDisabled()
     QVERIFY(!main.globals.gPendingBeep && !main.globals.gPendingDetermineModel);
     main.window.EnableMainButtons(); // what a real window does as it closes
     QVERIFY(main.enabled(u"cmdExit"_qs));
+}
+
+void tst_frmDiagnostics::configureOpensConfigureSign()
+{
+    Main main;
+    main.window.Form_Load();
+    QCOMPARE(main.find(u"cmdConfigure"_qs)->text(), u"&Configure Sign"_qs);
+    QString caption;
+    bool hasItsCommands = false;
+    main.onWindow = [&](QDialog &dialog) {
+        caption = dialog.windowTitle();
+        hasItsCommands = dialog.findChild<QRadioButton *>(u"optTimeFormat"_qs) != nullptr;
+    };
+    main.click(u"cmdConfigure"_qs);
+    QCOMPARE(caption, u"Configure Sign"_qs);
+    QVERIFY(hasItsCommands);
+    QVERIFY(main.enabled(u"cmdConfigure"_qs)); // closing it gave the buttons back
 }
 
 void tst_frmDiagnostics::lampTestAnsweredNoOpensNothing()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "diagnostics/forms/configure/ConfigurePageSpec.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+namespace diagnostics::forms {
+
+class ConfigureWidgets;
+
+// Makes the controls of a designed tab, each named by ControlName with its command's member
+// index, and registers them; the command options join `commands`, the sub-options of a frame
+// a group of their own. Lists have no entry chosen.
+class ConfigurePageBuilder {
+public:
+    ConfigurePageBuilder(ConfigureWidgets &widgets, QButtonGroup *commands) : m_widgets(widgets), m_commands(commands)
+    {
+    }
+
+    QWidget *build(const PageSpec &spec);
+
+private:
+    template <typename Widget>
+    Widget *named(Widget *widget, const char *name, int index);
+    int addCommand(QGridLayout *grid, int row, const CommandSpec &spec, QWidget *page);
+    void addFields(QGridLayout *grid, const std::vector<FieldSpec> &fields, int columns, int index, QWidget *frame);
+    QComboBox *listOf(const char *name, int index, const QStringList &entries, QWidget *frame);
+    QLineEdit *textBox(const FieldSpec &field, const char *name, int index, QWidget *frame);
+
+    ConfigureWidgets &m_widgets;
+    QButtonGroup *m_commands;
+};
+
+} // namespace diagnostics::forms
