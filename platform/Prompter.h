@@ -19,9 +19,12 @@ public:
     // Lines of `text` are separated by CR LF, as the programs write them.
     virtual Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) = 0;
 
+    // Whether an input box shows what is typed, or hides it as a passcode box does.
+    enum class Echo { Shown, Hidden };
+
     // The typed text, or nothing when cancelled.
-    virtual std::optional<QString> input(const QString &prompt, const QString &title,
-                                         const QString &defaultText) = 0;
+    virtual std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText,
+                                         Echo echo = Echo::Shown) = 0;
 
     // Whether an open-file dialog takes the name of a file that does not exist, for a caller
     // that tells the user itself that the file is missing.

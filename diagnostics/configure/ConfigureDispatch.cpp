@@ -5,9 +5,11 @@
 #include "diagnostics/configure/ConfigureStatus.h"
 #include "diagnostics/configure/DateWrite.h"
 #include "diagnostics/configure/DimTimeWrite.h"
+#include "diagnostics/configure/EthernetWrites.h"
 #include "diagnostics/configure/FlashClear.h"
 #include "diagnostics/configure/IdleModeWrite.h"
 #include "diagnostics/configure/RunFileTimeClear.h"
+#include "diagnostics/configure/SerialNumberWrite.h"
 #include "diagnostics/configure/TimeFormatWrite.h"
 #include "diagnostics/configure/TimeWrite.h"
 #include "diagnostics/configure/UnitTypeWrite.h"
@@ -47,10 +49,10 @@ QList<ConfigureCommand> buildCommands()
         row("optSetDimTime", -1, "SetDimTime", 0, SetDimTime),
         row("optTimeFormat", -1, "SetTimeFormat", 0, SetTimeFormat),
         row("optChangeAdrs", -1, "ChangeAddress", 0, ChangeAddress),
-        row("optSetIp", -1, "SetIP", 0, later),
-        row("optSetMAC", -1, "SetMAC", 0, later),
-        row("optSetTcpPort", -1, "SetPORT", 0, later),
-        row("optSetUdpPort", -1, "SetPORT", -1, later),
+        row("optSetIp", -1, "SetIP", 0, SetIP),
+        row("optSetMAC", -1, "SetMAC", 0, SetMAC),
+        row("optSetTcpPort", -1, "SetPORT", 0, [](ConfigureRun &run) { SetPORT(run, false); }),
+        row("optSetUdpPort", -1, "SetPORT", -1, [](ConfigureRun &run) { SetPORT(run, true); }),
     };
     const auto basicTab = [&](int index) {
         rows.append(row("optSetUnit", index, "SetUnit", index, later));
@@ -78,7 +80,7 @@ QList<ConfigureCommand> buildCommands()
     rows.append(row("optSetUnitType", 1, "SetUnitType", SetUnitType));
     rows.append(row("optIdleMode", 1, "SetIdleMode", SetIdleMode));
     rows.append(row("optSetColorCorrection", 1, "SetColorCorrection", 1, later));
-    rows.append(row("optSS_SN", -1, "SetSerialNumber", 0, later));
+    rows.append(row("optSS_SN", -1, "SetSerialNumber", 0, SetSerialNumber));
     return rows;
 }
 

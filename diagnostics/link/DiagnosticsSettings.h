@@ -45,6 +45,13 @@ inline const QString LampTestSignType = QStringLiteral("LampTestSignType");
 inline const QString LampTestColumns = QStringLiteral("LampTestColumns");
 inline const QString LampTestRows = QStringLiteral("LampTestRows");
 inline const QString LampTestColor = QStringLiteral("LampTestColor");
+// The technician passcode of the serial-number write, kept only as a PBKDF2 hash (SHA-256)
+// with its salt, both hexadecimal text; without them the delivered passcode applies.
+inline const QString TechnicianPasscodeHash = QStringLiteral("TechnicianPasscodeHash");
+inline const QString TechnicianPasscodeSalt = QStringLiteral("TechnicianPasscodeSalt");
+// The 13 characters the sign takes between the serial-number label and a new serial number.
+// No default: the serial-number write refuses to run until they are stored.
+inline const QString SerialNumberGuardText = QStringLiteral("SerialNumberGuardText");
 // BroadcastMsgs
 inline const QString AllSignsMsg = QStringLiteral("AllSignsMsg");
 inline const QString SelectAdrsMsg = QStringLiteral("SelectAdrsMsg");

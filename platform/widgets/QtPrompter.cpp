@@ -58,10 +58,13 @@ Prompter::Answer QtPrompter::message(const QString &text, Buttons buttons, Icon 
     return answerOf(box.exec());
 }
 
-std::optional<QString> QtPrompter::input(const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> QtPrompter::input(const QString &prompt, const QString &title, const QString &defaultText,
+                                         Echo echo)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(m_parent, title, prompt,
+                                               echo == Echo::Hidden ? QLineEdit::Password : QLineEdit::Normal,
+                                               defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

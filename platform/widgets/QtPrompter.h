@@ -13,7 +13,8 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
 
     Answer message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
-    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText,
+                                 Echo echo) override;
     QString openFileName(const QString &title, const QString &folder, const QString &filter,
                          MissingFile missing) override;
     QString saveFileName(const QString &title, const QString &folder, const QString &filter) override;

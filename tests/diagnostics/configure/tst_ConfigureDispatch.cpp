@@ -102,21 +102,22 @@ void tst_ConfigureDispatch::sendRunsTheSelectedCommand()
     ResultsBox main;
     main.append("old lines");
     b.context.mainResults = &main;
-    b.controls.selected = {ControlName("optSS_SN"), ControlName("optSetIp")};
+    b.controls.selected = {ControlName("optSetColorCorrection", 1), ControlName("optTimeFormat")};
     b.globals.gCancelFlag = true;
     b.globals.gComPortError = true;
     ConfigureSend(b.context, b.controls);
 
-    QCOMPARE(b.status(), ConfigureBench::lines({NotAvailable}));
+    QCOMPARE(b.bench.services.prompter.messages.last().text, QStringLiteral("Please select a time format."));
+    QVERIFY(b.status().isEmpty());
     QVERIFY(main.text().isEmpty());
     QVERIFY(!b.globals.gCancelFlag);
     QVERIFY(!b.globals.gComPortError);
     QCOMPARE(b.controls.sendAndClose, (QList<bool>{false, true}));
     QCOMPARE(b.controls.selectAddress, (QList<bool>{false, true}));
 
-    b.controls.select(ControlName("optTimeFormat"));
+    b.controls.select(ControlName("optSetColorCorrection", 1));
     ConfigureSend(b.context, b.controls);
-    QCOMPARE(b.bench.services.prompter.messages.last().text, QStringLiteral("Please select a time format."));
+    QCOMPARE(b.status(), ConfigureBench::lines({NotAvailable}));
 }
 
 void tst_ConfigureDispatch::nothingSelected()

@@ -21,9 +21,10 @@ public:
     {
         return m_others.message(text, buttons, icon, title);
     }
-    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override
+    std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText,
+                                 Echo echo) override
     {
-        return m_others.input(prompt, title, defaultText);
+        return m_others.input(prompt, title, defaultText, echo);
     }
     QString openFileName(const QString &title, const QString &folder, const QString &filter,
                          MissingFile missing) override
