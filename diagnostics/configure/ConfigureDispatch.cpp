@@ -12,6 +12,7 @@
 #include "diagnostics/configure/SerialNumberWrite.h"
 #include "diagnostics/configure/TimeFormatWrite.h"
 #include "diagnostics/configure/TimeWrite.h"
+#include "diagnostics/configure/UnitReconfigure.h"
 #include "diagnostics/configure/UnitTypeWrite.h"
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/ResultsBox.h"
@@ -55,7 +56,7 @@ QList<ConfigureCommand> buildCommands()
         row("optSetUdpPort", -1, "SetPORT", -1, [](ConfigureRun &run) { SetPORT(run, true); }),
     };
     const auto basicTab = [&](int index) {
-        rows.append(row("optSetUnit", index, "SetUnit", index, later));
+        rows.append(row("optSetUnit", index, "SetUnit", SetUnit));
         rows.append(row("optSetDimLevel", index, "SetDimLevel", index, later));
         rows.append(row("optSetTempOffset", index, "SetTempOffset", index, later));
         rows.append(row("optHelioxTempOffset", index, "HelioxTempOffset", index, later));

@@ -6,6 +6,8 @@
 
 #include "diagnostics/configure/ConfigureRun.h"
 
+#include "tests/fixtures/PortMapping.h"
+
 #include <QByteArrayList>
 
 // A configure command against the fake sign on a pseudo-terminal (COM3, or TCP on request),
@@ -31,6 +33,20 @@ struct ConfigureBench {
     }
 
     QByteArray status() const { return controls.box.text(); }
+
+    // The chosen link is not there: "modem" not dialled, "tcp" not connected, anything else
+    // a serial port that does not open.
+    void missingLink(const QString &route)
+    {
+        if (route == u"modem") {
+            bench.link.chooseModem();
+        } else if (route == u"tcp") {
+            bench.link.chooseTCPIP();
+        } else {
+            QVERIFY(fixtures::mapComPort(9, QStringLiteral("/nonexistent/tty-of-no-sign")));
+            globals.gSerialComPort = QStringLiteral("COM9");
+        }
+    }
 
     // The status lines as AppendStatusLine writes them: each CR LF + line + CR LF.
     static QByteArray lines(const QByteArrayList &texts)

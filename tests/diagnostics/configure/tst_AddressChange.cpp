@@ -1,9 +1,8 @@
 #include "ConfigureBench.h"
+#include "ShownTexts.h"
 
 #include "diagnostics/configure/AddressChange.h"
 #include "diagnostics/link/DiagnosticsSettings.h"
-
-#include "tests/fixtures/PortMapping.h"
 
 using namespace diagnostics;
 using fixtures::FakeSign;
@@ -47,14 +46,6 @@ const QByteArray Moved = response("The Korvella 8100 at address 05 has NO serial
 QString stored(ConfigureBench &b, const QString &key)
 {
     return settings::Read(b.context.settings, settings::section::AppSettings, key);
-}
-
-QStringList shownTexts(ConfigureBench &b)
-{
-    QStringList texts;
-    for (const auto &shown : b.bench.services.prompter.messages)
-        texts.append(shown.text);
-    return texts;
 }
 
 } // namespace
@@ -287,8 +278,7 @@ void tst_AddressChange::portThatDoesNotOpen()
 {
     ConfigureBench b;
     signToMove(b);
-    QVERIFY(fixtures::mapComPort(9, QStringLiteral("/nonexistent/tty-of-no-sign")));
-    b.globals.gSerialComPort = QStringLiteral("COM9");
+    b.missingLink(QStringLiteral("serial"));
     b.run(ChangeAddress);
 
     QCOMPARE(b.status(), ConfigureBench::transcript("Change Address", {"Com Port error"}));

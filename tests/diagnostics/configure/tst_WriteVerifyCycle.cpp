@@ -3,8 +3,6 @@
 #include "diagnostics/configure/TimeFormatWrite.h"
 #include "diagnostics/configure/WriteVerifyCycle.h"
 
-#include "tests/fixtures/PortMapping.h"
-
 using namespace diagnostics;
 using fixtures::FakeSign;
 using platform::Prompter;
@@ -270,14 +268,7 @@ void tst_WriteVerifyCycle::missingLinks()
 
     ConfigureBench b;
     twoSigns(b);
-    if (route == u"modem")
-        b.bench.link.chooseModem();
-    else if (route == u"tcp")
-        b.bench.link.chooseTCPIP();
-    else {
-        QVERIFY(fixtures::mapComPort(9, QStringLiteral("/nonexistent/tty-of-no-sign")));
-        b.globals.gSerialComPort = QStringLiteral("COM9");
-    }
+    b.missingLink(route);
     b.run(SetTimeFormat);
 
     QCOMPARE(b.status(), ConfigureBench::transcript("Set Time Format", {line}));
