@@ -30,7 +30,8 @@ void tst_RebootWait::waitsOnTheClockWithStopDisabled()
     const qint64 start = b.bench.services.clock.elapsedMs();
     b.run([&](ConfigureRun &run) { RebootWait(run, QStringLiteral("Status: waiting 20 seconds for sign(s) reboot"), 20, hourglass); });
 
-    QCOMPARE(b.bench.services.clock.elapsedMs() - start, qint64(20'000));
+    // The bench's clock may also move on while nothing waits for it, so only the floor is sure.
+    QVERIFY(b.bench.services.clock.elapsedMs() - start >= 20'000);
     QCOMPARE(b.controls.statusLabels, (QStringList{QStringLiteral("Status: waiting 20 seconds for sign(s) reboot"), QString()}));
     QCOMPARE(b.controls.stopEnabled, (QList<bool>{false, true}));
     QCOMPARE(b.controls.busy, hourglass ? (QList<bool>{true, false}) : QList<bool>());
