@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace diagnostics;
 using diagnostics::forms::frmConfigure;
@@ -192,6 +193,7 @@ private slots:
     void sendRunsTheChosenCommand();
     void sendWithNothingSelected();
     void sendOfACommandNotInThisVersion();
+    void restartWaitThroughTheDialog();
     void closeDuringARunIsAStop();
     void optionChosenDuringARunLeavesTheButtonsToTheRun();
     void selectAddressOpensTheAddressDialog();
@@ -863,6 +865,39 @@ void tst_frmConfigure::sendOfACommandNotInThisVersion()
     w.press(u"cmdSend"_qs);
     QCOMPARE(w.status(), statusLines({"This command is not available in this version of Diagnostics."}));
     QVERIFY(bench.sent().isEmpty());
+    QVERIFY(w.enabled(u"cmdSend"_qs));
+}
+
+// Set Unit Type waits for the sign's restart with its text in the status label and Stop
+// disabled; the read-back after the wait finds the sign answering again.
+void tst_frmConfigure::restartWaitThroughTheDialog()
+{
+    Bench bench;
+    bench.read.sign.setRegister("01", "UA", "0");
+    bench.read.sign.setRestartSilence(20'000);
+    Window w(bench);
+    w.choose(3, member(u"optSetUnitType"_qs, 0));
+    w.list(member(u"cboUnitType"_qs, 0))->setCurrentIndex(1);
+
+    // What the label and Stop show while the command runs, each change once.
+    QList<std::pair<QString, bool>> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        const std::pair<QString, bool> now{w.label(u"lblStatus"_qs), w.enabled(u"cmdStop"_qs)};
+        if (seen.isEmpty() || seen.last() != now)
+            seen.append(now);
+    });
+    watch.start(0);
+    w.press(u"cmdSend"_qs);
+    watch.stop();
+
+    QCOMPARE(w.status(), transcript("Set Unit Type", {"Address 01 unit type set to Slave",
+                                                      "Response From Address 01:\r\nUnit type is set to Slave unit",
+                                                      "Done"}));
+    QCOMPARE(bench.sent(), (QByteArrayList{"01 EUA1", "01 FUA"}));
+    QVERIFY(seen.contains(std::pair<QString, bool>{u"Status: delay 20 seconds for sign reboot"_qs, false}));
+    QCOMPARE(w.label(u"lblStatus"_qs), QString());
+    QVERIFY(w.enabled(u"cmdStop"_qs));
     QVERIFY(w.enabled(u"cmdSend"_qs));
 }
 
