@@ -28,21 +28,21 @@ Widget *ConfigurePageBuilder::named(Widget *widget, const char *name, int index)
     return widget;
 }
 
-QWidget *ConfigurePageBuilder::build(const PageSpec &spec)
+QWidget *ConfigurePageBuilder::build(const PageLayout &tabLayout)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *notice = named(new QLabel(spec.notice, page), spec.heading, spec.headingIndex);
+    auto *notice = named(new QLabel(tabLayout.notice, page), tabLayout.heading, tabLayout.headingIndex);
     QFont bold = notice->font();
     bold.setBold(true);
     notice->setFont(bold);
     notice->setWordWrap(true);
     layout->addWidget(notice);
     auto *columns = new QHBoxLayout;
-    for (const std::vector<CommandSpec> &column : spec.columns) {
+    for (const std::vector<CommandLayout> &column : tabLayout.columns) {
         auto *grid = new QGridLayout;
         int row = 0;
-        for (const CommandSpec &each : column)
+        for (const CommandLayout &each : column)
             row = addCommand(grid, row, each, page);
         grid->setRowStretch(row, 1);
         columns->addLayout(grid);
@@ -52,33 +52,33 @@ QWidget *ConfigurePageBuilder::build(const PageSpec &spec)
 }
 
 // Places a command from `row` on; gives the row after it.
-int ConfigurePageBuilder::addCommand(QGridLayout *grid, int row, const CommandSpec &spec, QWidget *page)
+int ConfigurePageBuilder::addCommand(QGridLayout *grid, int row, const CommandLayout &command, QWidget *page)
 {
-    if (spec.option) {
-        auto *option = named(new QRadioButton(spec.caption, page), spec.option, spec.index);
-        option->setToolTip(spec.toolTip);
+    if (command.option) {
+        auto *option = named(new QRadioButton(command.caption, page), command.option, command.index);
+        option->setToolTip(command.toolTip);
         option->setAutoExclusive(false);
         m_commands->addButton(option);
-        if (spec.frameBelow)
+        if (command.frameBelow)
             grid->addWidget(option, row++, 0, 1, 2);
         else
             grid->addWidget(option, row, 0, Qt::AlignTop);
     }
     QWidget *inputs = nullptr;
-    if (spec.frame) {
-        auto *frame = named(new QGroupBox(spec.frameTitle, page), spec.frame, spec.index);
-        addFields(new QGridLayout(frame), spec.fields, spec.columns, spec.index, frame);
+    if (command.frame) {
+        auto *frame = named(new QGroupBox(command.frameTitle, page), command.frame, command.index);
+        addFields(new QGridLayout(frame), command.fields, command.columns, command.index, frame);
         inputs = frame;
-    } else if (!spec.fields.empty()) {
+    } else if (!command.fields.empty()) {
         inputs = new QWidget(page);
         auto *fields = new QGridLayout(inputs);
         fields->setContentsMargins(0, 0, 0, 0);
-        addFields(fields, spec.fields, spec.columns, spec.index, inputs);
+        addFields(fields, command.fields, command.columns, command.index, inputs);
     }
     if (inputs) {
-        if (spec.frameBelow || !spec.option) {
+        if (command.frameBelow || !command.option) {
             auto *indented = new QHBoxLayout;
-            indented->addSpacing(spec.option ? 20 : 0);
+            indented->addSpacing(command.option ? 20 : 0);
             indented->addWidget(inputs, 1);
             grid->addLayout(indented, row, 0, 1, 2);
         } else {
@@ -88,12 +88,12 @@ int ConfigurePageBuilder::addCommand(QGridLayout *grid, int row, const CommandSp
     return row + 1;
 }
 
-void ConfigurePageBuilder::addFields(QGridLayout *grid, const std::vector<FieldSpec> &fields, int columns, int index,
+void ConfigurePageBuilder::addFields(QGridLayout *grid, const std::vector<FieldLayout> &fields, int columns, int index,
                                      QWidget *frame)
 {
     QButtonGroup *subOptions = nullptr;
     for (size_t at = 0; at < fields.size(); ++at) {
-        const FieldSpec &field = fields[at];
+        const FieldLayout &field = fields[at];
         const int row = int(at) / columns;
         const int column = (int(at) % columns) * 2;
         if (field.labelName) {
@@ -101,16 +101,16 @@ void ConfigurePageBuilder::addFields(QGridLayout *grid, const std::vector<FieldS
         }
         auto *line = new QHBoxLayout;
         switch (field.kind) {
-        case FieldSpec::Kind::List: line->addWidget(listOf(field.name, index, field.entries, frame)); break;
-        case FieldSpec::Kind::Text: line->addWidget(textBox(field, field.name, index, frame)); break;
-        case FieldSpec::Kind::Check: {
+        case FieldLayout::Kind::List: line->addWidget(listOf(field.name, index, field.entries, frame)); break;
+        case FieldLayout::Kind::Text: line->addWidget(textBox(field, field.name, index, frame)); break;
+        case FieldLayout::Kind::Check: {
             auto *box = named(new QCheckBox(field.caption, frame), field.name, index);
             box->setToolTip(field.toolTip);
             box->setChecked(field.preset);
             line->addWidget(box);
             break;
         }
-        case FieldSpec::Kind::SubOption: {
+        case FieldLayout::Kind::SubOption: {
             auto *option = named(new QRadioButton(field.caption, frame), field.name, index);
             if (!subOptions)
                 subOptions = new QButtonGroup(frame);
@@ -121,7 +121,7 @@ void ConfigurePageBuilder::addFields(QGridLayout *grid, const std::vector<FieldS
                 line->addWidget(textBox(field, field.box, index, frame));
             break;
         }
-        case FieldSpec::Kind::DigitPair: {
+        case FieldLayout::Kind::DigitPair: {
             QComboBox *first = listOf(field.name, index, lists::Digits(), frame);
             QComboBox *second = listOf(field.second, index, lists::Digits(), frame);
             auto *display = named(new QLabel(field.text, frame), field.display, index);
@@ -133,7 +133,7 @@ void ConfigurePageBuilder::addFields(QGridLayout *grid, const std::vector<FieldS
             line->addWidget(display, 1);
             break;
         }
-        case FieldSpec::Kind::Register: {
+        case FieldLayout::Kind::Register: {
             auto *box = named(new QCheckBox(field.caption, frame), field.name, index);
             box->setToolTip(field.toolTip);
             line->addWidget(box);
@@ -163,7 +163,7 @@ QComboBox *ConfigurePageBuilder::listOf(const char *name, int index, const QStri
     return list;
 }
 
-QLineEdit *ConfigurePageBuilder::textBox(const FieldSpec &field, const char *name, int index, QWidget *frame)
+QLineEdit *ConfigurePageBuilder::textBox(const FieldLayout &field, const char *name, int index, QWidget *frame)
 {
     auto *box = named(new QLineEdit(frame), name, index);
     if (field.maxLength > 0)

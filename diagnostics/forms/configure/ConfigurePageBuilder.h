@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostics/forms/configure/ConfigurePageSpec.h"
+#include "diagnostics/forms/configure/ConfigurePageLayout.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -21,15 +21,15 @@ public:
     {
     }
 
-    QWidget *build(const PageSpec &spec);
+    QWidget *build(const PageLayout &tabLayout);
 
 private:
     template <typename Widget>
     Widget *named(Widget *widget, const char *name, int index);
-    int addCommand(QGridLayout *grid, int row, const CommandSpec &spec, QWidget *page);
-    void addFields(QGridLayout *grid, const std::vector<FieldSpec> &fields, int columns, int index, QWidget *frame);
+    int addCommand(QGridLayout *grid, int row, const CommandLayout &command, QWidget *page);
+    void addFields(QGridLayout *grid, const std::vector<FieldLayout> &fields, int columns, int index, QWidget *frame);
     QComboBox *listOf(const char *name, int index, const QStringList &entries, QWidget *frame);
-    QLineEdit *textBox(const FieldSpec &field, const char *name, int index, QWidget *frame);
+    QLineEdit *textBox(const FieldLayout &field, const char *name, int index, QWidget *frame);
 
     ConfigureWidgets &m_widgets;
     QButtonGroup *m_commands;

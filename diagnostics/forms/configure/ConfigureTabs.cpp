@@ -11,7 +11,7 @@ namespace diagnostics::forms {
 
 namespace {
 
-std::vector<FieldSpec> unitFields(int index)
+std::vector<FieldLayout> unitFields(int index)
 {
     return {
         RegisterField("chkUnitSize", "Set Sign Size", "EU1", "fraUnitSize",
@@ -38,7 +38,7 @@ std::vector<FieldSpec> unitFields(int index)
     };
 }
 
-PageSpec allSignsPage()
+PageLayout allSignsPage()
 {
     return {
         QStringLiteral("A&ll Signs"),
@@ -63,11 +63,11 @@ PageSpec allSignsPage()
                                     "cboDesiredAdrsScndDigit", "lblcurrentdesiredadrs", "00")})}}};
 }
 
-PageSpec basicPage(const char *caption, int index, const char *notice)
+PageLayout basicPage(const char *caption, int index, const char *notice)
 {
-    CommandSpec unit = CommandOf("optSetUnit", "Reconfigure Unit", "EU", index, "fraSetUnit", unitFields(index));
+    CommandLayout unit = CommandOf("optSetUnit", "Reconfigure Unit", "EU", index, "fraSetUnit", unitFields(index));
     unit.frameBelow = true;
-    std::vector<CommandSpec> others{
+    std::vector<CommandLayout> others{
         CommandOf(
             "optSetDimLevel", "Set Dimming Level", "E@", index, "fraSetDimLevel",
             {ListField("lblBrightnessLevel", "Brightness Level:", "cboBrightnessLevel", lists::BrightnessLevels()),
@@ -77,7 +77,7 @@ PageSpec basicPage(const char *caption, int index, const char *notice)
         CommandOf("optHelioxTempOffset", "Set Temperature", "ET", index, "fraHelioxTempOffset",
                   {TextField("lblTemperature", "Temperature:", "txtTemp", "+075", 4)}),
     };
-    for (CommandSpec &other : others)
+    for (CommandLayout &other : others)
         other.frameBelow = true;
     if (index > 0)
         others.push_back(CommandOf("optClearRunFileTime", "Clear Run File Time", "E:0", index));
@@ -85,9 +85,9 @@ PageSpec basicPage(const char *caption, int index, const char *notice)
 }
 
 // The advanced commands of a member, in two columns.
-std::vector<std::vector<CommandSpec>> advancedColumns(int index)
+std::vector<std::vector<CommandLayout>> advancedColumns(int index)
 {
-    std::vector<CommandSpec> first{
+    std::vector<CommandLayout> first{
         CommandOf("optClearFlash", "Clear Memory and Compact Flash", "E$$$$", index),
         CommandOf("optLightSensorReset", "Light Sensor Soft Reset", "EU7LxxE,", index),
         CommandOf("optSetLightAdrs", "Set L&ight Sensor Serial Address", "EU7LxxE7", index, "fraSetLightAdrs",
@@ -99,7 +99,7 @@ std::vector<std::vector<CommandSpec>> advancedColumns(int index)
                                   "cboLSDesiredDigit2", "Label8", "00")}),
     };
     first.back().frameBelow = true;
-    std::vector<CommandSpec> second{
+    std::vector<CommandLayout> second{
         CommandOf("optSetColorCorrection", "Set Color Correction", "EC", index, "fraColorCorrection",
                   {ListField(nullptr, "", "cboColorCorrection", lists::ColorCorrections())}),
         CommandOf("optSetUnitType", "Set Unit Type", "EUA", index, "fraUnitType",
@@ -110,9 +110,9 @@ std::vector<std::vector<CommandSpec>> advancedColumns(int index)
     return {first, second};
 }
 
-PageSpec advancedPage()
+PageLayout advancedPage()
 {
-    PageSpec page{QStringLiteral("8&300 Advanced"), "lbl4420Advanced", -1,
+    PageLayout page{QStringLiteral("8&300 Advanced"), "lbl4420Advanced", -1,
                   QStringLiteral("These commands will only work on 8300 and RGB Kelvane sign models."),
                   advancedColumns(0)};
     struct ColorValue {
@@ -123,15 +123,15 @@ PageSpec advancedPage()
         {"txtXG", "lblXG", "XG:"}, {"txtYG", "lblYG", "YG:"}, {"txtZG", "lblZG", "ZG:"},
         {"txtXB", "lblXB", "XB:"}, {"txtYB", "lblYB", "YB:"}, {"txtZB", "lblZB", "ZB:"},
     };
-    std::vector<FieldSpec> values;
+    std::vector<FieldLayout> values;
     for (const ColorValue &value : colorValues) {
-        FieldSpec box = TextField(value.label, value.caption, value.box, "", 9);
+        FieldLayout box = TextField(value.label, value.caption, value.box, "", 9);
         box.colorValue = true;
         values.push_back(box);
     }
-    CommandSpec table = CommandOf("optSetColorTable", "Set Color Correction Table", "EC3", 0, "fraColorTable",
+    CommandLayout table = CommandOf("optSetColorTable", "Set Color Correction Table", "EC3", 0, "fraColorTable",
                                   {ListField(nullptr, "", "cboColorTable", lists::ColorTables())});
-    CommandSpec custom = CommandOf("optSetCustomColorTable", "Set Custom Color Correction Table", "ECX", 0,
+    CommandLayout custom = CommandOf("optSetCustomColorTable", "Set Custom Color Correction Table", "ECX", 0,
                                    "fraCustomColorTable", values);
     custom.columns = 3;
     custom.frameBelow = true;
@@ -140,15 +140,15 @@ PageSpec advancedPage()
     return page;
 }
 
-PageSpec networkPage()
+PageLayout networkPage()
 {
-    PageSpec page{QStringLiteral("Wex/Kel Ad&vanced"), "lbl4415Advanced", -1,
+    PageLayout page{QStringLiteral("Wex/Kel Ad&vanced"), "lbl4415Advanced", -1,
                   QStringLiteral("These commands will only work on Wexmoor and Kelvane sign models."),
                   advancedColumns(1)};
-    CommandSpec w5;
+    CommandLayout w5;
     w5.fields = {
         CheckField("chkEthernetW5", "Use W5 Ethernet Commands", "W5 uses upper case versions of Ethernet commands")};
-    std::vector<CommandSpec> network{
+    std::vector<CommandLayout> network{
         w5,
         CommandOf("optSetIp", "Set IP for Ethernet Enabled Sign", "EUi EUs EUg", -1, "fraEthernet",
                   {TextField("lblEther_IP", "IP", "txEther_IP", "10.11.11.254", 0),
@@ -165,13 +165,13 @@ PageSpec networkPage()
     };
     network[2].frameTitle = QStringLiteral("MAC with dashes");
     network[5].frameTitle = QStringLiteral("Sign SN (Limit 20 chars)");
-    for (CommandSpec &each : network)
+    for (CommandLayout &each : network)
         each.frameBelow = true;
     page.columns.push_back(network);
     return page;
 }
 
-QList<PageSpec> pages()
+QList<PageLayout> pages()
 {
     return {
         allSignsPage(),
@@ -193,7 +193,7 @@ QList<ConfigureTab> BuildConfigureTabs(ConfigureWidgets &widgets, QWidget *owner
     widgets.setCommands(commands);
     ConfigurePageBuilder builder(widgets, commands);
     QList<ConfigureTab> tabs;
-    for (const PageSpec &page : pages())
+    for (const PageLayout &page : pages())
         tabs.append({page.caption, builder.build(page)});
     return tabs;
 }

@@ -1,4 +1,4 @@
-#include "diagnostics/forms/configure/ConfigurePageSpec.h"
+#include "diagnostics/forms/configure/ConfigurePageLayout.h"
 
 namespace diagnostics::forms {
 
@@ -11,10 +11,10 @@ QString latin(const char *text)
 
 } // namespace
 
-FieldSpec ListField(const char *labelName, const char *caption, const char *name, QStringList entries)
+FieldLayout ListField(const char *labelName, const char *caption, const char *name, QStringList entries)
 {
-    FieldSpec field;
-    field.kind = FieldSpec::Kind::List;
+    FieldLayout field;
+    field.kind = FieldLayout::Kind::List;
     field.labelName = labelName;
     field.caption = latin(caption);
     field.name = name;
@@ -22,10 +22,10 @@ FieldSpec ListField(const char *labelName, const char *caption, const char *name
     return field;
 }
 
-FieldSpec TextField(const char *labelName, const char *caption, const char *name, const char *text, int maxLength)
+FieldLayout TextField(const char *labelName, const char *caption, const char *name, const char *text, int maxLength)
 {
-    FieldSpec field;
-    field.kind = FieldSpec::Kind::Text;
+    FieldLayout field;
+    field.kind = FieldLayout::Kind::Text;
     field.labelName = labelName;
     field.caption = latin(caption);
     field.name = name;
@@ -34,10 +34,10 @@ FieldSpec TextField(const char *labelName, const char *caption, const char *name
     return field;
 }
 
-FieldSpec CheckField(const char *name, const char *caption, const char *toolTip, bool checked)
+FieldLayout CheckField(const char *name, const char *caption, const char *toolTip, bool checked)
 {
-    FieldSpec field;
-    field.kind = FieldSpec::Kind::Check;
+    FieldLayout field;
+    field.kind = FieldLayout::Kind::Check;
     field.name = name;
     field.caption = latin(caption);
     field.toolTip = latin(toolTip);
@@ -45,11 +45,11 @@ FieldSpec CheckField(const char *name, const char *caption, const char *toolTip,
     return field;
 }
 
-FieldSpec SubOptionField(const char *name, const char *caption, bool selected, const char *box, const char *boxText,
+FieldLayout SubOptionField(const char *name, const char *caption, bool selected, const char *box, const char *boxText,
                          int maxLength)
 {
-    FieldSpec field;
-    field.kind = FieldSpec::Kind::SubOption;
+    FieldLayout field;
+    field.kind = FieldLayout::Kind::SubOption;
     field.name = name;
     field.caption = latin(caption);
     field.preset = selected;
@@ -59,11 +59,11 @@ FieldSpec SubOptionField(const char *name, const char *caption, bool selected, c
     return field;
 }
 
-FieldSpec DigitPairField(const char *labelName, const char *caption, const char *first, const char *second,
+FieldLayout DigitPairField(const char *labelName, const char *caption, const char *first, const char *second,
                          const char *display, const char *displayText, const char *prefix)
 {
-    FieldSpec field;
-    field.kind = FieldSpec::Kind::DigitPair;
+    FieldLayout field;
+    field.kind = FieldLayout::Kind::DigitPair;
     field.labelName = labelName;
     field.caption = latin(caption);
     field.name = first;
@@ -74,11 +74,11 @@ FieldSpec DigitPairField(const char *labelName, const char *caption, const char 
     return field;
 }
 
-FieldSpec RegisterField(const char *name, const char *caption, const char *toolTip, const char *frame,
-                        std::vector<FieldSpec> fields, int columns)
+FieldLayout RegisterField(const char *name, const char *caption, const char *toolTip, const char *frame,
+                        std::vector<FieldLayout> fields, int columns)
 {
-    FieldSpec field;
-    field.kind = FieldSpec::Kind::Register;
+    FieldLayout field;
+    field.kind = FieldLayout::Kind::Register;
     field.name = name;
     field.caption = latin(caption);
     field.toolTip = latin(toolTip);
@@ -88,10 +88,10 @@ FieldSpec RegisterField(const char *name, const char *caption, const char *toolT
     return field;
 }
 
-CommandSpec CommandOf(const char *option, const char *caption, const char *toolTip, int index, const char *frame,
-                      std::vector<FieldSpec> fields)
+CommandLayout CommandOf(const char *option, const char *caption, const char *toolTip, int index, const char *frame,
+                      std::vector<FieldLayout> fields)
 {
-    CommandSpec made;
+    CommandLayout made;
     made.option = option;
     made.caption = latin(caption);
     made.toolTip = latin(toolTip);

@@ -11,7 +11,7 @@ namespace diagnostics::forms {
 
 // One input of a command's frame, as designed. Names are those of the controls without the
 // member's index, which the command gives them.
-struct FieldSpec {
+struct FieldLayout {
     enum class Kind { List, Text, Check, SubOption, DigitPair, Register };
     Kind kind = Kind::List;
     const char *name = nullptr;      // the control; a digit pair's first list; a register's check box
@@ -28,43 +28,43 @@ struct FieldSpec {
     const char *display = nullptr;   // and its display
     QString prefix;                  // what the display shows before the digits
     const char *frame = nullptr;     // a register's frame of inputs
-    std::vector<FieldSpec> fields;   // its inputs
+    std::vector<FieldLayout> fields;   // its inputs
     int columns = 1;                 // how many inputs stand side by side
 };
 
 // A command: its option and the frame of its inputs. Without an option, the fields stand
 // on the page by themselves.
-struct CommandSpec {
+struct CommandLayout {
     const char *option = nullptr;
     QString caption;
     QString toolTip;
     int index = -1;
     const char *frame = nullptr;
     QString frameTitle;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldLayout> fields;
     int columns = 1;
     bool frameBelow = false; // the frame under the option rather than beside it
 };
 
-struct PageSpec {
+struct PageLayout {
     QString caption;
     const char *heading;
     int headingIndex;
     QString notice;
-    std::vector<std::vector<CommandSpec>> columns; // side by side
+    std::vector<std::vector<CommandLayout>> columns; // side by side
 };
 
 // The inputs, as the tables write them.
-FieldSpec ListField(const char *labelName, const char *caption, const char *name, QStringList entries);
-FieldSpec TextField(const char *labelName, const char *caption, const char *name, const char *text, int maxLength);
-FieldSpec CheckField(const char *name, const char *caption, const char *toolTip = "", bool checked = false);
-FieldSpec SubOptionField(const char *name, const char *caption, bool selected, const char *box = nullptr,
+FieldLayout ListField(const char *labelName, const char *caption, const char *name, QStringList entries);
+FieldLayout TextField(const char *labelName, const char *caption, const char *name, const char *text, int maxLength);
+FieldLayout CheckField(const char *name, const char *caption, const char *toolTip = "", bool checked = false);
+FieldLayout SubOptionField(const char *name, const char *caption, bool selected, const char *box = nullptr,
                          const char *boxText = "", int maxLength = 0);
-FieldSpec DigitPairField(const char *labelName, const char *caption, const char *first, const char *second,
+FieldLayout DigitPairField(const char *labelName, const char *caption, const char *first, const char *second,
                          const char *display, const char *displayText, const char *prefix = "");
-FieldSpec RegisterField(const char *name, const char *caption, const char *toolTip, const char *frame,
-                        std::vector<FieldSpec> fields, int columns = 1);
-CommandSpec CommandOf(const char *option, const char *caption, const char *toolTip, int index,
-                      const char *frame = nullptr, std::vector<FieldSpec> fields = {});
+FieldLayout RegisterField(const char *name, const char *caption, const char *toolTip, const char *frame,
+                        std::vector<FieldLayout> fields, int columns = 1);
+CommandLayout CommandOf(const char *option, const char *caption, const char *toolTip, int index,
+                      const char *frame = nullptr, std::vector<FieldLayout> fields = {});
 
 } // namespace diagnostics::forms
