@@ -1,15 +1,20 @@
 #include "diagnostics/configure/ConfigureDispatch.h"
 
 #include "diagnostics/configure/AddressChange.h"
+#include "diagnostics/configure/ColorWrites.h"
 #include "diagnostics/configure/ConfigureRun.h"
 #include "diagnostics/configure/ConfigureStatus.h"
+#include "diagnostics/configure/CustomColorTableWrite.h"
 #include "diagnostics/configure/DateWrite.h"
+#include "diagnostics/configure/DimLevelWrite.h"
 #include "diagnostics/configure/DimTimeWrite.h"
 #include "diagnostics/configure/EthernetWrites.h"
 #include "diagnostics/configure/FlashClear.h"
 #include "diagnostics/configure/IdleModeWrite.h"
+#include "diagnostics/configure/LightSensorWrites.h"
 #include "diagnostics/configure/RunFileTimeClear.h"
 #include "diagnostics/configure/SerialNumberWrite.h"
+#include "diagnostics/configure/TemperatureWrites.h"
 #include "diagnostics/configure/TimeFormatWrite.h"
 #include "diagnostics/configure/TimeWrite.h"
 #include "diagnostics/configure/UnitReconfigure.h"
@@ -20,11 +25,6 @@
 #include "platform/Prompter.h"
 
 namespace diagnostics {
-
-void CommandNotAvailable(ConfigureRun &run)
-{
-    AppendStatusLine(run.status(), "This command is not available in this version of Diagnostics.");
-}
 
 namespace {
 
@@ -43,7 +43,6 @@ ConfigureCommand row(const char *option, int index, const char *method, void (*c
 
 QList<ConfigureCommand> buildCommands()
 {
-    const Command later = CommandNotAvailable;
     QList<ConfigureCommand> rows{
         row("optSetDate", -1, "SetDate", 0, SetDate),
         row("optSetTime", -1, "SetTime", 0, SetTime),
@@ -57,30 +56,30 @@ QList<ConfigureCommand> buildCommands()
     };
     const auto basicTab = [&](int index) {
         rows.append(row("optSetUnit", index, "SetUnit", SetUnit));
-        rows.append(row("optSetDimLevel", index, "SetDimLevel", index, later));
-        rows.append(row("optSetTempOffset", index, "SetTempOffset", index, later));
-        rows.append(row("optHelioxTempOffset", index, "HelioxTempOffset", index, later));
+        rows.append(row("optSetDimLevel", index, "SetDimLevel", SetDimLevel));
+        rows.append(row("optSetTempOffset", index, "SetTempOffset", SetTempOffset));
+        rows.append(row("optHelioxTempOffset", index, "HelioxTempOffset", HelioxTempOffset));
         if (index > 0)
             rows.append(row("optClearRunFileTime", index, "ClearFileRunTime", 0, ClearFileRunTime));
     };
     basicTab(0);
     basicTab(1);
     rows.append(row("optClearFlash", 0, "ClearFlash", 0, ClearFlash));
-    rows.append(row("optLightSensorReset", 0, "LightSensorReset", 0, later));
-    rows.append(row("optSetLightAdrs", 0, "SetLightSensorAddress", 0, later));
+    rows.append(row("optLightSensorReset", 0, "LightSensorReset", 0, LightSensorReset));
+    rows.append(row("optSetLightAdrs", 0, "SetLightSensorAddress", SetLightSensorAddress));
     rows.append(row("optIdleMode", 0, "SetIdleMode", SetIdleMode));
-    rows.append(row("optSetColorCorrection", 0, "SetColorCorrection", 0, later));
-    rows.append(row("optSetColorTable", 0, "SetColorTable", 0, later));
-    rows.append(row("optSetCustomColorTable", 0, "SetCustomColorTable", 0, later));
+    rows.append(row("optSetColorCorrection", 0, "SetColorCorrection", SetColorCorrection));
+    rows.append(row("optSetColorTable", 0, "SetColorTable", SetColorTable));
+    rows.append(row("optSetCustomColorTable", 0, "SetCustomColorTable", SetCustomColorTable));
     rows.append(row("optSetUnitType", 0, "SetUnitType", SetUnitType));
     basicTab(2);
     // The Wexmoor/Kelvane advanced tab tests Set Unit Type before Idle Mode.
     rows.append(row("optClearFlash", 1, "ClearFlash", 0, ClearFlash));
-    rows.append(row("optLightSensorReset", 1, "LightSensorReset", 0, later));
-    rows.append(row("optSetLightAdrs", 1, "SetLightSensorAddress", 1, later));
+    rows.append(row("optLightSensorReset", 1, "LightSensorReset", 0, LightSensorReset));
+    rows.append(row("optSetLightAdrs", 1, "SetLightSensorAddress", SetLightSensorAddress));
     rows.append(row("optSetUnitType", 1, "SetUnitType", SetUnitType));
     rows.append(row("optIdleMode", 1, "SetIdleMode", SetIdleMode));
-    rows.append(row("optSetColorCorrection", 1, "SetColorCorrection", 1, later));
+    rows.append(row("optSetColorCorrection", 1, "SetColorCorrection", SetColorCorrection));
     rows.append(row("optSS_SN", -1, "SetSerialNumber", 0, SetSerialNumber));
     return rows;
 }

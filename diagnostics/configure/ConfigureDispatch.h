@@ -23,9 +23,6 @@ struct ConfigureCommand {
 // The 38 commands in the order Send tests their options.
 const QList<ConfigureCommand> &ConfigureCommands();
 
-// What a command of this dialog that this version does not have writes.
-void CommandNotAvailable(ConfigureRun &run);
-
 // Send of the configure dialog: clears gCancelFlag and gComPortError, empties the main
 // window's results, disables Send, Close and Select Address, makes the network connection
 // when TCP/IP is chosen, runs the first command whose option is selected (or says that none

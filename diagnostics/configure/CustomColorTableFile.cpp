@@ -2,6 +2,7 @@
 
 #include "diagnostics/link/FunctionsErrors.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Folders.h"
 #include "platform/RegularFile.h"
 
@@ -102,6 +103,14 @@ CustomColorTable ReadCustomColorTable(QByteArrayView contents)
         read.error = error;
     }
     return read;
+}
+
+QStringList CustomColorBoxTexts(const CustomColorTable &table)
+{
+    QStringList texts;
+    for (const QByteArray &value : table.values)
+        texts.append(platform::Cp1252::toUnicode(value.left(CustomColorTable::BoxLength)));
+    return texts;
 }
 
 QString CustomColorTableFilePath()

@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// CustomColorTable.ini in the install folder, which the maker supplies: the nine values of the
-// custom colour correction table, XR, YR, ZR, XG, YG, ZG, XB, YB, ZB, as its first nine items.
+// CustomColorTable.ini in the data folder (Folders::installFolder), which the maker supplies:
+// the nine values of the custom colour correction table, XR, YR, ZR, XG, YG, ZG, XB, YB, ZB,
+// as its first nine items, in Windows-1252.
 //
 // Items are separated by commas and by line ends (CR LF, CR or LF). Blanks before an item are
 // skipped, and so are blanks at the end of an unquoted one. An item in double quotes is read
@@ -21,6 +23,8 @@ namespace diagnostics {
 
 struct CustomColorTable {
     static constexpr int Count = 9;
+    // What a value box holds at most.
+    static constexpr int BoxLength = 9;
     // The items read, in file order; all nine unless the reading stopped short.
     QList<QByteArray> values;
     // Why it stopped short: 53 (no file), 62 (the file ends before the ninth item), 75 (the
@@ -29,10 +33,18 @@ struct CustomColorTable {
     std::optional<platform::RunTimeError> error;
 };
 
+// The values' names in the table's order; the dialog's box of a value is "txt" + its name.
+inline constexpr const char *CustomColorValueNames[CustomColorTable::Count] = {"XR", "YR", "ZR", "XG", "YG",
+                                                                              "ZG", "XB", "YB", "ZB"};
+
 // The values from the bytes of a file.
 CustomColorTable ReadCustomColorTable(QByteArrayView contents);
 
-// The values from CustomColorTable.ini in the install folder.
+// What the value boxes show of the values read, in order: each as Windows-1252 text, cut to
+// a box's nine characters.
+QStringList CustomColorBoxTexts(const CustomColorTable &table);
+
+// The values from CustomColorTable.ini in the data folder.
 CustomColorTable ReadCustomColorTableFile();
 QString CustomColorTableFilePath();
 

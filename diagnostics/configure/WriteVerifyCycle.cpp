@@ -4,6 +4,7 @@
 #include "diagnostics/configure/ConfigureRun.h"
 #include "diagnostics/configure/ConfigureStatus.h"
 #include "diagnostics/link/DiagnosticsContext.h"
+#include "diagnostics/link/FunctionsPacket.h"
 #include "diagnostics/link/ResultsBox.h"
 
 #include "platform/Clock.h"
@@ -41,7 +42,8 @@ void standardVerdict(ConfigureRun &run, const WriteVerifySettings &settings, con
         AppendResponse(run.status(), address, settings.report(settings, reply.mid(prefixAt)));
         return;
     case ReplyVerdict::Unrecognizable:
-        if (settings.reportOtherLength && prefixAt >= 0 && reply.contains('\x04'))
+        if (settings.reportOtherLength && prefixAt >= 0 && reply.contains('\x04')
+            && (settings.otherReplyLength == 0 || reply.size() - prefixAt == settings.otherReplyLength))
             AppendResponse(run.status(), address, settings.reportOtherLength(settings, reply.mid(prefixAt)));
         else
             AppendUnrecognizable(run.status(), address, reply);
@@ -59,16 +61,24 @@ bool stopped(ConfigureRun &run, const QByteArray &cancelText)
     return true;
 }
 
+QByteArray writeFrame(ConfigureRun &run, const WriteVerifySettings &settings, const QByteArray &address)
+{
+    if (settings.writeCommand)
+        return BuildPacketHeader(run.context.globals.gSignTypeCode, address) + settings.writeCommand(address) + '\x04';
+    return ConfigureFrame(run, address, 'E', settings.writeLabel, settings.writeData);
+}
+
 void cycle(ConfigureRun &run, WriteVerifySettings &settings)
 {
     if (settings.prepare && !settings.prepare(settings))
         return;
     WriteStatusHeading(run.status(), settings.title);
 
-    if (run.context.addresses.allAddresses) {
+    const bool allAddresses = run.context.addresses.allAddresses;
+    if (allAddresses && !settings.allAddressesOneByOne) {
         if (settings.stopBeforeBroadcast && run.context.globals.gCancelFlag)
             return;
-        if (!WriteOnChosenLink(run, ConfigureFrame(run, "00", 'E', settings.writeLabel, settings.writeData)))
+        if (!WriteOnChosenLink(run, writeFrame(run, settings, "00")))
             return;
         AppendStatusLine(run.status(), settings.broadcastLine);
         if (!settings.broadcastNote.isEmpty())
@@ -76,8 +86,10 @@ void cycle(ConfigureRun &run, WriteVerifySettings &settings)
     } else {
         const QByteArray &afterPause =
             settings.cancelTextAfterPause.isEmpty() ? settings.cancelText : settings.cancelTextAfterPause;
-        const qint16 limit = run.context.globals.gNumberOfAdrs;
-        const QList<QByteArray> addresses = run.context.addressWalk(AddressSelection::Kind::Command);
+        // With All Addresses the walk of a read: "01" .. "FF".
+        const QList<QByteArray> addresses =
+            run.context.addressWalk(allAddresses ? AddressSelection::Kind::Read : AddressSelection::Kind::Command);
+        const qint16 limit = allAddresses ? qint16(addresses.size()) : run.context.globals.gNumberOfAdrs;
         for (qint16 counter = 1; counter <= limit; ++counter) {
             if (stopped(run, settings.cancelText))
                 return;
@@ -85,7 +97,7 @@ void cycle(ConfigureRun &run, WriteVerifySettings &settings)
                 throw platform::RunTimeError(platform::RunTimeError::InvalidArgument);
             const QByteArray &address = addresses[counter - 1];
             run.address = address;
-            if (!WriteOnChosenLink(run, ConfigureFrame(run, address, 'E', settings.writeLabel, settings.writeData)))
+            if (!WriteOnChosenLink(run, writeFrame(run, settings, address)))
                 return;
             AppendStatusLine(run.status(), settings.addressLineHead + address + settings.addressLineTail);
             if (!settings.readBack)

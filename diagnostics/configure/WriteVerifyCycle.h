@@ -37,12 +37,18 @@ struct WriteVerifySettings {
 
     QByteArray writeLabel;
     QByteArray writeData;
+    // The command for one address given whole, from its command code on ("EU7L01E," for a
+    // write the sign relays), in place of "E" + writeLabel + writeData.
+    std::function<QByteArray(const QByteArray &address)> writeCommand;
     QByteArray shownValue; // the value written as the lines show it
     QByteArray broadcastLine; // after the write to all signs
     QByteArray broadcastNote = "Can not read back the broadcast to all addresses."; // empty: none
     // A Stop already pressed when the write to all signs is due ends the command there,
     // silently, leaving the flag set.
     bool stopBeforeBroadcast = false;
+    // All Addresses as "01" .. "FF" in turn, each as a selected address is, in place of the
+    // one write to "00".
+    bool allAddressesOneByOne = false;
     // After the write to one address: addressLineHead + address + addressLineTail.
     QByteArray addressLineHead = "Address ";
     QByteArray addressLineTail;
@@ -65,6 +71,7 @@ struct WriteVerifySettings {
     // For a command that also takes an answer of another length: the prefix and an EOT, but
     // not the reply length. Nothing: such an answer is unrecognizable.
     std::function<QByteArray(const WriteVerifySettings &, const QByteArray &fromPrefix)> reportOtherLength;
+    qsizetype otherReplyLength = 0; // the one other length reportOtherLength takes; 0: any
 
     // In place of the standard verdict and report, for a command that judges its answers in
     // its own way: appends what the answer gives. Nothing: the standard steps.

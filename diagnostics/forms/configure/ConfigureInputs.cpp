@@ -7,6 +7,11 @@ namespace diagnostics::forms {
 
 namespace {
 
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 QString chosenDigit(const QComboBox *list)
 {
     return list->currentIndex() < 0 ? QString() : list->currentText();
@@ -23,7 +28,12 @@ void ShowDigitPair(QComboBox *first, QComboBox *second, QLabel *display, const Q
 
 bool IsColorValueCharacter(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-');
+    return isDigit(c) || c == QLatin1Char('.') || c == QLatin1Char('-');
+}
+
+bool IsTemperatureCharacter(QChar c)
+{
+    return isDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-');
 }
 
 } // namespace diagnostics::forms

@@ -17,4 +17,8 @@ void ShowDigitPair(QComboBox *first, QComboBox *second, QLabel *display, const Q
 // and the minus sign, wherever they stand (the values' form is checked when they are sent).
 bool IsColorValueCharacter(QChar c);
 
+// What may be typed into a temperature box: digits and the sign, wherever they stand (the
+// temperature's form is checked when it is sent).
+bool IsTemperatureCharacter(QChar c);
+
 } // namespace diagnostics::forms

@@ -174,6 +174,8 @@ QLineEdit *ConfigurePageBuilder::textBox(const FieldLayout &field, const char *n
         // They show the values loaded from the file; nothing makes them editable.
         box->setEnabled(false);
     }
+    if (qstrcmp(name, "txtTemp") == 0)
+        KeyFilter::install(box, IsTemperatureCharacter);
     return box;
 }
 

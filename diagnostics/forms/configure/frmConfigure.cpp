@@ -16,8 +16,6 @@
 #include "diagnostics/link/RunGuard.h"
 #include "diagnostics/link/StoredModelFamily.h"
 
-#include "platform/Cp1252.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -188,9 +186,10 @@ bool frmConfigure::ReadInIniFile(int index)
 {
     const CustomColorTable table = ReadCustomColorTableFile();
     const QStringList boxes = CustomColorValueBoxes(index);
+    const QStringList texts = CustomColorBoxTexts(table);
     // A file that ends early still fills the boxes it reached.
-    for (qsizetype at = 0; at < table.values.size(); ++at)
-        m_widgets.box(boxes[at])->setText(platform::Cp1252::toUnicode(table.values[at]));
+    for (qsizetype at = 0; at < texts.size(); ++at)
+        m_widgets.box(boxes[at])->setText(texts[at]);
     if (table.error) {
         ShowInformation(m_context.prompter, CustomColorTableErrorText(*table.error));
         return false;

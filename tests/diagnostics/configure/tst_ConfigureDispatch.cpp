@@ -5,12 +5,6 @@
 using namespace diagnostics;
 using platform::Prompter;
 
-namespace {
-
-const QByteArray NotAvailable = "This command is not available in this version of Diagnostics.";
-
-} // namespace
-
 class tst_ConfigureDispatch : public QObject {
     Q_OBJECT
 private slots:
@@ -94,8 +88,7 @@ void tst_ConfigureDispatch::table()
     QCOMPARE(command.argument, argument);
 }
 
-// The first selected option in table order is the one run; a command this version does not
-// have says so.
+// The first selected option in table order is the one run.
 void tst_ConfigureDispatch::sendRunsTheSelectedCommand()
 {
     ConfigureBench b;
@@ -115,9 +108,6 @@ void tst_ConfigureDispatch::sendRunsTheSelectedCommand()
     QCOMPARE(b.controls.sendAndClose, (QList<bool>{false, true}));
     QCOMPARE(b.controls.selectAddress, (QList<bool>{false, true}));
 
-    b.controls.select(ControlName("optSetColorCorrection", 1));
-    ConfigureSend(b.context, b.controls);
-    QCOMPARE(b.status(), ConfigureBench::lines({NotAvailable}));
 }
 
 void tst_ConfigureDispatch::nothingSelected()

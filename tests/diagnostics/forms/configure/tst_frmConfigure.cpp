@@ -33,6 +33,7 @@ namespace {
 const QString NothingSelected = QStringLiteral("You do not have any configure commands selected.");
 const QString ColorTableQuestion =
     QStringLiteral("Have you installed the appropriate CustomColorTable.ini file from Quenlow?  If so, click Yes.");
+const QString Before = QStringLiteral("9.9999999");
 const QStringList ColorValueNames = {u"txtXR(0)"_qs, u"txtYR(0)"_qs, u"txtZR(0)"_qs, u"txtXG(0)"_qs, u"txtYG(0)"_qs,
                                      u"txtZG(0)"_qs, u"txtXB(0)"_qs, u"txtYB(0)"_qs, u"txtZB(0)"_qs};
 
@@ -185,6 +186,7 @@ private slots:
     void digitListsShowTheirAddress();
     void colorValueKeyFilter_data();
     void colorValueKeyFilter();
+    void temperatureKeyFilter();
     void customColorTable_data();
     void customColorTable();
     void customColorTableRefusedLeavesThePreviousInputs();
@@ -192,7 +194,6 @@ private slots:
     void closeLogsTheStatusBox();
     void sendRunsTheChosenCommand();
     void sendWithNothingSelected();
-    void sendOfACommandNotInThisVersion();
     void restartWaitThroughTheDialog();
     void closeDuringARunIsAStop();
     void optionChosenDuringARunLeavesTheButtonsToTheRun();
@@ -680,6 +681,18 @@ void tst_frmConfigure::colorValueKeyFilter()
     QCOMPARE(box->text(), kept.chopped(1));
 }
 
+// The temperature box takes a sign and digits only, whatever else is typed.
+void tst_frmConfigure::temperatureKeyFilter()
+{
+    Bench bench;
+    Window w(bench);
+    w.choose(2, member(u"optHelioxTempOffset"_qs, 1));
+    QLineEdit *box = w.box(member(u"txtTemp"_qs, 1));
+    box->clear();
+    QTest::keyClicks(box, u"-a1 2.x3"_qs);
+    QCOMPARE(box->text(), u"-123"_qs);
+}
+
 void tst_frmConfigure::customColorTable_data()
 {
     QTest::addColumn<bool>("installed");
@@ -687,6 +700,7 @@ void tst_frmConfigure::customColorTable_data()
     QTest::addColumn<Prompter::Answer>("answer");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("failure"); // the box after the question, if any
+    // Every box holds Before when the option is clicked.
     const QStringList loaded = {u"-0.123456"_qs, u"0.1234567"_qs, u"1.2345678"_qs, u"-1.234567"_qs, u"2.3456789"_qs,
                                 u"-2.345678"_qs, u"3.4567890"_qs, u"-3.456789"_qs, u"4.5678901"_qs};
     const QByteArray nineLines = "-0.123456\r\n0.1234567\r\n1.2345678\r\n-1.234567\r\n2.3456789\r\n-2.345678\r\n"
@@ -699,16 +713,15 @@ void tst_frmConfigure::customColorTable_data()
         << QStringList{u"-0.123456"_qs, u"0.1234567"_qs, u"1.2345678"_qs, u"-1.234567"_qs, u"2.3456789"_qs,
                        u"-2.345678"_qs, u"3.4567890"_qs, u"-3.456789"_qs, u"4.5678901"_qs}
         << QString();
-    QTest::newRow("No") << true << nineLines << Prompter::Answer::No << QStringList(9, QString()) << QString();
+    QTest::newRow("No") << true << nineLines << Prompter::Answer::No << QStringList(9, Before) << QString();
     QTest::newRow("missing file") << false << QByteArray() << Prompter::Answer::Yes
-                                  << QStringList(9, QString())
+                                  << QStringList(9, Before)
                                   << u"53\r\nCustomColorTable.ini file not found.\r\n\r\n"
                                      "Generated in: frmConfigure, ReadInIniFile function"_qs;
     QTest::newRow("seven items, a blank line among them")
         << true << QByteArray("1.1\r\n2.2\r\n\r\n4.4,5.5\r\n6.6,7.7\r\n")
         << Prompter::Answer::Yes
-        << QStringList{u"1.1"_qs, u"2.2"_qs, QString(), u"4.4"_qs, u"5.5"_qs, u"6.6"_qs, u"7.7"_qs, QString(),
-                       QString()}
+        << QStringList{u"1.1"_qs, u"2.2"_qs, QString(), u"4.4"_qs, u"5.5"_qs, u"6.6"_qs, u"7.7"_qs, Before, Before}
         << u"62\r\nInput past end of file\r\n\r\nGenerated in: frmConfigure, ReadInIniFile function"_qs;
 }
 
@@ -725,6 +738,8 @@ void tst_frmConfigure::customColorTable()
     Window w(bench);
     w.choose(3, u"optSetLightAdrs(0)"_qs);
     QVERIFY(!w.enabled(u"cmdSelectAddress"_qs));
+    for (const QString &box : ColorValueNames)
+        w.box(box)->setText(Before);
     bench.prompter.answers.enqueue(answer);
     w.option(u"optSetCustomColorTable(0)"_qs)->click();
 
@@ -844,28 +859,6 @@ void tst_frmConfigure::sendWithNothingSelected()
     QVERIFY(bench.sent().isEmpty());
     for (const char *button : {"cmdSend", "cmdClose", "cmdSelectAddress"})
         QVERIFY2(w.enabled(QString::fromLatin1(button)), button);
-}
-
-void tst_frmConfigure::sendOfACommandNotInThisVersion()
-{
-    // Any command this version does not have yet: the first the Send table still lacks.
-    const QString *missing = nullptr;
-    for (const ConfigureCommand &command : ConfigureCommands()) {
-        const auto *run = command.run.target<void (*)(ConfigureRun &)>();
-        if (run && *run == CommandNotAvailable) {
-            missing = &command.option;
-            break;
-        }
-    }
-    if (!missing)
-        QSKIP("every command is there");
-    Bench bench;
-    Window w(bench);
-    w.choose(forms::CommandGroupOf(*missing)->tab, *missing);
-    w.press(u"cmdSend"_qs);
-    QCOMPARE(w.status(), statusLines({"This command is not available in this version of Diagnostics."}));
-    QVERIFY(bench.sent().isEmpty());
-    QVERIFY(w.enabled(u"cmdSend"_qs));
 }
 
 // Set Unit Type waits for the sign's restart with its text in the status label and Stop
