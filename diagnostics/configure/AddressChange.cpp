@@ -4,6 +4,7 @@
 #include "diagnostics/configure/ConfigureLink.h"
 #include "diagnostics/configure/ConfigureRun.h"
 #include "diagnostics/configure/ConfigureStatus.h"
+#include "diagnostics/configure/DigitPairInput.h"
 #include "diagnostics/configure/SignTypeName.h"
 #include "diagnostics/link/DiagnosticsContext.h"
 #include "diagnostics/link/FunctionsDecoders.h"
@@ -28,40 +29,10 @@ const QString PhotocellNote = QStringLiteral(
     "will need to set it's address to match your sign.  Click OK to proceed with the address change or Cancel to "
     "not change your signs address.");
 
-// One address as its two digit lists give it, read once when Send is pressed.
-struct AddressLists {
-    QString firstList;
-    QString secondList;
-    QString firstDigit;
-    QString secondDigit;
-
-    QByteArray address() const { return (firstDigit + secondDigit).toLatin1(); }
-};
-
-AddressLists readAddressLists(ConfigureRun &run, const char *firstList, const char *secondList)
-{
-    AddressLists lists{ControlName(firstList), ControlName(secondList), {}, {}};
-    lists.firstDigit = run.controls.text(lists.firstList);
-    lists.secondDigit = run.controls.text(lists.secondList);
-    return lists;
-}
-
 // Both digits chosen, and not "00": a write or query to "00" would reach every sign.
-bool accepted(ConfigureRun &run, const AddressLists &lists, const QString &missing, const QString &everySign)
+bool accepted(ConfigureRun &run, const DigitPair &pair, const QString &missing, const QString &everySign)
 {
-    if (lists.firstDigit.isEmpty()) {
-        run.refuse(missing, lists.firstList);
-        return false;
-    }
-    if (lists.secondDigit.isEmpty()) {
-        run.refuse(missing, lists.secondList);
-        return false;
-    }
-    if (lists.address() == "00") {
-        run.refuse(everySign, lists.firstList);
-        return false;
-    }
-    return true;
+    return DigitPairComplete(run, pair, missing) && DigitPairNotEverySign(run, pair, everySign);
 }
 
 void reportStatus(ConfigureRun &run, const QByteArray &desired, const ConfigureReply &reply)
@@ -91,8 +62,8 @@ void reportStatus(ConfigureRun &run, const QByteArray &desired, const ConfigureR
 
 void changeAddress(ConfigureRun &run)
 {
-    const AddressLists current = readAddressLists(run, "cboCrntAdrsFirstDigit", "cboCrntAdrsSecondDigit");
-    const AddressLists desiredLists = readAddressLists(run, "cboDesiredAdrsFirstDigit", "cboDesiredAdrsScndDigit");
+    const DigitPair current = ReadDigitPair(run, "cboCrntAdrsFirstDigit", "cboCrntAdrsSecondDigit");
+    const DigitPair desiredLists = ReadDigitPair(run, "cboDesiredAdrsFirstDigit", "cboDesiredAdrsScndDigit");
     if (!accepted(run, current, QStringLiteral("You must enter a Current address."),
                   QStringLiteral("The current address can not be 00: 00 reaches every sign."))
         || !accepted(run, desiredLists, QStringLiteral("You must enter a Desired address."),

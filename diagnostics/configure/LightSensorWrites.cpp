@@ -3,6 +3,7 @@
 #include "diagnostics/configure/ConfigureLink.h"
 #include "diagnostics/configure/ConfigureRun.h"
 #include "diagnostics/configure/ConfigureStatus.h"
+#include "diagnostics/configure/DigitPairInput.h"
 #include "diagnostics/configure/RebootWait.h"
 #include "diagnostics/configure/WriteVerifyCycle.h"
 #include "diagnostics/link/DiagnosticsContext.h"
@@ -41,36 +42,6 @@ QByteArray sensorFrame(ConfigureRun &run, const QByteArray &signAddress, const Q
         + RelayCommand(RelayDevice::LightSensor, sensorAddress, inner) + '\x04';
 }
 
-// One address of the frame as its two digit lists show it.
-struct DigitPair {
-    QString firstList;
-    QString secondList;
-    QString first;
-    QString second;
-
-    QByteArray address() const { return (first + second).toLatin1(); }
-};
-
-DigitPair readPair(ConfigureRun &run, const char *firstList, const char *secondList, qint16 index)
-{
-    DigitPair pair{ControlName(firstList, index), ControlName(secondList, index), {}, {}};
-    pair.first = run.controls.text(pair.firstList);
-    pair.second = run.controls.text(pair.secondList);
-    return pair;
-}
-
-// A list of the pair with no digit chosen: the box `missing` and the focus on it.
-bool complete(ConfigureRun &run, const DigitPair &pair, const QString &missing)
-{
-    if (pair.first.isEmpty())
-        run.refuse(missing, pair.firstList);
-    else if (pair.second.isEmpty())
-        run.refuse(missing, pair.secondList);
-    else
-        return true;
-    return false;
-}
-
 struct AddressWrite {
     QByteArray sign;    // S: the sign the sensor hangs behind
     QByteArray current; // P: the sensor's address now
@@ -79,18 +50,14 @@ struct AddressWrite {
 
 std::optional<AddressWrite> acceptedInputs(ConfigureRun &run, qint16 index)
 {
-    const DigitPair sign = readPair(run, "cboSignAdrs1", "cboSignAdrs2", index);
-    const DigitPair current = readPair(run, "cboLSCurrentDigit1", "cboLSCurrentDigit2", index);
-    const DigitPair desired = readPair(run, "cboLSDesiredDigit1", "cboLSDesiredDigit2", index);
-    if (!complete(run, sign, QStringLiteral("You must enter a Sign address.")))
-        return std::nullopt;
+    const DigitPair sign = ReadDigitPair(run, "cboSignAdrs1", "cboSignAdrs2", index);
+    const DigitPair current = ReadDigitPair(run, "cboLSCurrentDigit1", "cboLSCurrentDigit2", index);
+    const DigitPair desired = ReadDigitPair(run, "cboLSDesiredDigit1", "cboLSDesiredDigit2", index);
     // The read-back to "00" would be answered by every sign on the line at once.
-    if (sign.address() == "00") {
-        run.refuse(QStringLiteral("The sign address can not be 00: 00 reaches every sign."), sign.firstList);
-        return std::nullopt;
-    }
-    if (!complete(run, current, QStringLiteral("You must enter a Current light sensor address."))
-        || !complete(run, desired, QStringLiteral("You must enter a Desired light sensor address.")))
+    if (!DigitPairComplete(run, sign, QStringLiteral("You must enter a Sign address."))
+        || !DigitPairNotEverySign(run, sign, QStringLiteral("The sign address can not be 00: 00 reaches every sign."))
+        || !DigitPairComplete(run, current, QStringLiteral("You must enter a Current light sensor address."))
+        || !DigitPairComplete(run, desired, QStringLiteral("You must enter a Desired light sensor address.")))
         return std::nullopt;
     return AddressWrite{sign.address(), current.address(), desired.address()};
 }
