@@ -27,6 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             profile.integer(section, entry.key, -1);
         }
     }
+    // A numbered list read in one pass holds what reading its keys one by one finds, up to the
+    // first empty one; a cut list is the list of the cut values.
+    for (const QString &section : profile.sections()) {
+        const QString stem = QStringLiteral("Device");
+        const QStringList list = profile.numberedList(section, stem);
+        const QStringList cut = profile.numberedList(section, stem, 3);
+        check(cut.size() == list.size());
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            check(!list[i].isEmpty() && list[i] == profile.text(section, stem + QString::number(i + 1)));
+            check(cut[i] == list[i].left(3));
+        }
+        check(profile.text(section, stem + QString::number(list.size() + 1)).isEmpty());
+    }
     // What the programs look up in WIN.INI.
     for (int number = 1; number <= 9; ++number)
         profile.text(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(number));

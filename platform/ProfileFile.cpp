@@ -6,6 +6,7 @@
 #include "platform/RegularFile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 
@@ -192,21 +193,59 @@ int ProfileFile::Snapshot::integer(const QString &section, const QString &key, i
     const auto found = find(section, key);
     if (!found || found->isEmpty())
         return defaultValue;
-    const QByteArray &text = *found;
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    qint64 magnitude = 0;
-    constexpr qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
-        ++i;
+    return leadingInteger(*found);
+}
+
+QByteArray ProfileFile::Snapshot::value(const QString &section, const QString &key, const QByteArray &defaultValue,
+                                        qsizetype maxLength) const
+{
+    return value(section, key, defaultValue).left(std::max<qsizetype>(maxLength, 0));
+}
+
+QString ProfileFile::Snapshot::text(const QString &section, const QString &key, const QString &defaultText,
+                                    qsizetype maxLength) const
+{
+    return text(section, key, defaultText).left(std::max<qsizetype>(maxLength, 0));
+}
+
+QStringList ProfileFile::Snapshot::numberedList(const QString &section, const QString &stem) const
+{
+    return list(section, stem, -1);
+}
+
+QStringList ProfileFile::Snapshot::numberedList(const QString &section, const QString &stem, qsizetype maxLength) const
+{
+    return list(section, stem, std::max<qsizetype>(maxLength, 0));
+}
+
+// One pass over the section's keys, so that a long list costs no more than reading it.
+QStringList ProfileFile::Snapshot::list(const QString &section, const QString &stem, qsizetype maxLength) const
+{
+    QStringList texts;
+    const qsizetype index = sectionIndex(trimmedName(section));
+    if (index < 0)
+        return texts;
+    const QString prefix = trimmedName(stem);
+    QHash<qsizetype, QByteArray> byNumber;
+    for (qsizetype i = m_sections[index].firstKey; i < keysEnd(index); ++i) {
+        const QString key = Cp1252::toUnicode(keyOf(m_keys[i]));
+        if (key.size() <= prefix.size() || !key.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(key).sliced(prefix.size());
+        if (digits.size() > 9 || digits.front() == u'0'
+            || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        const qsizetype number = digits.toLongLong();
+        if (!byNumber.contains(number))
+            byNumber.insert(number, unquoted(valueOf(m_keys[i])));
     }
-    const qint64 number = negative ? -magnitude : magnitude;
-    return int(std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    for (qsizetype number = 1;; ++number) {
+        const QByteArray value = byNumber.value(number);
+        const QByteArray cut = maxLength < 0 ? value : value.left(maxLength);
+        if (cut.isEmpty())
+            return texts;
+        texts.append(Cp1252::toUnicode(cut));
+    }
 }
 
 bool ProfileFile::Snapshot::contains(const QString &section, const QString &key) const
@@ -292,6 +331,59 @@ QList<ProfileFile::Snapshot::Splice> ProfileFile::Snapshot::changes(const QStrin
     return splices;
 }
 
+QByteArray ProfileFile::Snapshot::spliced(const QList<Splice> &splices) const
+{
+    QByteArray result;
+    const QByteArrayView bytes(m_bytes);
+    qsizetype at = 0;
+    for (const Splice &splice : splices) {
+        result += bytes.sliced(at, splice.from - at);
+        result += splice.with;
+        at = splice.to;
+    }
+    result += bytes.sliced(at);
+    return result;
+}
+
+// Changes and numbers ---------------------------------------------------------------------
+
+ProfileFile::Change ProfileFile::Change::setText(const QString &section, const QString &key, const QString &text)
+{
+    return {section, key, Cp1252::fromUnicode(text)};
+}
+
+ProfileFile::Change ProfileFile::Change::setNumber(const QString &section, const QString &key, qint64 number)
+{
+    return {section, key, QByteArray::number(number)};
+}
+
+QList<ProfileFile::Change> ProfileFile::numberedListChanges(const QString &section, const QString &stem,
+                                                            const QStringList &texts)
+{
+    QList<Change> changes{Change::removeSection(section)};
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        changes.append(Change::setText(section, stem + QString::number(i + 1), texts[i]));
+    return changes;
+}
+
+int ProfileFile::leadingInteger(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    qint64 magnitude = 0;
+    constexpr qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
+        ++i;
+    }
+    const qint64 number = negative ? -magnitude : magnitude;
+    return int(std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // Reading and writing ---------------------------------------------------------------------
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
@@ -336,21 +428,44 @@ bool ProfileFile::fail(const RunTimeError &error, const QString &detail)
 bool ProfileFile::write(const QString &section, const std::optional<QString> &key,
                         const std::optional<QByteArray> &value)
 {
+    return write(QList<Change>{{section, key, value}});
+}
+
+bool ProfileFile::allWritable(const QList<Change> &changes)
+{
+    const RunTimeError invalid(RunTimeError::InvalidArgument);
+    for (const Change &change : changes) {
+        const QString sectionName = trimmedName(change.section);
+        const QByteArray sectionBytes = Cp1252::fromUnicode(sectionName);
+        if (sectionName.isEmpty() || unfitForOneLine(sectionBytes) || sectionBytes.contains(']'))
+            return fail(invalid, QStringLiteral("invalid section name \"%1\"").arg(change.section));
+        if (!change.key)
+            continue;
+        const QString keyName = trimmedName(*change.key);
+        const QByteArray keyBytes = Cp1252::fromUnicode(keyName);
+        if (keyName.isEmpty() || unfitForOneLine(keyBytes) || keyBytes.contains('=') || keyBytes.startsWith('[')
+            || keyBytes.startsWith(';'))
+            return fail(invalid, QStringLiteral("invalid key name \"%1\"").arg(*change.key));
+        if (change.value && unfitForOneLine(*change.value))
+            return fail(invalid,
+                        QStringLiteral("a value of key \"%1\" cannot hold a line break or a NUL").arg(keyName));
+    }
+    return true;
+}
+
+bool ProfileFile::write(const QList<Change> &changes)
+{
     m_errorNumber = 0;
     m_error.clear();
-    const RunTimeError invalid(RunTimeError::InvalidArgument);
-    const QString sectionName = trimmedName(section);
-    const QByteArray sectionBytes = Cp1252::fromUnicode(sectionName);
-    if (sectionName.isEmpty() || unfitForOneLine(sectionBytes) || sectionBytes.contains(']'))
-        return fail(invalid, QStringLiteral("invalid section name \"%1\"").arg(section));
-    const QString keyName = key ? trimmedName(*key) : QString();
-    const QByteArray keyBytes = Cp1252::fromUnicode(keyName);
-    if (key && (keyName.isEmpty() || unfitForOneLine(keyBytes) || keyBytes.contains('=') || keyBytes.startsWith('[')
-                || keyBytes.startsWith(';')))
-        return fail(invalid, QStringLiteral("invalid key name \"%1\"").arg(*key));
-    if (value && unfitForOneLine(*value))
-        return fail(invalid, QStringLiteral("a value of key \"%1\" cannot hold a line break or a NUL").arg(keyName));
+    if (!allWritable(changes))
+        return false;
+    return update([&changes](const Snapshot &) { return changes; });
+}
 
+bool ProfileFile::update(const Plan &plan)
+{
+    m_errorNumber = 0;
+    m_error.clear();
     const FileLock lock(m_path);
     if (!lock.isLocked())
         return fail(*lock.error(), FileLock::lockFileOf(m_path));
@@ -361,26 +476,34 @@ bool ProfileFile::write(const QString &section, const std::optional<QString> &ke
         if (error.number() != RunTimeError::FileNotFound)
             return fail(error, m_path);
     }
-    const Snapshot file = Snapshot::parse(std::move(before));
-    const QList<Snapshot::Splice> splices =
-        file.changes(sectionName, sectionBytes, key ? std::optional<QString>(keyName) : std::nullopt, keyBytes, value);
-    if (splices.isEmpty())
+    Snapshot file = Snapshot::parse(std::move(before));
+    const QList<Change> changes = plan(file);
+    if (!allWritable(changes))
+        return false;
+
+    bool changed = false;
+    for (const Change &change : changes) {
+        const QString sectionName = trimmedName(change.section);
+        const std::optional<QString> keyName =
+            change.key ? std::optional<QString>(trimmedName(*change.key)) : std::nullopt;
+        const QList<Snapshot::Splice> splices =
+            file.changes(sectionName, Cp1252::fromUnicode(sectionName), keyName,
+                         keyName ? Cp1252::fromUnicode(*keyName) : QByteArray(), change.value);
+        if (splices.isEmpty())
+            continue;
+        QByteArray after = file.spliced(splices);
+        if (after.size() > RegularFile::SizeLimit)
+            return fail(RunTimeError(RunTimeError::OutOfMemory),
+                        QStringLiteral("%1 would grow beyond %2 bytes").arg(m_path).arg(RegularFile::SizeLimit));
+        file = Snapshot::parse(std::move(after));
+        changed = true;
+    }
+    if (!changed)
         return true;
 
     QSaveFile out(m_path);
-    bool written = out.open(QIODevice::WriteOnly);
-    auto put = [&](QByteArrayView bytes) {
-        written = written && out.write(bytes.data(), bytes.size()) == bytes.size();
-    };
-    const QByteArrayView bytes(file.m_bytes);
-    qsizetype at = 0;
-    for (const Snapshot::Splice &splice : splices) {
-        put(bytes.sliced(at, splice.from - at));
-        put(splice.with);
-        at = splice.to;
-    }
-    put(bytes.sliced(at));
-    if (!written || !out.commit())
+    const QByteArray &bytes = file.m_bytes;
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return fail(RunTimeError(RunTimeError::PathFileAccess), out.errorString());
     return true;
 }

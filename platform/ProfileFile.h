@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -18,10 +20,10 @@ namespace platform {
 //   pair of double or single quotes loses them;
 // - every read of a missing file, section or key gives the caller's default;
 // - the integer value of a key is the number its text begins with;
-// - every write takes the file's lock (FileLock), reads the file, changes the one line or
-//   section, and replaces the file whole (a temporary file in the same folder, then a
-//   rename); all other lines stay byte for byte. Two programs writing at once both keep
-//   their changes.
+// - every write takes the file's lock (FileLock), reads the file, changes the lines or
+//   sections it names, and replaces the file whole (a temporary file in the same folder, then
+//   a rename); all other lines stay byte for byte. Two programs writing at once both keep
+//   their changes, and several changes made in one write land together or not at all.
 // Values are bytes; the text forms use the Windows-1252 code page, never UTF-8.
 // Only a regular file of at most RegularFile::SizeLimit bytes is read; anything else reads
 // like an empty file (Snapshot::error() says why) and is not written.
@@ -39,6 +41,19 @@ public:
 
         QByteArray value(const QString &section, const QString &key, const QByteArray &defaultValue = {}) const;
         QString text(const QString &section, const QString &key, const QString &defaultText = {}) const;
+
+        // What a reader with room for `maxLength` characters gets: the value, or the default,
+        // cut to that length.
+        QByteArray value(const QString &section, const QString &key, const QByteArray &defaultValue,
+                         qsizetype maxLength) const;
+        QString text(const QString &section, const QString &key, const QString &defaultText,
+                     qsizetype maxLength) const;
+
+        // A numbered list: the texts of the keys "<stem>1", "<stem>2", ... (decimal numbers
+        // without leading zeros) up to the first key that is missing or empty; entries after
+        // a gap are not part of it. With `maxLength`, each text is cut to that length first.
+        QStringList numberedList(const QString &section, const QString &stem) const;
+        QStringList numberedList(const QString &section, const QString &stem, qsizetype maxLength) const;
 
         // The whole number the value begins with (blanks, an optional sign, decimal digits); 0
         // when it begins with none; `defaultValue` when the key is missing or its value is
@@ -95,12 +110,41 @@ public:
         QList<Splice> changes(const QString &section, const QByteArray &sectionBytes, const std::optional<QString> &key,
                               const QByteArray &keyBytes, const std::optional<QByteArray> &value) const;
 
+        QStringList list(const QString &section, const QString &stem, qsizetype maxLength) const;
+        QByteArray spliced(const QList<Splice> &splices) const;
+
         QByteArray m_bytes;
         QList<Section> m_sections;
         QList<KeyLine> m_keys;
         QByteArray m_lineEnding; // that of the first line which has one
         std::optional<RunTimeError> m_error;
     };
+
+    // One change of a write: "key=value". A null `value` deletes the key, a null `key` the
+    // whole section (every copy of it).
+    struct Change {
+        QString section;
+        std::optional<QString> key;
+        std::optional<QByteArray> value;
+
+        static Change set(const QString &section, const QString &key, const QByteArray &value)
+        {
+            return {section, key, value};
+        }
+        static Change setText(const QString &section, const QString &key, const QString &text);
+        // The number as decimal text.
+        static Change setNumber(const QString &section, const QString &key, qint64 number);
+        static Change removeKey(const QString &section, const QString &key) { return {section, key, std::nullopt}; }
+        static Change removeSection(const QString &section) { return {section, std::nullopt, std::nullopt}; }
+    };
+
+    // The changes that write a numbered list whole: the section deleted, then the keys
+    // "<stem>1" to "<stem>n" with the texts in the order given.
+    static QList<Change> numberedListChanges(const QString &section, const QString &stem, const QStringList &texts);
+
+    // The number a text begins with, as integer() reads a value: blanks, an optional sign,
+    // decimal digits; 0 when it begins with none; clamped to the range of int.
+    static int leadingInteger(QByteArrayView text);
 
     explicit ProfileFile(QString path);
 
@@ -130,6 +174,10 @@ public:
     bool contains(const QString &section, const QString &key) const { return read().contains(section, key); }
     QStringList sections() const { return read().sections(); }
     QStringList keys(const QString &section) const { return read().keys(section); }
+    QStringList numberedList(const QString &section, const QString &stem) const
+    {
+        return read().numberedList(section, stem);
+    }
 
     // Writes "key=value", creating the section (at the end of the file) and the file when
     // missing. A null `value` deletes the key; a null `key` deletes the whole section.
@@ -148,11 +196,22 @@ public:
     bool removeKey(const QString &section, const QString &key) { return write(section, key, std::nullopt); }
     bool removeSection(const QString &section) { return write(section, std::nullopt, std::nullopt); }
 
+    // Makes the changes in order, in one write: all of them or, when one cannot be made, none
+    // (with the same errors as above). A write that would make the file larger than
+    // RegularFile::SizeLimit, so that it would no longer be read, is refused with error 7.
+    bool write(const QList<Change> &changes);
+
+    // A read-modify-write: under the lock, `plan` is given the file as it is now and returns
+    // the changes to make, which are made as by write(). An empty list writes nothing.
+    using Plan = std::function<QList<Change>(const Snapshot &current)>;
+    bool update(const Plan &plan);
+
     int errorNumber() const { return m_errorNumber; }
     const QString &errorString() const { return m_error; }
 
 private:
     bool fail(const RunTimeError &error, const QString &detail);
+    bool allWritable(const QList<Change> &changes);
 
     QString m_path;
     int m_errorNumber = 0;

@@ -61,4 +61,20 @@ inline constexpr char UnitType[] = "UA";
 // Read: relayed to a device behind the sign, whose reply ends with EOT and no checksum.
 inline constexpr char RelayedRead[] = "U7";
 
+// Written by the site manager's job files and the communications manager's own frames.
+// Write: the temperature offset, "-9" to "+9".
+inline constexpr char TemperatureOffset[] = "T";
+// Write: the automode table.
+inline constexpr char AutomodeTable[] = ">";
+// Write: the large dots picture entries of the memory configuration.
+inline constexpr char LargePictureTable[] = "8";
+// Write: the run day table, a file label and two day characters per file.
+inline constexpr char RunDayTable[] = "2";
+// Write: the run sequence, "DL" and then the file labels in the order they run.
+inline constexpr char RunSequence[] = ".";
+// Write: the five counter records.
+inline constexpr char Counters[] = "5";
+// Write: the start of compressed data.
+inline constexpr char StartOfCompressedData[] = "s";
+
 } // namespace protocol::SpecialFunctionLabel

@@ -34,6 +34,17 @@ private slots:
     void refusesWhatIsNoFile_data();
     void refusesWhatIsNoFile();
     void refusesFileBeyondTheLimit();
+    void readsWithRoomForSoManyCharacters_data();
+    void readsWithRoomForSoManyCharacters();
+    void leadingIntegers_data();
+    void leadingIntegers();
+    void numberedLists_data();
+    void numberedLists();
+    void writesSeveralChangesAtOnce_data();
+    void writesSeveralChangesAtOnce();
+    void severalChangesLandTogetherOrNotAtAll();
+    void updatePlansOnTheFileAsItIsNow();
+    void refusesToGrowBeyondTheLimit();
 
 private:
     QString put(const QByteArray &bytes);
@@ -352,6 +363,178 @@ void tst_ProfileFile::refusesFileBeyondTheLimit()
     QVERIFY(!profile.setValue(u"A"_s, u"y"_s, "2"));
     QCOMPARE(profile.errorNumber(), 7);
     QCOMPARE(QFileInfo(m_path).size(), size);
+}
+
+void tst_ProfileFile::readsWithRoomForSoManyCharacters_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("maxLength");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("cut") << QByteArray("[S]\r\nk=0000000000000025\r\n") << qsizetype(14) << QByteArray("00000000000000");
+    QTest::newRow("short value whole") << QByteArray("[S]\r\nk=15\r\n") << qsizetype(14) << QByteArray("15");
+    QTest::newRow("cut after the quotes are dropped")
+        << QByteArray("[S]\r\nk=\"abcdef\"\r\n") << qsizetype(3) << QByteArray("abc");
+    QTest::newRow("default cut too") << QByteArray("[S]\r\n") << qsizetype(4) << QByteArray("fall");
+    QTest::newRow("no room") << QByteArray("[S]\r\nk=15\r\n") << qsizetype(0) << QByteArray("");
+}
+
+void tst_ProfileFile::readsWithRoomForSoManyCharacters()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, maxLength);
+    QFETCH(QByteArray, expected);
+    const ProfileFile::Snapshot profile = ProfileFile::Snapshot::parse(file);
+    QCOMPARE(profile.value(u"S"_s, u"k"_s, "fallback", maxLength), expected);
+    QCOMPARE(profile.text(u"S"_s, u"k"_s, u"fallback"_s, maxLength), QString::fromLatin1(expected));
+}
+
+void tst_ProfileFile::leadingIntegers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("empty is 0") << QByteArray() << 0;
+    QTest::newRow("blanks and sign") << QByteArray(" \t-12x") << -12;
+    QTest::newRow("plus") << QByteArray("+7") << 7;
+    QTest::newRow("no digits") << QByteArray("yes") << 0;
+    QTest::newRow("clamped") << QByteArray("123456789012") << std::numeric_limits<int>::max();
+}
+
+void tst_ProfileFile::leadingIntegers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, expected);
+    QCOMPARE(ProfileFile::leadingInteger(text), expected);
+}
+
+void tst_ProfileFile::numberedLists_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("maxLength"); // -1: no cut
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("in number order, not file order")
+        << QByteArray("[Devices]\r\nDevice2=B\r\nDevice1=A\r\nDevice3=C\r\n") << qsizetype(-1)
+        << QStringList({u"A"_s, u"B"_s, u"C"_s});
+    QTest::newRow("stops at a gap") << QByteArray("[Devices]\r\nDevice1=A\r\nDevice3=C\r\n") << qsizetype(-1)
+                                    << QStringList({u"A"_s});
+    QTest::newRow("stops at an empty value")
+        << QByteArray("[Devices]\r\nDevice1=A\r\nDevice2=\r\nDevice3=C\r\n") << qsizetype(-1) << QStringList({u"A"_s});
+    QTest::newRow("stops at a value of quotes only")
+        << QByteArray("[Devices]\r\nDevice1=A\r\nDevice2=\"\"\r\nDevice3=C\r\n") << qsizetype(-1)
+        << QStringList({u"A"_s});
+    QTest::newRow("keys without case, values trimmed")
+        << QByteArray("[devices]\r\n DEVICE1 = A b \r\ndevice2=c\r\n") << qsizetype(-1)
+        << QStringList({u"A b"_s, u"c"_s});
+    QTest::newRow("a leading zero is another key")
+        << QByteArray("[Devices]\r\nDevice01=A\r\nDevice1=B\r\nDevice002=C\r\n") << qsizetype(-1)
+        << QStringList({u"B"_s});
+    QTest::newRow("first copy of a key wins") << QByteArray("[Devices]\r\nDevice1=A\r\ndevice1=B\r\n") << qsizetype(-1)
+                                              << QStringList({u"A"_s});
+    QTest::newRow("later copy of the section unseen")
+        << QByteArray("[Devices]\r\nDevice1=A\r\n[Other]\r\n[DEVICES]\r\nDevice2=B\r\n") << qsizetype(-1)
+        << QStringList({u"A"_s});
+    QTest::newRow("other stems and comments skipped")
+        << QByteArray("[Devices]\r\n;Device1=X\r\nGroup1=G\r\nDevice1=A\r\nDevicex=Y\r\nDevice2=B\r\n") << qsizetype(-1)
+        << QStringList({u"A"_s, u"B"_s});
+    QTest::newRow("texts in the code page") << QByteArray("[Devices]\r\nDevice1=caf\xE9 \x80\r\n") << qsizetype(-1)
+                                            << QStringList({u"caf\u00E9 \u20AC"_s});
+    QTest::newRow("each cut") << QByteArray("[Devices]\r\nDevice1=abcdef\r\nDevice2=xy\r\n") << qsizetype(3)
+                              << QStringList({u"abc"_s, u"xy"_s});
+    QTest::newRow("no section") << QByteArray("[Groups]\r\nDevice1=A\r\n") << qsizetype(-1) << QStringList();
+    QTest::newRow("empty file") << QByteArray() << qsizetype(-1) << QStringList();
+}
+
+void tst_ProfileFile::numberedLists()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, maxLength);
+    QFETCH(QStringList, expected);
+    const ProfileFile::Snapshot profile = ProfileFile::Snapshot::parse(file);
+    const QStringList list = maxLength < 0 ? profile.numberedList(u"Devices"_s, u"Device"_s)
+                                           : profile.numberedList(u"Devices"_s, u"Device"_s, maxLength);
+    QCOMPARE(list, expected);
+}
+
+void tst_ProfileFile::writesSeveralChangesAtOnce_data()
+{
+    using Change = ProfileFile::Change;
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QList<Change>>("changes");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("a list written whole")
+        << QByteArray("[Groups]\r\nGroup1=Old\r\nGroup3=Lost\r\n[DefaultDevice]\r\nDefault=A\r\n")
+        << ProfileFile::numberedListChanges(u"Groups"_s, u"Group"_s, {u"North"_s, u"S\u00FCd"_s})
+        << QByteArray("[DefaultDevice]\r\nDefault=A\r\n[Groups]\r\nGroup1=North\r\nGroup2=S\xFC"
+                      "d\r\n");
+    QTest::newRow("each change sees the ones before")
+        << QByteArray("[A]\r\nx=1\r\n")
+        << QList<Change>({Change::removeSection(u"A"_s), Change::setNumber(u"A"_s, u"y"_s, -2),
+                          Change::setText(u"B"_s, u"z"_s, u"3"_s), Change::removeKey(u"A"_s, u"y"_s),
+                          Change::set(u"A"_s, u"w"_s, "4")})
+        << QByteArray("[A]\r\nw=4\r\n[B]\r\nz=3\r\n");
+    QTest::newRow("nothing to change keeps the file")
+        << QByteArray("[A]\nx=1") << QList<Change>({Change::removeKey(u"B"_s, u"x"_s), Change::set(u"A"_s, u"x"_s, "1")})
+        << QByteArray("[A]\nx=1");
+    QTest::newRow("no changes") << QByteArray("[A]\nx=1") << QList<Change>() << QByteArray("[A]\nx=1");
+}
+
+void tst_ProfileFile::writesSeveralChangesAtOnce()
+{
+    using Change = ProfileFile::Change;
+    QFETCH(QByteArray, before);
+    QFETCH(QList<Change>, changes);
+    QFETCH(QByteArray, after);
+    ProfileFile profile(put(before));
+    QVERIFY2(profile.write(changes), qPrintable(profile.errorString()));
+    QCOMPARE(contents(), after);
+}
+
+void tst_ProfileFile::severalChangesLandTogetherOrNotAtAll()
+{
+    using Change = ProfileFile::Change;
+    const QByteArray before = "[A]\r\nx=1\r\n";
+    ProfileFile profile(put(before));
+    QVERIFY(!profile.write({Change::removeSection(u"A"_s), Change::set(u"B"_s, u"y"_s, "2"),
+                            Change::set(u"B"_s, u"z"_s, "two\r\nlines")}));
+    QCOMPARE(profile.errorNumber(), 5);
+    QVERIFY(!profile.errorString().isEmpty());
+    QCOMPARE(contents(), before);
+
+    // A plan that asks for an impossible change is refused as well.
+    QVERIFY(!profile.update([](const ProfileFile::Snapshot &) {
+        return QList<Change>({Change::set(u"B"_s, u"y"_s, "2"), Change::set(u"C]"_s, u"y"_s, "2")});
+    }));
+    QCOMPARE(profile.errorNumber(), 5);
+    QCOMPARE(contents(), before);
+}
+
+void tst_ProfileFile::updatePlansOnTheFileAsItIsNow()
+{
+    using Change = ProfileFile::Change;
+    ProfileFile planner(put("[Devices]\r\nDevice1=A\r\n"));
+    ProfileFile other(m_path);
+    QVERIFY(other.setText(u"Devices"_s, u"Device2"_s, u"B"_s));
+    const auto append = [](const ProfileFile::Snapshot &now) {
+        const QStringList list = now.numberedList(u"Devices"_s, u"Device"_s);
+        return QList<Change>({Change::setText(u"Devices"_s, u"Device"_s + QString::number(list.size() + 1), u"C"_s)});
+    };
+    QVERIFY2(planner.update(append), qPrintable(planner.errorString()));
+    QCOMPARE(planner.numberedList(u"devices"_s, u"device"_s), QStringList({u"A"_s, u"B"_s, u"C"_s}));
+
+    // An empty plan creates no file.
+    QFile::remove(m_path);
+    QVERIFY(planner.update([](const ProfileFile::Snapshot &) { return QList<Change>(); }));
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void tst_ProfileFile::refusesToGrowBeyondTheLimit()
+{
+    const QByteArray before = "[A]\r\nx=" + QByteArray(16 * 1024 * 1024 - 12, 'v') + "\r\n";
+    ProfileFile profile(put(before));
+    QVERIFY(profile.read().contains(u"A"_s, u"x"_s));
+    QVERIFY(!profile.setValue(u"A"_s, u"y"_s, "more than fits"));
+    QCOMPARE(profile.errorNumber(), 7);
+    QCOMPARE(contents(), before);
 }
 
 int main(int argc, char **argv)
