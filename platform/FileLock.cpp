@@ -19,6 +19,11 @@ QString FileLock::lockFileOf(const QString &lockedFile)
 }
 
 FileLock::FileLock(const QString &lockedFile, std::chrono::milliseconds wait)
+    : FileLock(lockedFile, Mode::Exclusive, wait)
+{
+}
+
+FileLock::FileLock(const QString &lockedFile, Mode mode, std::chrono::milliseconds wait)
 {
     const QByteArray name = QFile::encodeName(lockFileOf(lockedFile));
     if (name.contains('\0')) {
@@ -42,8 +47,9 @@ FileLock::FileLock(const QString &lockedFile, std::chrono::milliseconds wait)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + wait;
     std::chrono::milliseconds pause{1};
+    const int operation = mode == Mode::Shared ? LOCK_SH : LOCK_EX;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(fd, operation | LOCK_NB) == 0) {
             m_fd = fd;
             return;
         }

@@ -10,7 +10,9 @@
 namespace platform {
 
 // The exclusive advisory lock a program holds while it reads, changes and writes back a file
-// that several programs change. It is flock() on a lock file beside that file,
+// that several programs change, or the shared one a program holds while it only reads it, so
+// that it never reads between a writer's reading and writing back. It is flock() on a lock
+// file beside that file,
 // "<file>.writelock", which is left in place: the file itself is replaced by a rename, which
 // would leave a lock on the old file behind. The system lets go of the lock however its holder
 // ends, so the lock of a killed program is free at once.
@@ -18,8 +20,13 @@ class FileLock {
 public:
     static constexpr std::chrono::milliseconds DefaultWait{10'000};
 
-    // Takes the lock of `lockedFile`, waiting up to `wait` while another holds it.
+    // Exclusive: no other holder at all. Shared: other shared holders, but no exclusive one.
+    enum class Mode { Exclusive, Shared };
+
+    // Takes the exclusive lock of `lockedFile`, waiting up to `wait` while another holds it.
     explicit FileLock(const QString &lockedFile, std::chrono::milliseconds wait = DefaultWait);
+    // Takes the lock of `lockedFile` in `mode`, waiting up to `wait` while a holder bars it.
+    FileLock(const QString &lockedFile, Mode mode, std::chrono::milliseconds wait = DefaultWait);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;

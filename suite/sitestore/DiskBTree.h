@@ -1,0 +1,78 @@
+#pragma once
+
+#include "suite/sitestore/BTreeNode.h"
+#include "suite/sitestore/TreeInfoBlock.h"
+#include "suite/sitestore/TreeShape.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <functional>
+#include <optional>
+
+namespace suite::sitestore {
+
+class FileSpace;
+
+// A B-tree whose nodes are blocks of a FileSpace, keyed by text compared as site names are
+// (SiteKey.h) on the key length, with a 32-bit value for each key. The tree's info block is
+// the data at the file's start offset; every change is written to the file at once.
+class DiskBTree {
+public:
+    struct Entry {
+        QByteArray key; // as stored: at most the key length, without the NUL padding
+        qint32 value = -1;
+    };
+
+    // The tree of `space`. A tree already in the file keeps the shape of its own info block;
+    // one in the older layout (no info block of the current version at the start offset,
+    // only the root offset) takes `opener`. A file without a tree gets a new one of
+    // `opener`'s shape when `mayCreate`, else the tree is empty and stays out of the file.
+    DiskBTree(FileSpace &space, const TreeShape &opener, bool mayCreate);
+
+    const TreeShape &shape() const { return m_shape; }
+    bool isOlderLayout() const { return !m_info; }
+    qint32 root() const { return m_root; }
+    // The key count of the info block; the older layout keeps none and gives -1.
+    qint32 count() const { return m_info ? m_info->count() : -1; }
+
+    std::optional<Entry> find(QByteArrayView key) const;
+    // False, and nothing changed, when an equal key is in the tree.
+    bool insert(QByteArrayView key, qint32 value);
+    // The removed key with its value; nothing when the key is not in the tree.
+    std::optional<Entry> remove(QByteArrayView key);
+    // Every key with its value, in ascending order.
+    void apply(const std::function<void(const Entry &)> &visit) const;
+
+private:
+    struct Split {
+        QByteArray key;
+        qint32 value;
+        qint32 right;
+    };
+    struct Removed {
+        QByteArray key; // as stored, padded
+        qint32 value;
+    };
+
+    BTreeNode readNode(qint32 offset, int depth) const;
+    void writeNode(const BTreeNode &node);
+    qint32 newNode(const BTreeNode &contents);
+    qsizetype lowerBound(const BTreeNode &node, QByteArrayView key) const;
+    bool equalAt(const BTreeNode &node, qsizetype index, QByteArrayView key) const;
+
+    std::optional<Split> insertInto(qint32 offset, const QByteArray &key, qint32 value, int depth, bool &duplicate);
+    std::optional<Removed> removeFrom(qint32 offset, QByteArrayView key, int depth);
+    Removed removeSmallest(qint32 offset, int depth);
+    bool refill(BTreeNode &parent, qsizetype index, int depth);
+    void visitNode(qint32 offset, int depth, qint64 &nodesLeft, const std::function<void(const Entry &)> &visit) const;
+    void setRootAndCount(qint32 root, qint32 countChange);
+
+    FileSpace &m_space;
+    TreeShape m_shape;
+    std::optional<TreeInfoBlock> m_info; // none in the older layout
+    qint32 m_root = BTreeNode::NoNode;
+    bool m_inFile = false;
+};
+
+} // namespace suite::sitestore

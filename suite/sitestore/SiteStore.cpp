@@ -1,0 +1,253 @@
+#include "suite/sitestore/SiteStore.h"
+
+#include "platform/FileLock.h"
+#include "suite/sitestore/DiskBTree.h"
+#include "suite/sitestore/ExistingFile.h"
+#include "suite/sitestore/FileSpace.h"
+#include "suite/sitestore/PositionedFile.h"
+#include "suite/sitestore/SiteKey.h"
+#include "suite/sitestore/StoreError.h"
+#include "suite/sitestore/TreeShape.h"
+#include "suite/sitestore/WorkingCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace suite::sitestore {
+
+using platform::FileLock;
+using platform::RunTimeError;
+
+namespace {
+
+// What a block holds after its record: the rounding up to words and the 4 bytes of a free
+// block taken whole.
+constexpr qint64 MaxSlack = 7;
+
+// A NUL byte would end the stored key early and file the site under a shorter name.
+void checkName(QByteArrayView name)
+{
+    if (name.contains('\0'))
+        platform::raise(RunTimeError::InvalidArgument);
+}
+
+} // namespace
+
+SiteStore::SiteStore(const QString &path, Access access, std::chrono::milliseconds lockWait)
+{
+    const bool change = access == Access::Change;
+    m_lock = std::make_unique<FileLock>(path, change ? FileLock::Mode::Exclusive : FileLock::Mode::Shared, lockWait);
+    if (!m_lock->isLocked()) {
+        // No folder, so no file: nothing to read.
+        if (!change && m_lock->error()->number() == RunTimeError::PathNotFound && !QFileInfo::exists(path)) {
+            m_open = true;
+            return;
+        }
+        throw *m_lock->error();
+    }
+    if (change) {
+        m_copy = std::make_unique<WorkingCopy>(path);
+        m_file = std::make_unique<PositionedFile>(m_copy->file());
+    } else {
+        m_readFile = std::make_unique<QFile>();
+        if (ExistingFile::openForReading(path, *m_readFile) && m_readFile->size() > 0)
+            m_file = std::make_unique<PositionedFile>(*m_readFile);
+    }
+    if (m_file) {
+        m_space = std::make_unique<FileSpace>(*m_file);
+        m_tree = std::make_unique<DiskBTree>(*m_space, SiteTreeShape, change);
+    }
+    m_open = true;
+}
+
+SiteStore::~SiteStore()
+{
+    release();
+}
+
+void SiteStore::release()
+{
+    m_tree.reset();
+    m_space.reset();
+    m_file.reset();
+    m_copy.reset();
+    m_readFile.reset();
+    m_lock.reset();
+}
+
+// Runs one step of the session. In a changing session the first failure stays with it: every
+// later step, and close(), raises it again, so that nothing half-done is committed.
+template <typename Step>
+auto SiteStore::guarded(Step &&step) const
+{
+    if (!m_open)
+        platform::raise(RunTimeError::PathFileAccess);
+    if (m_failure)
+        throw *m_failure;
+    try {
+        return step();
+    } catch (const RunTimeError &error) {
+        if (m_copy)
+            m_failure = error;
+        throw;
+    } catch (...) {
+        if (m_copy)
+            m_failure = RunTimeError(RunTimeError::DeviceIoError);
+        throw;
+    }
+}
+
+void SiteStore::requireChange() const
+{
+    if (m_visiting)
+        platform::raise(RunTimeError::InvalidArgument);
+    if (m_open && !m_copy)
+        platform::raise(RunTimeError::PathFileAccess);
+}
+
+std::optional<QByteArray> SiteStore::get(QByteArrayView name) const
+{
+    checkName(name);
+    return guarded([&]() -> std::optional<QByteArray> {
+        const std::optional<DiskBTree::Entry> entry = m_tree ? m_tree->find(name) : std::nullopt;
+        if (!entry)
+            return std::nullopt;
+        return m_space->readAllData(entry->value);
+    });
+}
+
+// The slack after the record is cleared, so that no bytes of an earlier record stay behind it.
+void SiteStore::writeRecord(qint32 offset, QByteArrayView record)
+{
+    QByteArray block = record.toByteArray();
+    block.resize(m_space->dataSizeAt(offset), '\0');
+    m_space->writeData(offset, block);
+}
+
+qint32 SiteStore::storeRecord(QByteArrayView record)
+{
+    const qint32 offset = m_space->allocate(record.size());
+    writeRecord(offset, record);
+    return offset;
+}
+
+// Frees the site's block and removes its key; the site was just found.
+void SiteStore::removeSite(qint32 offset, QByteArrayView name)
+{
+    m_space->deallocate(offset);
+    if (!m_tree->remove(name))
+        StoreError::damaged(QStringLiteral("its tree lost a key it had just found"));
+}
+
+// Stores the record in a new block and the key with it; the name is free.
+void SiteStore::addSite(QByteArrayView name, QByteArrayView record)
+{
+    if (!m_tree->insert(name, storeRecord(record)))
+        StoreError::damaged(QStringLiteral("its tree did not take a new key"));
+}
+
+bool SiteStore::insertNew(QByteArrayView name, QByteArrayView record)
+{
+    checkName(name);
+    requireChange();
+    return guarded([&] {
+        if (m_tree->find(name))
+            return false;
+        addSite(name, record);
+        return true;
+    });
+}
+
+// Runs `change` on the site found by `name`; false when no site has the name.
+template <typename Change>
+bool SiteStore::changeSite(QByteArrayView name, Change &&change)
+{
+    checkName(name);
+    requireChange();
+    return guarded([&] {
+        const std::optional<DiskBTree::Entry> entry = m_tree->find(name);
+        return entry && change(*entry);
+    });
+}
+
+bool SiteStore::rewrite(QByteArrayView name, QByteArrayView record)
+{
+    return changeSite(name, [&](const DiskBTree::Entry &site) {
+        // Written in place, a record that grew would run into the next block, and one that
+        // shrank would leave more after it than the slack get() promises.
+        const qint64 room = m_space->dataSizeAt(site.value);
+        if (record.size() <= room && room - record.size() <= MaxSlack) {
+            writeRecord(site.value, record);
+        } else {
+            // Freed before the new block is taken, so the old space may serve again; the key
+            // keeps its letters.
+            removeSite(site.value, name);
+            addSite(site.key, record);
+        }
+        return true;
+    });
+}
+
+bool SiteStore::replace(QByteArrayView oldName, QByteArrayView newName, QByteArrayView record)
+{
+    checkName(newName);
+    return changeSite(oldName, [&](const DiskBTree::Entry &site) {
+        if (compareSiteKeys(oldName, newName, m_tree->shape().keyLength) != 0 && m_tree->find(newName))
+            return false;
+        removeSite(site.value, oldName);
+        addSite(newName, record);
+        return true;
+    });
+}
+
+bool SiteStore::remove(QByteArrayView name)
+{
+    return changeSite(name, [&](const DiskBTree::Entry &site) {
+        removeSite(site.value, name);
+        return true;
+    });
+}
+
+void SiteStore::visit(const std::function<void(const QByteArray &, const QByteArray &)> &each) const
+{
+    bool inEach = false;
+    try {
+        guarded([&] {
+            if (!m_tree)
+                return;
+            m_visiting = true;
+            const auto done = qScopeGuard([this] { m_visiting = false; });
+            m_tree->apply([&](const DiskBTree::Entry &entry) {
+                const QByteArray record = m_space->readAllData(entry.value);
+                inEach = true;
+                each(entry.key, record);
+                inEach = false;
+            });
+        });
+    } catch (...) {
+        // What the caller's function raised says nothing about the store, which it cannot
+        // have changed.
+        if (inEach)
+            m_failure.reset();
+        throw;
+    }
+}
+
+void SiteStore::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    const auto released = qScopeGuard([this] { release(); });
+    if (m_failure)
+        throw *m_failure;
+    if (m_copy) {
+        m_tree.reset();
+        m_space.reset();
+        m_file.reset();
+        m_copy->commit();
+    }
+}
+
+} // namespace suite::sitestore
