@@ -6,16 +6,19 @@
 
 #include "platform/FileLock.h"
 #include "platform/RunTimeError.h"
+#include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/SiteStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 using platform::RunTimeError;
 using suite::sitestore::SiteInfo;
@@ -65,28 +68,42 @@ QByteArray readOptional(const QString &path)
     return path.isEmpty() ? QByteArray() : ExportFiles::read(path);
 }
 
+// Orders site names as the database tells them apart.
+struct SiteKeyOrder {
+    bool operator()(const QByteArray &left, const QByteArray &right) const
+    {
+        return suite::sitestore::compareSiteKeys(left, right) < 0;
+    }
+};
+
 void buildSiteBase(const QString &path, const QList<SiteInfo> &sites, const QList<Membership> &memberships,
                    const QList<SiteMessage> &messages)
 {
     SiteStore store(path, SiteStore::Access::Change);
     const QHash<QByteArray, QList<QByteArray>> groups = groupsBySite(memberships);
+    // The sites the database took, found as it finds them: the first of two names that differ
+    // only in case is the one kept.
+    std::map<QByteArray, SiteInfo, SiteKeyOrder> stored;
     for (SiteInfo site : sites) {
-        // Memberships name the site exactly; the first of two names that differ only in case
-        // is the one kept.
+        // Memberships name the site exactly.
         for (const QByteArray &group : groups.value(site.siteName))
             site.joinGroup(group);
-        store.insertNew(site.siteName, site.toBytes());
+        if (store.insertNew(site.siteName, site.toBytes()))
+            stored.emplace(site.siteName, site);
     }
+    // Each site's messages are added in file order, and its record rewritten once with all of
+    // them: the same record as adding them one by one.
+    QSet<QByteArray> changed;
     for (const SiteMessage &each : messages) {
-        const std::optional<QByteArray> record = store.get(each.siteName);
-        if (!record)
+        const auto site = stored.find(each.siteName);
+        if (site == stored.end())
             continue;
-        suite::sitestore::SiteInfoRead read = SiteInfo::fromBytes(*record);
-        if (!read.site)
-            throw RunTimeError(RunTimeError::DeviceIoError,
-                               QStringLiteral("The record of a site just stored cannot be read back."));
-        read.site->insertMessage(each.message);
-        store.rewrite(each.siteName, read.site->toBytes());
+        site->second.insertMessage(each.message);
+        changed.insert(site->first);
+    }
+    for (const QByteArray &name : changed) {
+        const SiteInfo &site = stored.at(name);
+        store.rewrite(site.siteName, site.toBytes());
     }
     store.close();
 }
