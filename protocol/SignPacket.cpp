@@ -82,6 +82,18 @@ SignPacket &SignPacket::data(QByteArrayView bytes)
     return *this;
 }
 
+SignPacket &SignPacket::printableData(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x20)
+            m_bytes.append(c);
+        else
+            append(QByteArrayView(&c, 1));
+    }
+    m_sum += sumOf(bytes);
+    return *this;
+}
+
 SignPacket &SignPacket::closeCommand()
 {
     if (!m_commandOpen)

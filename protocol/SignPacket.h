@@ -48,6 +48,10 @@ public:
     // STX and the command code; a command still open is first closed with ETX and its checksum.
     SignPacket &command(char code);
     SignPacket &data(QByteArrayView bytes);
+    // Data whose control bytes (a TAB in a message text, say) are written as themselves in
+    // every form; only "]", "^", "_" and "~" get their escapes in the bracket form, "_" in the
+    // hex form. Counted in the checksum like data().
+    SignPacket &printableData(QByteArrayView bytes);
     // ETX and the checksum of the open command; nothing when no command is open.
     SignPacket &closeCommand();
     // EOT directly after the data: the open command gets no ETX and no checksum.

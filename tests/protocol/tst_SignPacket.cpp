@@ -75,6 +75,22 @@ void tst_SignPacket::writes_data()
                .command(CommandCode::WriteTextFile).data("A]").endPacketWithChecksum().bytes()
         << QByteArray("]!Z01]\"AA_5D]#00E4]$");
 
+    // STX + 'A' + TAB + "]" + "~" + ETX = 0x12A: the TAB stays a raw byte in the bracket form.
+    QTest::newRow("printable data, bracket form")
+        << SignPacket(PacketForm::BracketEscape).address(address)
+               .command(CommandCode::WriteTextFile).printableData("\t]~").endPacketWithChecksum().bytes()
+        << QByteArray("]!Z01]\"A\t_5D_7E]#012A]$");
+
+    QTest::newRow("printable data, hex form")
+        << SignPacket(PacketForm::HexEscape).address(address)
+               .command(CommandCode::WriteTextFile).printableData("\t_]").endPacketWithChecksum().bytes()
+        << QByteArray("_01Z01_02A\t_5F]_03010B_04");
+
+    QTest::newRow("printable data, raw form")
+        << SignPacket().address(address)
+               .command(CommandCode::WriteTextFile).printableData("\t]~").endPacketWithChecksum().bytes()
+        << QByteArray("\x01Z01\x02" "A\t]~\x03" "012A\x04");
+
     // Each command's sum starts again at its STX.
     QTest::newRow("nested, each with its own sum")
         << SignPacket().address(address)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "suite/job/JobState.h"
+
+#include "protocol/SignPacket.h"
+
+#include <QByteArrayView>
+
+// The parts of a job that pictures, site files and fill-in values bring: for now each writes
+// nothing and tells the user once per job that the job goes without it.
+namespace suite::job {
+
+// While a message is read.
+void AddNumberedPictures(JobState &job, QByteArrayView argument); // code 625
+void RunPictureConverter(JobState &job, QByteArrayView path);     // code 642
+
+// While its text file is written: each takes the position and moves it past its code.
+void EmitAnimationFrames(JobState &job, protocol::SignPacket &out, qsizetype &position);  // 625
+void EmitPictureCall(JobState &job, protocol::SignPacket &out, qsizetype &position);      // 626
+void EmitConvertedPicture(JobState &job, protocol::SignPacket &out, qsizetype &position); // 642
+void ReplaceFillInVariables(JobState &job, protocol::SignPacket &out, qsizetype &position); // 640
+
+// After every message: counter targets, config.tbl, run.seq and receipt.bp.
+void WriteMemoryConfig(JobState &job);
+
+} // namespace suite::job
