@@ -1,10 +1,13 @@
 #include "platform/InstanceChannel.h"
 
 #include "platform/Clock.h"
+#include "platform/FileLock.h"
 #include "platform/InstanceFrameReader.h"
 #include "platform/PrivateRuntimeFolder.h"
 
 #include <QCryptographicHash>
+
+#include <algorithm>
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -25,6 +28,30 @@ QString socketIn(const QString &folder, const QString &name)
     return folder + QStringLiteral("/tarselink-") + QString::fromLatin1(key);
 }
 
+// Sends one frame and waits for its answer while the connection stays open.
+std::optional<qint32> exchange(const QString &name, const InstanceFrame &frame, QDeadlineTimer connectBy,
+                               QDeadlineTimer answerBy)
+{
+    if (frame.data.size() > InstanceFrame::MaxData)
+        return std::nullopt;
+    const QString path = InstanceChannel::serverPath(name);
+    if (path.isEmpty())
+        return std::nullopt;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(int(connectBy.remainingTime())))
+        return std::nullopt;
+    socket.write(frame.encoded());
+    while (socket.bytesAvailable() < AnswerSize) {
+        if (socket.state() != QLocalSocket::ConnectedState || answerBy.hasExpired())
+            return std::nullopt;
+        socket.waitForReadyRead(int(answerBy.remainingTime())); // -1, for ever, when there is no deadline
+    }
+    char raw[AnswerSize];
+    socket.read(raw, AnswerSize);
+    return qFromBigEndian<qint32>(raw);
+}
+
 } // namespace
 
 // One sender's connection: its frames are answered one after the other. The receiver may
@@ -40,7 +67,7 @@ public:
         // Bytes wait in the system until the frames before them are answered.
         m_socket->setReadBufferSize(InstanceFrame::HeaderSize + InstanceFrame::MaxData);
         m_idle->setSingleShot(true);
-        connect(m_idle.get(), &ClockTimer::timeout, this, &Connection::drop);
+        connect(m_idle.get(), &ClockTimer::timeout, this, &Connection::timedOut);
         connect(m_socket, &QLocalSocket::readyRead, this, &Connection::readFrames);
         connect(m_socket, &QLocalSocket::disconnected, this, &Connection::drop);
         m_idle->start(IdleTimeoutMs);
@@ -84,6 +111,18 @@ private:
             drop();
     }
 
+    // A receiver busy elsewhere may not have taken in what arrived in time: that is read first,
+    // and answered frames start the time-out afresh.
+    void timedOut()
+    {
+        if (m_dropped || m_handling)
+            return;
+        const QPointer<Connection> alive(this);
+        m_socket->waitForReadyRead(0); // raises readyRead for what is there
+        if (alive && !m_idle->isActive())
+            drop();
+    }
+
     void drop()
     {
         m_dropped = true;
@@ -121,10 +160,42 @@ InstanceChannel::~InstanceChannel()
     // Each connection takes itself off the list; they go before the clock their timers run on.
     while (!m_connections.isEmpty())
         delete m_connections.first();
+    // The socket goes before the lock, so that whoever takes the lock finds the name free.
+    delete m_server;
+    m_server = nullptr;
+    m_lock.reset();
+}
+
+namespace {
+
+bool isNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' ||
+           u == u'.' || u == u'-';
+}
+
+} // namespace
+
+bool InstanceChannel::isValidName(const QString &name)
+{
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+QString InstanceChannel::nameForTitle(const QString &title)
+{
+    QString name = title;
+    for (QChar &c : name) {
+        if (!isNameCharacter(c))
+            c = QLatin1Char('_');
+    }
+    return name;
 }
 
 QString InstanceChannel::serverPath(const QString &name)
 {
+    if (!isValidName(name))
+        return {};
     const QString folder = PrivateRuntimeFolder::locate().path;
     return folder.isEmpty() ? QString() : socketIn(folder, name);
 }
@@ -132,6 +203,14 @@ QString InstanceChannel::serverPath(const QString &name)
 bool InstanceChannel::listen()
 {
     m_error.clear();
+    if (m_server)
+        return true;
+    if (!isValidName(m_name)) {
+        m_error = QStringLiteral("\"%1\" cannot name an instance channel: only letters, digits, \"_\", \".\" and "
+                                 "\"-\" may.")
+                      .arg(m_name);
+        return false;
+    }
     const PrivateRuntimeFolder folder = PrivateRuntimeFolder::locate();
     if (folder.path.isEmpty()) {
         m_error = QStringLiteral("No private folder for the instance channel: %1.").arg(folder.refused.join(u"; "));
@@ -142,19 +221,26 @@ bool InstanceChannel::listen()
                  qUtf16Printable(folder.path));
     }
 
-    if (send(m_name, Probe, 0, 0, {}, 1000).has_value())
-        return false;
     const QString path = socketIn(folder.path, m_name);
-    QLocalServer::removeServer(path); // left behind by a copy that ended without closing it
-    delete m_server;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(path)) {
-        m_error = QStringLiteral("The instance channel cannot listen at %1: %2.").arg(path, m_server->errorString());
-        delete m_server;
-        m_server = nullptr;
+    auto lock = std::make_unique<FileLock>(path, std::chrono::milliseconds(0));
+    if (!lock->isLocked()) {
+        if (lock->error() && lock->error()->number() == RunTimeError::PermissionDenied)
+            return false; // another copy holds the name
+        m_error = QStringLiteral("The instance channel cannot lock %1: %2.")
+                      .arg(FileLock::lockFileOf(path), lock->error() ? lock->error()->description() : QString());
         return false;
     }
+    // Whoever listened here before has ended: only the holder of the lock listens.
+    QLocalServer::removeServer(path);
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path)) {
+        m_error = QStringLiteral("The instance channel cannot listen at %1: %2.").arg(path, server->errorString());
+        return false;
+    }
+    m_lock = std::move(lock);
+    m_server = server.release();
+    m_server->setParent(this);
     connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
     return true;
 }
@@ -182,24 +268,15 @@ qint32 InstanceChannel::answer(const InstanceFrame &frame)
 std::optional<qint32> InstanceChannel::send(const QString &name, qint32 kind, qint32 first, qint32 second,
                                             const QByteArray &data, int timeoutMs)
 {
-    if (data.size() > InstanceFrame::MaxData)
-        return std::nullopt;
-    const QString path = serverPath(name);
-    if (path.isEmpty())
-        return std::nullopt;
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return std::nullopt;
-    socket.write(InstanceFrame{kind, first, second, data}.encoded());
-    while (socket.bytesAvailable() < AnswerSize) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
-            return std::nullopt;
-    }
-    char raw[AnswerSize];
-    socket.read(raw, AnswerSize);
-    return qFromBigEndian<qint32>(raw);
+    return exchange(name, InstanceFrame{kind, first, second, data}, deadline, deadline);
+}
+
+std::optional<qint32> InstanceChannel::deliver(const QString &name, qint32 kind, qint32 first, qint32 second,
+                                               const QByteArray &data)
+{
+    return exchange(name, InstanceFrame{kind, first, second, data}, QDeadlineTimer(ConnectTimeoutMs),
+                    QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
 } // namespace platform

@@ -1,13 +1,18 @@
+#include "platform/FileLock.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceFrameReader.h"
+#include "platform/InstanceKinds.h"
 #include "tests/fixtures/ManualClock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
@@ -16,8 +21,15 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <latch>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -25,24 +37,103 @@ using namespace platform;
 
 namespace {
 
-// The sender blocks until the receiver has answered, so it runs beside the event loop.
+// The sender blocks until the receiver has answered, so it runs beside the event loop. Should
+// it still be waiting when it goes, `unstick` runs first (a sender that waits for ever would
+// otherwise hold the test).
+class Sender {
+public:
+    explicit Sender(std::function<std::optional<qint32>()> call, std::function<void()> unstick = {})
+        : m_unstick(std::move(unstick)), m_thread([this, call = std::move(call)] {
+              m_answer = call();
+              m_done = true;
+          })
+    {
+    }
+    ~Sender()
+    {
+        if (!m_done && m_unstick)
+            m_unstick();
+        m_thread.join();
+    }
+    bool done() const { return m_done; }
+    // Runs the event loop until the sender has its answer.
+    bool finish(int timeoutMs = 10000) const { return QTest::qWaitFor([this] { return m_done.load(); }, timeoutMs); }
+    std::optional<qint32> answer() const { return m_answer; }
+
+private:
+    std::function<void()> m_unstick;
+    std::optional<qint32> m_answer;
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
 template <typename Call>
 std::optional<qint32> beside(Call call)
 {
-    std::optional<qint32> answer;
-    std::atomic<bool> done = false;
-    std::thread thread([&] {
-        answer = call();
-        done = true;
-    });
-    static_cast<void>(QTest::qWaitFor([&] { return done.load(); }, 10000));
-    thread.join();
-    return answer;
+    Sender sender(call);
+    static_cast<void>(sender.finish());
+    return sender.answer();
 }
 
 QString uniqueName()
 {
-    return QStringLiteral("Diagnostics - version test ") + QUuid::createUuid().toString();
+    return QStringLiteral("Diagnostics-version-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// How long a sender used to wait for an answer at most.
+constexpr int FormerSendTimeoutMs = 3000;
+
+// This test program started again holds a name until it is killed: it answers every message
+// with HolderAnswer, or, with "--crash", dies while handling it.
+const char holdArgument[] = "--hold-instance-name";
+constexpr qint32 HolderAnswer = 77;
+
+int holdName(const QString &name, bool crash)
+{
+    InstanceChannel channel(name);
+    if (!channel.listen()) {
+        std::printf("refused %s\n", qPrintable(channel.errorString()));
+        return 1;
+    }
+    QObject::connect(&channel, &InstanceChannel::received,
+                     [crash](qint32, qint32, qint32, const QByteArray &, qint32 &answer) {
+                         if (crash)
+                             ::kill(::getpid(), SIGKILL);
+                         answer = HolderAnswer;
+                     });
+    std::printf("listening\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+// Starts a copy that holds `name`; false when it does not say it holds it.
+bool startHolder(QProcess &holder, const QString &name, bool crash = false)
+{
+    QStringList arguments{QString::fromLatin1(holdArgument), name};
+    if (crash)
+        arguments << QStringLiteral("--crash");
+    holder.start(QCoreApplication::applicationFilePath(), arguments);
+    QByteArray said;
+    while (!said.contains('\n') && holder.waitForReadyRead(30000))
+        said += holder.readAllStandardOutput();
+    return said.startsWith("listening");
+}
+
+// A socket file with nobody listening on it, as a holder that was killed leaves behind.
+bool leaveStaleSocket(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (native.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::copy(native.begin(), native.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    struct stat info {};
+    return bound && ::lstat(native.constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
 // Sets an environment variable (or unsets it, for a null value) until it goes out of scope.
@@ -98,6 +189,21 @@ QList<qint32> answersIn(const QByteArray &bytes)
     return answers;
 }
 
+// A channel on a clock that stands still until moved, answering the sum of the two numbers.
+struct SummingChannel {
+    fixtures::ManualClock clock;
+    const QString name = uniqueName();
+    InstanceChannel channel{name, clock};
+
+    SummingChannel()
+    {
+        QObject::connect(&channel, &InstanceChannel::received,
+                         [](qint32, qint32 first, qint32 second, const QByteArray &, qint32 &answer) {
+                             answer = first + second;
+                         });
+    }
+};
+
 bool connectedPeer(QLocalSocket &peer, const QString &name)
 {
     peer.connectToServer(InstanceChannel::serverPath(name));
@@ -121,7 +227,21 @@ private slots:
     void everyMessageOfAConnectionIsAnswered();
     void largestMessageGetsThrough();
     void receiverWaitingInAnEventLoopKeepsTheConnection();
+    void bytesThatCameWhileTheReceiverWasBusyAreInTime();
     void connectionsBeyondTheLimitAreClosed();
+    void staleSocketIsTakenOver_data();
+    void staleSocketIsTakenOver();
+    void claimsAtOnceGiveOneHolder_data();
+    void claimsAtOnceGiveOneHolder();
+    void oversizedMessageIsRefusedBeforeSending_data();
+    void oversizedMessageIsRefusedBeforeSending();
+    void deliverWaitsWhileTheHolderIsBusy_data();
+    void deliverWaitsWhileTheHolderIsBusy();
+    void deliverGetsNothingWithoutAnAnsweringHolder_data();
+    void deliverGetsNothingWithoutAnAnsweringHolder();
+    void namesAreLimitedToASafeSet_data();
+    void namesAreLimitedToASafeSet();
+    void kindsAreDistinct();
 
 private:
     QTemporaryDir m_root;
@@ -227,6 +347,7 @@ void tst_InstanceChannel::channelLivesInAPrivateFolder()
     QVERIFY(channel.listen());
     QCOMPARE(channel.errorString(), QString());
     QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QFileInfo(FileLock::lockFileOf(path)).path(), folder);
 }
 
 void tst_InstanceChannel::squattedNameInTheSharedFolderIsIgnored()
@@ -297,27 +418,23 @@ void tst_InstanceChannel::badSenderIsDroppedAndTheNextServed()
     QFETCH(QByteArray, sent);
     QFETCH(bool, byTimeOut);
     QFETCH(QList<qint32>, answers);
-    fixtures::ManualClock clock;
-    const QString name = uniqueName();
-    InstanceChannel channel(name, clock);
-    QVERIFY(channel.listen());
-    connect(&channel, &InstanceChannel::received, this,
-            [](qint32, qint32 first, qint32 second, const QByteArray &, qint32 &answer) { answer = first + second; });
+    SummingChannel summing;
+    QVERIFY(summing.channel.listen());
 
     QLocalSocket peer;
-    QVERIFY(connectedPeer(peer, name));
+    QVERIFY(connectedPeer(peer, summing.name));
     peer.write(sent);
     peer.flush();
     // The channel takes connections in turn: once a later one is answered, the peer's runs.
-    QCOMPARE(beside([&] { return InstanceChannel::send(name, 0); }), std::optional<qint32>(0));
+    QCOMPARE(beside([&] { return InstanceChannel::send(summing.name, 0); }), std::optional<qint32>(0));
     if (byTimeOut) {
-        clock.advance(InstanceChannel::IdleTimeoutMs - 1);
+        summing.clock.advance(InstanceChannel::IdleTimeoutMs - 1);
         QVERIFY(!QTest::qWaitFor([&] { return peer.state() != QLocalSocket::ConnectedState; }, 100));
-        clock.advance(1);
+        summing.clock.advance(1);
     }
     QVERIFY(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 5000));
     QCOMPARE(answersIn(peer.readAll()), answers);
-    QCOMPARE(beside([&] { return InstanceChannel::send(name, 7, 20, 22); }), std::optional<qint32>(42));
+    QCOMPARE(beside([&] { return InstanceChannel::send(summing.name, 7, 20, 22); }), std::optional<qint32>(42));
 }
 
 void tst_InstanceChannel::everyMessageOfAConnectionIsAnswered()
@@ -417,5 +534,298 @@ void tst_InstanceChannel::connectionsBeyondTheLimitAreClosed()
     QTRY_COMPARE(beside([&] { return InstanceChannel::send(name, 7, 0, 0, {}, 1000); }), std::optional<qint32>(42));
 }
 
-QTEST_GUILESS_MAIN(tst_InstanceChannel)
+void tst_InstanceChannel::bytesThatCameWhileTheReceiverWasBusyAreInTime()
+{
+    // The message is there before the time-out, but the receiver is busy elsewhere until after
+    // it: the message is answered and the connection kept.
+    SummingChannel summing;
+    QVERIFY(summing.channel.listen());
+    QLocalSocket peer;
+    QVERIFY(connectedPeer(peer, summing.name));
+    QCOMPARE(beside([&] { return InstanceChannel::send(summing.name, 0); }), std::optional<qint32>(0));
+
+    peer.write(InstanceFrame{7, 1, 2, "job"}.encoded());
+    QVERIFY(peer.flush());
+    summing.clock.advance(InstanceChannel::IdleTimeoutMs); // before the event loop has looked at the peer
+    QByteArray answers;
+    QVERIFY(QTest::qWaitFor([&] { return (answers += peer.readAll()).size() >= 4; }, 5000));
+    QCOMPARE(answersIn(answers), QList<qint32>{3});
+    QCOMPARE(peer.state(), QLocalSocket::ConnectedState);
+}
+
+void tst_InstanceChannel::staleSocketIsTakenOver_data()
+{
+    QTest::addColumn<bool>("killedHolder"); // else a socket file nobody ever listened on
+    QTest::newRow("left by a killed holder") << true;
+    QTest::newRow("socket file without a holder") << false;
+}
+
+void tst_InstanceChannel::staleSocketIsTakenOver()
+{
+    QFETCH(bool, killedHolder);
+    const QString name = uniqueName();
+    const QString path = InstanceChannel::serverPath(name);
+    if (killedHolder) {
+        QProcess holder;
+        QVERIFY(startHolder(holder, name));
+        QCOMPARE(beside([&] { return InstanceChannel::send(name, 7); }), std::optional<qint32>(HolderAnswer));
+        InstanceChannel meanwhile(name);
+        QVERIFY(!meanwhile.listen());
+        QCOMPARE(meanwhile.errorString(), QString());
+        holder.kill();
+        QVERIFY(holder.waitForFinished(30000));
+    } else {
+        QVERIFY(leaveStaleSocket(path));
+    }
+    QVERIFY(QFileInfo::exists(path));
+
+    InstanceChannel next(name);
+    QVERIFY2(next.listen(), qPrintable(next.errorString()));
+    connect(&next, &InstanceChannel::received, this,
+            [](qint32, qint32, qint32, const QByteArray &, qint32 &answer) { answer = 42; });
+    QCOMPARE(beside([&] { return InstanceChannel::send(name, 7); }), std::optional<qint32>(42));
+}
+
+void tst_InstanceChannel::claimsAtOnceGiveOneHolder_data()
+{
+    QTest::addColumn<bool>("staleSocket");
+    QTest::newRow("free name") << false;
+    QTest::newRow("stale socket to take over") << true;
+}
+
+void tst_InstanceChannel::claimsAtOnceGiveOneHolder()
+{
+    QFETCH(bool, staleSocket);
+    constexpr int Contenders = 8;
+    for (int round = 0; round < 10; ++round) {
+        const QString name = uniqueName();
+        if (staleSocket)
+            QVERIFY(leaveStaleSocket(InstanceChannel::serverPath(name)));
+        std::latch start(Contenders);
+        std::latch tried(Contenders);
+        std::atomic<int> holders = 0;
+        std::atomic<int> errors = 0;
+        std::atomic<int> reachable = 0;
+        std::vector<std::unique_ptr<QThread>> contenders;
+        for (int i = 0; i < Contenders; ++i) {
+            contenders.emplace_back(QThread::create([&] {
+                InstanceChannel channel(name);
+                start.arrive_and_wait();
+                const bool holds = channel.listen();
+                holders += holds ? 1 : 0;
+                errors += channel.errorString().isEmpty() ? 0 : 1;
+                tried.arrive_and_wait();
+                // The holder's socket is the one that is left: nobody removed it after it.
+                if (holds) {
+                    QLocalSocket probe;
+                    probe.connectToServer(InstanceChannel::serverPath(name));
+                    reachable += probe.waitForConnected(2000) ? 1 : 0;
+                }
+            }));
+            contenders.back()->start();
+        }
+        for (const auto &contender : contenders)
+            contender->wait();
+        QCOMPARE(holders.load(), 1);
+        QCOMPARE(errors.load(), 0);
+        QCOMPARE(reachable.load(), 1);
+    }
+}
+
+void tst_InstanceChannel::oversizedMessageIsRefusedBeforeSending_data()
+{
+    QTest::addColumn<bool>("delivered"); // else sent
+    QTest::newRow("send") << false;
+    QTest::newRow("deliver") << true;
+}
+
+void tst_InstanceChannel::oversizedMessageIsRefusedBeforeSending()
+{
+    QFETCH(bool, delivered);
+    // A bare server, so that a message sent at all would show as a connection.
+    const QString name = uniqueName();
+    QLocalServer server;
+    QVERIFY(server.listen(InstanceChannel::serverPath(name)));
+    const QByteArray oversized(InstanceFrame::MaxData + 1, 'j');
+    Sender sender(
+        [&] {
+            return delivered ? InstanceChannel::deliver(name, InstanceKind::JobHandOver, 1, 0, oversized)
+                             : InstanceChannel::send(name, InstanceKind::JobHandOver, 1, 0, oversized);
+        },
+        [&] { server.close(); });
+    QVERIFY(sender.finish());
+    QCOMPARE(sender.answer(), std::nullopt);
+    QVERIFY(!server.waitForNewConnection(100));
+}
+
+void tst_InstanceChannel::deliverWaitsWhileTheHolderIsBusy_data()
+{
+    // Where the holder is busy: waiting in a local event loop inside its handler (where it
+    // still answers others), or in a long step that lets no event through.
+    QTest::addColumn<bool>("inHandler");
+    QTest::newRow("waiting in its handler") << true;
+    QTest::newRow("in a step without events") << false;
+}
+
+void tst_InstanceChannel::deliverWaitsWhileTheHolderIsBusy()
+{
+    QFETCH(bool, inHandler);
+    const QString name = uniqueName();
+    auto channel = std::make_unique<InstanceChannel>(name);
+    QVERIFY(channel->listen());
+    std::unique_ptr<Sender> delivering;
+    bool stillWaiting = false;
+    std::optional<qint32> otherAnswer;
+    QByteArray got;
+    connect(channel.get(), &InstanceChannel::received, this,
+            [&](qint32 kind, qint32, qint32, const QByteArray &data, qint32 &answer) {
+                if (kind != InstanceKind::JobHandOver) {
+                    answer = 8;
+                    return;
+                }
+                got = data;
+                if (inHandler) {
+                    stillWaiting = !QTest::qWaitFor([&] { return delivering->done(); }, FormerSendTimeoutMs + 500);
+                    otherAnswer = beside([&] { return InstanceChannel::send(name, 8); });
+                }
+                answer = 42;
+            });
+
+    delivering = std::make_unique<Sender>(
+        [&] { return InstanceChannel::deliver(name, InstanceKind::JobHandOver, 1, 0, "queue this"); },
+        [&] { channel.reset(); });
+    if (!inHandler) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(FormerSendTimeoutMs + 500));
+        stillWaiting = !delivering->done();
+    }
+    QVERIFY(delivering->finish(30000));
+    QVERIFY(stillWaiting);
+    QCOMPARE(delivering->answer(), std::optional<qint32>(42));
+    QCOMPARE(got, QByteArray("queue this"));
+    if (inHandler)
+        QCOMPARE(otherAnswer, std::optional<qint32>(8));
+}
+
+void tst_InstanceChannel::deliverGetsNothingWithoutAnAnsweringHolder_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("nobody") << "";
+    QTest::newRow("stale socket") << "stale";
+    QTest::newRow("holder dies while handling") << "crash";
+    QTest::newRow("holder closes without answering") << "close";
+}
+
+void tst_InstanceChannel::deliverGetsNothingWithoutAnAnsweringHolder()
+{
+    QFETCH(QString, holder);
+    const QString name = uniqueName();
+    QProcess crashing;
+    std::atomic<bool> stop = false;
+    std::unique_ptr<QThread> closing;
+    const auto stopClosing = qScopeGuard([&] {
+        stop = true;
+        if (closing)
+            closing->wait();
+    });
+    if (holder == u"stale") {
+        QVERIFY(leaveStaleSocket(InstanceChannel::serverPath(name)));
+    } else if (holder == u"crash") {
+        QVERIFY(startHolder(crashing, name, true));
+    } else if (holder == u"close") {
+        // Takes the whole message, then hangs up.
+        std::atomic<int> listening = -1;
+        closing.reset(QThread::create([&] {
+            QLocalServer server;
+            listening = server.listen(InstanceChannel::serverPath(name)) ? 1 : 0;
+            while (!stop) {
+                if (!server.waitForNewConnection(20))
+                    continue;
+                std::unique_ptr<QLocalSocket> socket(server.nextPendingConnection());
+                QByteArray got;
+                while (got.size() < InstanceFrame::HeaderSize + 3 && socket->waitForReadyRead(2000))
+                    got += socket->readAll();
+                socket->abort();
+            }
+        }));
+        closing->start();
+        QVERIFY(QTest::qWaitFor([&] { return listening.load() >= 0; }, 5000));
+        QCOMPARE(listening.load(), 1);
+    }
+
+    Sender sender([&] { return InstanceChannel::deliver(name, InstanceKind::JobHandOver, 1, 0, "job"); },
+                  [&] { crashing.kill(); });
+    QVERIFY(sender.finish(30000));
+    QCOMPARE(sender.answer(), std::nullopt);
+    if (holder == u"crash") {
+        QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
+        QCOMPARE(crashing.exitStatus(), QProcess::CrashExit);
+    }
+    stop = true;
+    if (closing)
+        closing->wait();
+
+    // The start that got nothing becomes the instance and handles its line itself.
+    InstanceChannel self(name);
+    QVERIFY2(self.listen(), qPrintable(self.errorString()));
+}
+
+void tst_InstanceChannel::namesAreLimitedToASafeSet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("letters") << "QDVTallyhub" << true;
+    QTest::newRow("digits, underscore, dot, dash") << "Diagnostics-3.0_1" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank") << "Diagnostics - version 3" << false;
+    QTest::newRow("slash") << "../QDVTallyhub" << false;
+    QTest::newRow("NUL") << QStringLiteral("QDV%1Tallyhub").arg(QChar(0)) << false;
+    QTest::newRow("letter outside ASCII") << QStringLiteral("Tallyh\u00fcb") << false;
+    QTest::newRow("braces") << "{QDVTallyhub}" << false;
+}
+
+void tst_InstanceChannel::namesAreLimitedToASafeSet()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    const QString unique = name + (name.isEmpty() ? QString() : QUuid::createUuid().toString(QUuid::Id128));
+    InstanceChannel channel(unique);
+    QCOMPARE(channel.listen(), valid);
+    QCOMPARE(InstanceChannel::isValidName(unique), valid);
+    QCOMPARE(InstanceChannel::serverPath(unique).isEmpty(), !valid);
+    if (valid) {
+        connect(&channel, &InstanceChannel::received, this,
+                [](qint32, qint32, qint32, const QByteArray &, qint32 &answer) { answer = 42; });
+        QCOMPARE(beside([&] { return InstanceChannel::deliver(unique, 7, 0, 0, {}); }), std::optional<qint32>(42));
+        return;
+    }
+    QVERIFY2(channel.errorString().contains(u"only letters, digits"), qPrintable(channel.errorString()));
+    QCOMPARE(InstanceChannel::send(unique, 7, 0, 0, {}, 500), std::nullopt);
+    QCOMPARE(InstanceChannel::deliver(unique, 7, 0, 0, {}), std::nullopt);
+    QVERIFY(name.isEmpty() || InstanceChannel::isValidName(InstanceChannel::nameForTitle(unique)));
+}
+
+void tst_InstanceChannel::kindsAreDistinct()
+{
+    // The probe the channel keeps for itself is 0.
+    const QList<qint32> kinds{InstanceKind::JobHandOver,      InstanceKind::OpenDocument,
+                              InstanceKind::SimulatorReplace, InstanceKind::SimulatorAdd,
+                              InstanceKind::SimulatorReconfigure, InstanceKind::TransmitRequest,
+                              InstanceKind::Activate,         InstanceKind::IsMinimised};
+    QSet<qint32> seen{0};
+    for (const qint32 kind : kinds) {
+        QVERIFY2(!seen.contains(kind), qPrintable(QString::number(kind)));
+        seen.insert(kind);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], holdArgument) == 0)
+        return holdName(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], "--crash") == 0);
+    tst_InstanceChannel test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_InstanceChannel.moc"

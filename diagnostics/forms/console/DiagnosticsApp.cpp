@@ -4,24 +4,22 @@
 
 #include "platform/Clock.h"
 #include "platform/InstanceChannel.h"
+#include "platform/InstanceKinds.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/QtPrompter.h"
+#include "platform/widgets/WindowActivation.h"
 
 #include <QApplication>
 
 namespace diagnostics::forms {
 
-namespace {
-constexpr qint32 BringForward = 1;
-}
-
 int runDiagnostics(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Diagnostics"));
     app.setFont(frmDiagnostics::windowFont());
-    const QString title = frmDiagnostics::versionCaption();
+    const QString title = platform::InstanceChannel::nameForTitle(frmDiagnostics::versionCaption());
     // A copy is running: it comes forward, and this one ends without touching any setting.
-    if (platform::InstanceChannel::send(title, BringForward).has_value())
+    if (platform::InstanceChannel::send(title, platform::InstanceKind::Activate).has_value())
         return 0;
     platform::InstanceChannel channel(title);
     if (!channel.listen()) {
@@ -42,15 +40,7 @@ int runDiagnostics(QApplication &app)
     {
         frmDiagnostics window(context);
         prompter.setParent(&window);
-        QObject::connect(&channel, &platform::InstanceChannel::received, &window,
-                         [&window](qint32 kind, qint32, qint32, const QByteArray &, qint32 &answer) {
-                             if (kind != BringForward)
-                                 return;
-                             window.showNormal();
-                             window.raise();
-                             window.activateWindow();
-                             answer = 1;
-                         });
+        platform::WindowActivation activation(channel, window);
         window.Form_Load();
         window.show();
         result = app.exec();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tallyhub/queue/JobListView.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace platform {
+class Prompter;
+}
+
+namespace tallyhub {
+class JobsDocument;
+}
+
+namespace tallyhub::forms {
+
+// The main window's form: the list of queued jobs and the progress of the active job. It is
+// the view the jobs document and the send engine talk to; its commands go to the document.
+class MainView : public QWidget, public JobListView {
+    Q_OBJECT
+public:
+    // The "Active Job" fields, which the send engine fills.
+    enum class ActiveJobField { JobNumber, File, BytesSent, ElapsedTime, PercentComplete, FileSize, Status };
+
+    static constexpr char Idle[] = "Idle";
+
+    explicit MainView(platform::Prompter &prompter, QWidget *parent = nullptr);
+
+    // The document whose commands the view runs; none until the program has made it.
+    void setDocument(JobsDocument *document) { m_document = document; }
+    JobsDocument *document() const { return m_document; }
+
+    void setActiveJobField(ActiveJobField field, const QString &text);
+    QString activeJobField(ActiveJobField field) const;
+
+    void addJobLine(const QByteArray &line) override;
+    void removeJobLine(int index) override;
+    int jobLineCount() const override;
+    QByteArray jobLine(int index) const override;
+    QList<int> selectedJobLines() const override;
+    void selectAllJobLines() override;
+
+    void setStatusText(const QString &text) override;
+
+    void requestTerminate() override { m_terminateRequested = true; }
+    bool terminateRequested() const override { return m_terminateRequested; }
+    void clearTerminateRequest() override { m_terminateRequested = false; }
+
+    void ShowMessage(const QString &text) override;
+    void ConfirmRemoval(const QString &text) override;
+    void ShowJobView(int jobNumber) override;
+    void ReportPortOpenError(int portCode) override;
+
+private:
+    QLabel *&fieldLabel(ActiveJobField field);
+    QLabel *fieldLabel(ActiveJobField field) const;
+    void viewJob();
+
+    platform::Prompter &m_prompter;
+    JobsDocument *m_document = nullptr;
+    bool m_terminateRequested = false;
+
+    QListWidget *m_jobList;
+    QLabel *m_fields[7] = {};
+};
+
+} // namespace tallyhub::forms

@@ -1,0 +1,136 @@
+// The communications manager's starts as the site manager makes them: real Tallyhub processes,
+// run offscreen, against a running copy in this test or against each other.
+#include "tallyhub/app/SingleInstance.h"
+#include "tallyhub/app/TallyhubContext.h"
+#include "tallyhub/forms/MainView.h"
+
+#include "platform/InstanceKinds.h"
+#include "tests/fixtures/ChannelStandIn.h"
+#include "tests/fixtures/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A folder only this user may enter, for the sockets of this test's programs alone.
+class PrivateChannels {
+public:
+    PrivateChannels()
+    {
+        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder.path()));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void makeJob(const QString &install, int number, const QByteArray &text)
+{
+    const QString folder = QDir(install).filePath(QString::number(number));
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(QStringLiteral("message.qvt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write job %d", number);
+}
+
+std::unique_ptr<QProcess> startTallyhub(const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(QStringLiteral(TALLYHUB_PROGRAM));
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start();
+    return process;
+}
+
+// Runs this process's events (so that a copy here can answer) until the process has ended.
+bool waitForEnd(QProcess &process, int realMs = 20000)
+{
+    QDeadlineTimer deadline(realMs);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        process.waitForFinished(10);
+    }
+    return process.state() == QProcess::NotRunning;
+}
+
+} // namespace
+
+class tst_TallyhubStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laterStartsHandTheirJobToTheRunningCopy();
+    void twoStartsAtOnceGiveOneInstance();
+};
+
+void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
+{
+    fixtures::TestFolders folders;
+    PrivateChannels channels;
+    makeJob(folders.install(), 5, "job five");
+
+    tallyhub::SingleInstance instance;
+    QCOMPARE(instance.claimOrHandOver({}), tallyhub::SingleInstance::Outcome::Instance);
+    tallyhub::TallyhubContext context(*instance.channel());
+    context.show();
+
+    const auto second = startTallyhub({QStringLiteral("5 \"Main St\" \"Direct\" \"555-1234\" 0 0 0 0 0")});
+    QVERIFY(waitForEnd(*second));
+    QCOMPARE(second->exitCode(), 0);
+    tallyhub::forms::MainView &view = context.frame().view();
+    QCOMPARE(view.jobLineCount(), 1);
+    QCOMPARE(view.jobLine(0), QByteArray("5\tMain St\t555-1234"));
+    QCOMPARE(context.document().queue().size(), 1);
+
+    // A start without a job line leaves the running copy as it was.
+    const auto empty = startTallyhub({});
+    QVERIFY(waitForEnd(*empty));
+    QCOMPARE(empty->exitCode(), 0);
+    QCOMPARE(view.jobLineCount(), 1);
+}
+
+void tst_TallyhubStart::twoStartsAtOnceGiveOneInstance()
+{
+    fixtures::TestFolders folders;
+    PrivateChannels channels;
+    makeJob(folders.install(), 1, "first job");
+    makeJob(folders.install(), 2, "second job");
+    // Simulator jobs, so that what the running copy did with both can be seen from here.
+    fixtures::ChannelStandIn simulator(QStringLiteral("KTRMimicorWnd"),
+                                       [](qint32 kind) { return kind == platform::InstanceKind::IsMinimised ? 0 : 1; });
+    QVERIFY(simulator.listening());
+
+    const auto first = startTallyhub({QStringLiteral("1 \"One\" \"TarselSimulator\" \"\" 0 0 0 0 0")});
+    const auto second = startTallyhub({QStringLiteral("2 \"Two\" \"TarselSimulator\" \"\" 0 0 0 0 0")});
+    QDeadlineTimer deadline(20000);
+    while (simulator.dataOf(platform::InstanceKind::SimulatorReplace).size() < 2 && !deadline.hasExpired())
+        QThread::msleep(20);
+    QList<QByteArray> shown = simulator.dataOf(platform::InstanceKind::SimulatorReplace);
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, (QList<QByteArray>{"first job", "second job"}));
+
+    // One of them handed its job over and ended; the other is the running copy.
+    first->waitForFinished(2000);
+    second->waitForFinished(2000);
+    const int running = int(first->state() != QProcess::NotRunning) + int(second->state() != QProcess::NotRunning);
+    QCOMPARE(running, 1);
+    for (QProcess *process : {first.get(), second.get()}) {
+        if (process->state() == QProcess::NotRunning) {
+            QCOMPARE(process->exitCode(), 0);
+        } else {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    QVERIFY(!QDir(QDir(folders.install()).filePath(QStringLiteral("1"))).exists());
+    QVERIFY(!QDir(QDir(folders.install()).filePath(QStringLiteral("2"))).exists());
+}
+
+QTEST_MAIN(tst_TallyhubStart)
+#include "tst_TallyhubStart.moc"
