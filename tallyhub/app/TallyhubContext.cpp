@@ -14,11 +14,14 @@ TallyhubContext::TallyhubContext(platform::InstanceChannel &channel)
 {
     m_frame = std::make_unique<forms::MainFrame>(m_state, m_settings, m_prompter, platform::Folders::programFolder());
     m_prompter.setParent(m_frame.get());
+    m_engine = std::make_unique<JobSendEngine>(
+        m_state, JobSendEngine::Services{m_clock, m_prompter, m_launcher, m_settings, platform::Folders::installFolder()});
     m_document = std::make_unique<JobsDocument>(
-        m_frame->view(), m_engine, m_state,
+        m_frame->view(), *m_engine, m_state,
         [] { return suite::profile::VenuebookProfile::inWindowsFolder().read(); },
         platform::Folders::installFolder(), m_simulator);
     m_frame->setDocument(m_document.get());
+    m_engine->attach(*m_document, m_frame->view(), m_frame->view());
     m_activation = std::make_unique<platform::WindowActivation>(channel, *m_frame);
     QObject::connect(&channel, &platform::InstanceChannel::received, m_frame.get(),
                      [this](qint32 kind, qint32, qint32, const QByteArray &data, qint32 &answer) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "tallyhub/engine/JobSendEngine.h"
 #include "tallyhub/forms/MainFrame.h"
 #include "tallyhub/queue/JobsDocument.h"
-#include "tallyhub/queue/SendEngine.h"
 #include "tallyhub/queue/SimulatorHandOver.h"
 #include "tallyhub/queue/TallyhubState.h"
 
@@ -44,7 +44,7 @@ private:
     platform::QSettingsStore m_settings;
     platform::QtPrompter m_prompter;
     TallyhubState m_state;
-    IdleSendEngine m_engine;
+    std::unique_ptr<JobSendEngine> m_engine;
     SimulatorHandOver m_simulator;
     std::unique_ptr<forms::MainFrame> m_frame;
     std::unique_ptr<JobsDocument> m_document;

@@ -29,6 +29,7 @@ MainFrame::MainFrame(TallyhubState &state, platform::SettingsStore &settings, pl
     buildMenus();
     buildToolBar();
     setCentralWidget(m_view);
+    connect(m_view, &MainView::sendingStateToggled, this, &MainFrame::updateCommandStates);
     updateCommandStates();
     setFixedSize(sizeHint());
 }

@@ -103,6 +103,21 @@ QString MainView::activeJobField(ActiveJobField field) const
     return fieldLabel(field)->text();
 }
 
+void MainView::showActiveJobField(EngineView::Field field, const QString &text)
+{
+    setActiveJobField(field, text);
+}
+
+bool MainView::mainWindowMinimised() const
+{
+    return window()->isMinimized();
+}
+
+void MainView::postExitCommand()
+{
+    QMetaObject::invokeMethod(window(), &QWidget::close, Qt::QueuedConnection);
+}
+
 void MainView::addJobLine(const QByteArray &line)
 {
     auto *item = new QListWidgetItem(platform::Cp1252::toUnicode(line));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tallyhub/engine/EngineView.h"
 #include "tallyhub/queue/JobListView.h"
 
 #include <QWidget>
@@ -19,11 +20,11 @@ namespace tallyhub::forms {
 
 // The main window's form: the list of queued jobs and the progress of the active job. It is
 // the view the jobs document and the send engine talk to; its commands go to the document.
-class MainView : public QWidget, public JobListView {
+class MainView : public QWidget, public JobListView, public EngineView {
     Q_OBJECT
 public:
     // The "Active Job" fields, which the send engine fills.
-    enum class ActiveJobField { JobNumber, File, BytesSent, ElapsedTime, PercentComplete, FileSize, Status };
+    using ActiveJobField = EngineView::Field;
 
     static constexpr char Idle[] = "Idle";
 
@@ -49,10 +50,21 @@ public:
     bool terminateRequested() const override { return m_terminateRequested; }
     void clearTerminateRequest() override { m_terminateRequested = false; }
 
+    // What the send engine needs of the main window.
+    void showActiveJobField(EngineView::Field field, const QString &text) override;
+    bool mainWindowMinimised() const override;
+    // The Exit command, posted: the window closes once the engine's run has returned.
+    void postExitCommand() override;
+    void sendingStateChanged() override { emit sendingStateToggled(); }
+
     void ShowMessage(const QString &text) override;
     void ConfirmRemoval(const QString &text) override;
     void ShowJobView(int jobNumber) override;
     void ReportPortOpenError(int portCode) override;
+
+signals:
+    // The engine started or stopped sending.
+    void sendingStateToggled();
 
 private:
     QLabel *&fieldLabel(ActiveJobField field);

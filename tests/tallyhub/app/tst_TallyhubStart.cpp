@@ -6,6 +6,8 @@
 
 #include "platform/InstanceKinds.h"
 #include "tests/fixtures/ChannelStandIn.h"
+#include "tests/fixtures/PortMapping.h"
+#include "tests/fixtures/PseudoTerminal.h"
 #include "tests/fixtures/TestFolders.h"
 
 #include <QDir>
@@ -73,7 +75,18 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
 {
     fixtures::TestFolders folders;
     PrivateChannels channels;
-    makeJob(folders.install(), 5, "job five");
+    // The job's device is a serial line: a pseudo-terminal standing in for COM2.
+    fixtures::PseudoTerminal line;
+    QVERIFY(line.isValid());
+    QVERIFY(fixtures::mapComPort(2, line.slavePath()));
+    QByteArray wire;
+    connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
+    QFile profile(QDir(folders.windows()).filePath(QStringLiteral("Venuebook.ini")));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=9600\r\nData Format=8N1\r\n");
+    profile.close();
+    const QByteArray job = "\x01Z00\x02" "AAjob five\x03" "0000\x04";
+    makeJob(folders.install(), 5, job);
 
     tallyhub::SingleInstance instance;
     QCOMPARE(instance.claimOrHandOver({}), tallyhub::SingleInstance::Outcome::Instance);
@@ -83,16 +96,29 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
     const auto second = startTallyhub({QStringLiteral("5 \"Main St\" \"Direct\" \"555-1234\" 0 0 0 0 0")});
     QVERIFY(waitForEnd(*second));
     QCOMPARE(second->exitCode(), 0);
+
+    // The running copy sends the job: 20 NULs and the file, then the folder goes.
+    const QString folder = QDir(folders.install()).filePath(QStringLiteral("5"));
+    QDeadlineTimer deadline(20000);
+    while ((QDir(folder).exists() || context.state().sendingState) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    QVERIFY(!QDir(folder).exists());
+    QCOMPARE(wire, QByteArray(20, '\0') + job);
     tallyhub::forms::MainView &view = context.frame().view();
-    QCOMPARE(view.jobLineCount(), 1);
-    QCOMPARE(view.jobLine(0), QByteArray("5\tMain St\t555-1234"));
-    QCOMPARE(context.document().queue().size(), 1);
+    QCOMPARE(view.jobLineCount(), 0);
+    QVERIFY(context.document().queue().isEmpty());
+    const QStringList logs = QDir(folders.install()).entryList({QStringLiteral("??????.log")}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    QFile log(QDir(folders.install()).filePath(logs.first()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("Site:\tMain St\r\nPhone:\t555-1234\r\n"));
 
     // A start without a job line leaves the running copy as it was.
     const auto empty = startTallyhub({});
     QVERIFY(waitForEnd(*empty));
     QCOMPARE(empty->exitCode(), 0);
-    QCOMPARE(view.jobLineCount(), 1);
+    QCOMPARE(view.jobLineCount(), 0);
 }
 
 void tst_TallyhubStart::twoStartsAtOnceGiveOneInstance()

@@ -8,6 +8,7 @@
 #include "suite/profile/VenuebookProfile.h"
 
 #include "tests/fixtures/TestFolders.h"
+#include "tests/tallyhub/RecordingJobList.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,36 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FakeView : public JobListView {
-public:
-    QList<QByteArray> lines;
-    QList<int> selected;
-    QString status = u"Idle"_s;
-    bool terminate = false;
-    QStringList messages;
-    QStringList confirmations;
-    QList<int> jobViews;
-
-    void addJobLine(const QByteArray &line) override { lines.append(line); }
-    void removeJobLine(int index) override { lines.removeAt(index); }
-    int jobLineCount() const override { return int(lines.size()); }
-    QByteArray jobLine(int index) const override { return lines.value(index); }
-    QList<int> selectedJobLines() const override { return selected; }
-    void selectAllJobLines() override
-    {
-        selected.clear();
-        for (int i = 0; i < lines.size(); ++i)
-            selected.append(i);
-    }
-    void setStatusText(const QString &text) override { status = text; }
-    void requestTerminate() override { terminate = true; }
-    bool terminateRequested() const override { return terminate; }
-    void clearTerminateRequest() override { terminate = false; }
-    void ShowMessage(const QString &text) override { messages.append(text); }
-    void ConfirmRemoval(const QString &text) override { confirmations.append(text); }
-    void ShowJobView(int jobNumber) override { jobViews.append(jobNumber); }
-    void ReportPortOpenError(int) override {}
-};
+using FakeView = RecordingJobList;
 
 class FakeEngine : public SendEngine {
 public:
@@ -362,7 +334,7 @@ void tst_JobsDocument::removingActiveJobOnlyTerminates()
     m_document->removeConfirmed();
 
     QVERIFY(m_view.terminate);
-    QCOMPARE(m_view.status, u"Terminating . . ."_s);
+    QCOMPARE(m_view.status(), u"Terminating . . ."_s);
     QCOMPARE(m_view.lines.size(), 1);
     QCOMPARE(m_document->queue().size(), 5);
     QCOMPARE(QDir(folderOf(12)).entryList(QDir::Files).size(), SixFileFolder.size());

@@ -1,0 +1,582 @@
+#include "tallyhub/engine/JobSendEngine.h"
+
+#include "tallyhub/engine/ElapsedTime.h"
+#include "tallyhub/engine/EngineView.h"
+#include "tallyhub/engine/JobHeader.h"
+#include "tallyhub/engine/SendWindow.h"
+#include "tallyhub/engine/SerialPacing.h"
+#include "tallyhub/log/LogTexts.h"
+#include "tallyhub/queue/JobFolder.h"
+#include "tallyhub/queue/JobListView.h"
+#include "tallyhub/queue/JobsDocument.h"
+#include "tallyhub/queue/TallyhubOptions.h"
+#include "tallyhub/queue/TallyhubState.h"
+#include "tallyhub/transport/ModemCall.h"
+#include "tallyhub/transport/ModemLog.h"
+#include "tallyhub/transport/SerialPort.h"
+
+#include "platform/Clock.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tallyhub {
+
+namespace {
+
+using Field = EngineView::Field;
+
+const QString Idle = QStringLiteral("Idle");
+const QString Sending = QStringLiteral("Sending . . .");
+const QString Dialing = QStringLiteral("Dialing %1 . . .");
+const QString Disconnecting = QStringLiteral("Disconnecting Modem . . .");
+
+QString title()
+{
+    return QString::fromLatin1(TallyhubOptions::Application);
+}
+
+} // namespace
+
+// The modem's result lines go to the engine's daily log.
+class JobSendEngine::ModemLogAdapter final : public ModemLog {
+public:
+    explicit ModemLogAdapter(TransmissionLog &log) : m_log(log) {}
+    void WriteLogText(const QByteArray &text, bool logSwitch) override { m_log.WriteLogText(text, logSwitch); }
+
+private:
+    TransmissionLog &m_log;
+};
+
+JobSendEngine::JobSendEngine(TallyhubState &state, Services services, QObject *parent)
+    : QObject(parent), m_state(state), m_services(std::move(services)),
+      m_log(m_services.clock, state, m_services.settings, m_services.installFolder),
+      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder), m_unchecked(m_log),
+      m_checks(&m_unchecked), m_modemLog(std::make_unique<ModemLogAdapter>(m_log)),
+      m_timer(m_services.clock.createTimer()), m_port(std::make_unique<SerialPort>(m_services.clock))
+{
+    connect(m_timer.get(), &platform::ClockTimer::timeout, this, &JobSendEngine::onTimer);
+}
+
+JobSendEngine::~JobSendEngine()
+{
+    m_timer->stop();
+    m_port->Close();
+}
+
+void JobSendEngine::attach(JobsDocument &document, JobListView &list, EngineView &view)
+{
+    m_document = &document;
+    m_list = &list;
+    m_view = &view;
+}
+
+void JobSendEngine::postSendJob()
+{
+    QMetaObject::invokeMethod(this, &JobSendEngine::OnSendCommJob, Qt::QueuedConnection);
+}
+
+std::optional<int> JobSendEngine::activeJobNumber() const
+{
+    if (!m_current)
+        return std::nullopt;
+    return m_current->jobNumber;
+}
+
+void JobSendEngine::cancelRetry()
+{
+    if (m_state.retryPendingState)
+        m_timer->stop();
+}
+
+void JobSendEngine::OnSendCommJob()
+{
+    // Runs nest inside the waits of a run; the queue's commands post only while it is idle.
+    if (m_running || !m_document || !m_list || !m_view)
+        return;
+    m_running = true;
+    run();
+    m_running = false;
+}
+
+void JobSendEngine::run()
+{
+    const TallyhubOptions options = TallyhubOptions::load(m_services.settings);
+    m_logEnabled = options.logEnabled != 0;
+    m_txDelayEnabled = options.enableTxDelay != 0;
+    m_txDelaySecs = options.txDelaySecs;
+    m_waitForCarrier = options.waitForCarrier;
+
+    if (m_state.retryPendingState) {
+        m_timer->stop();
+        m_state.retryPendingState = false;
+    }
+    setSending(true);
+    m_current.reset();
+    m_connectionOpen = false;
+    platform::pumpPendingEvents();
+    m_jobFailed = false;
+
+    JobQueue &queue = m_document->queue();
+    qsizetype waiting = 0;
+    for (;;) {
+        const qsizetype count = queue.size();
+        if (count == 0 || count == waiting)
+            break;
+        m_list->clearTerminateRequest();
+        waiting = 0;
+        std::optional<qsizetype> next;
+        const int hour = m_services.clock.now().time().hour();
+        for (qsizetype i = 0; i < count; ++i) {
+            const JobEntry &entry = queue.at(i);
+            if (entry.bytesSent != 0 || m_passed.contains({entry.jobNumber, entry.fileName}))
+                continue;
+            if (IsInSendWindow(entry.startHour, entry.stopHour, hour)) {
+                next = i;
+                break;
+            }
+            ++waiting;
+        }
+        if (!next) {
+            // Every file left waits for its send window.
+            resetActiveJob();
+            break;
+        }
+
+        const JobEntry entry = queue.at(*next);
+        m_current = Current{entry.jobNumber, entry.fileName};
+        m_passed.insert({entry.jobNumber, entry.fileName});
+        if (m_currentJob != entry.jobNumber)
+            startJob(entry);
+        m_currentJob = entry.jobNumber;
+        const QString folder = jobFolder(entry.jobNumber);
+        m_checks->shiftRunTimes(entry, folder);
+        const QString path = QDir(folder).filePath(entry.fileName);
+
+        if (!m_port->isOpen())
+            m_elapsedSeconds = 0;
+        showField(Field::JobNumber, entry.jobNumberText);
+        showField(Field::File, entry.fileName);
+        showField(Field::FileSize, entry.fileSizeText);
+        showField(Field::BytesSent, QStringLiteral("0"));
+        showField(Field::ElapsedTime, elapsedTimeText(m_elapsedSeconds));
+        showField(Field::PercentComplete, QStringLiteral("0%"));
+
+        if (!openDevice(entry)) {
+            resetActiveJob();
+            continue;
+        }
+        sendFile(entry, path);
+    }
+    endRun();
+}
+
+void JobSendEngine::endRun()
+{
+    m_current.reset();
+    if (m_jobFailed)
+        startFaultProgram();
+    setSending(false);
+    if (m_document->queue().isEmpty()) {
+        if (!m_state.keepRunningState && m_view->mainWindowMinimised()) {
+            m_view->postExitCommand();
+        } else {
+            m_state.keepRunningState = false;
+            if (m_state.exitWhenIdleState)
+                m_view->postExitCommand();
+        }
+    } else {
+        m_timer->start(RetryMs);
+        m_state.retryPendingState = true;
+    }
+}
+
+void JobSendEngine::startJob(const JobEntry &entry)
+{
+    m_jobStarted = m_services.clock.now();
+    m_log.WriteLogText(LogTexts::jobStart(entry.siteName, entry.address), m_logEnabled);
+    m_jobHeader.clear();
+    m_headingsLogged = false;
+    m_dialled = false;
+    m_dialFailed = false;
+}
+
+bool JobSendEngine::openDevice(const JobEntry &entry)
+{
+    if (entry.tcpip != 0 || entry.usb != 0 || entry.portCode > 255) {
+        m_services.prompter.message(
+            QStringLiteral("Job %1 cannot be sent: its device \"%2\" is a TCP/IP, USB or printer-port "
+                           "connection, over which this version does not send. The job is kept for "
+                           "resubmission.")
+                .arg(entry.jobNumber)
+                .arg(QString::fromLatin1(entry.deviceName)),
+            platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+        dropFailedJob(entry);
+        closeDevice();
+        return false;
+    }
+    if (m_port->isOpen())
+        return true;
+    while (!m_port->Open(entry.portCode, entry.baudRate, entry.dataBits, entry.parity, false)) {
+        const auto answer = m_services.prompter.message(
+            QStringLiteral("Port COM%1 is not available...").arg(entry.portCode),
+            platform::Prompter::Buttons::AbortRetryIgnore, platform::Prompter::Icon::Exclamation, title());
+        if (answer == platform::Prompter::Answer::Retry)
+            continue;
+        m_list->ReportPortOpenError(entry.portCode);
+        dropFailedJob(entry);
+        closeDevice();
+        return false;
+    }
+    if (entry.flowControl != 0)
+        m_port->SetFlow(entry.useRtsCts != 0);
+    m_connectionOpen = true;
+    return true;
+}
+
+void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
+{
+    if (!m_headingsLogged) {
+        if (m_connectionOpen) {
+            m_log.WriteLogText(LogTexts::columnHeadings(), m_logEnabled);
+            m_log.WriteLogText(LogTexts::columnUnderlines(), m_logEnabled);
+        }
+        m_headingsLogged = true;
+    }
+    if (m_jobHeader.isEmpty()) {
+        QFile headerFile(path);
+        if (headerFile.open(QIODevice::ReadOnly))
+            m_jobHeader = jobHeaderOf(headerFile.readAll());
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileUnopenable(entry, path);
+        resetActiveJob();
+        return;
+    }
+
+    if (entry.modem != 0 && m_connectionOpen && !m_dialled) {
+        m_list->setStatusText(Dialing.arg(QString::fromLatin1(entry.address)));
+        const ModemDialing dialing{entry.dialPrefix, entry.address, entry.modemInitString, m_waitForCarrier};
+        if (DialModem(*m_port, dialing, *m_modemLog, m_logEnabled)) {
+            m_dialled = true;
+        } else {
+            file.close();
+            m_port->Close();
+            m_dialFailed = true;
+            endOfFile(entry, path, false);
+            return;
+        }
+    }
+
+    m_timer->start(ProgressMs);
+    if (entry.errorCheck != 0 && entry.wireless == 0)
+        m_checks->clearSignErrors(entry, path, [this, &entry](const QByteArray &frame) { writeFrame(entry, frame); });
+    m_list->setStatusText(Sending);
+    m_sending = true;
+    sendData(file, entry, nullptr);
+    file.close();
+    endOfFile(entry, path, true);
+}
+
+void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path)
+{
+    m_services.prompter.message(QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path)),
+                                platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+    const bool last = isLastOfJob();
+    closeDevice();
+    if (last)
+        dropFailedJob(entry);
+    else
+        m_log.LogJobTimes(m_jobStarted, m_services.clock.now(), m_logEnabled);
+}
+
+JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
+{
+    if (entry.wireless != 0) {
+        const qsizetype packet = std::max(entry.packetSize, 1);
+        write(entry.pagerHeader);
+        if (entry.packetNulls != 0) {
+            write(QByteArray(PreambleNuls, '\0'));
+            return {std::max<qsizetype>(packet - PreambleNuls, 1), packet};
+        }
+        return {packet, packet};
+    }
+    write(QByteArray(PreambleNuls, '\0'));
+    return {ChunkSize, ChunkSize};
+}
+
+void JobSendEngine::sendData(QIODevice &file, const JobEntry &entry, qint64 *counted)
+{
+    const Chunking chunking = writePreamble(entry);
+    qsizetype chunk = chunking.first;
+    bool full = false;
+    do {
+        const QByteArray bytes = file.read(chunk);
+        write(bytes);
+        if (counted) {
+            *counted += bytes.size();
+        } else if (const auto index = indexOfCurrent()) {
+            m_document->queue()[*index].bytesSent += bytes.size();
+        }
+        afterChunk(entry);
+        full = bytes.size() == chunk;
+        if (entry.wireless != 0) {
+            write(entry.pagerTrailer);
+            m_packetDelayCountdown = entry.packetDelay;
+            platform::pumpEventsUntil([this] { return m_packetDelayCountdown <= 0 || !m_timer->isActive(); });
+            if (full)
+                chunk = chunking.next;
+            if (full && !terminateRequested())
+                write(entry.pagerHeader);
+        }
+    } while (full && !terminateRequested());
+}
+
+void JobSendEngine::write(const QByteArray &bytes)
+{
+    if (m_port->isOpen())
+        m_port->Write(bytes);
+}
+
+void JobSendEngine::afterChunk(const JobEntry &entry)
+{
+    if (m_port->isOpen())
+        WaitAfterSerialChunk(*m_port, m_services.clock, {m_txDelayEnabled && entry.useTxDelay != 0, m_txDelaySecs});
+}
+
+void JobSendEngine::writeFrame(const JobEntry &entry, const QByteArray &frame)
+{
+    if (entry.wireless != 0) {
+        write(entry.pagerHeader);
+        if (entry.packetNulls != 0)
+            write(QByteArray(PreambleNuls, '\0'));
+        write(frame);
+        write(entry.pagerTrailer);
+    } else {
+        write(QByteArray(PreambleNuls, '\0'));
+        write(frame);
+    }
+    afterChunk(entry);
+}
+
+void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool sent)
+{
+    if (sent) {
+        m_sending = false;
+        if (!terminateRequested()) {
+            showField(Field::BytesSent, entry.fileSizeText);
+            showField(Field::PercentComplete, QStringLiteral("100%"));
+        }
+        const bool keep = m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled,
+                                                    [this, &entry](const QByteArray &frame) { writeFrame(entry, frame); });
+        if (!keep && !terminateRequested() && !QFile::remove(path)) {
+            m_services.prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
+                                        platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
+                                        title());
+        }
+    }
+    if (!m_connectionOpen && !m_dialFailed) {
+        resetActiveJob();
+        return;
+    }
+    if (!isLastOfJob() && !m_dialFailed && !terminateRequested()) {
+        resetActiveJob();
+        return;
+    }
+    endOfJob(entry);
+    resetActiveJob();
+}
+
+void JobSendEngine::endOfJob(const JobEntry &entry)
+{
+    if (!m_dialFailed && !terminateRequested()) {
+        pause(ClockFramePauseMs);
+        m_checks->sendClockFrames(entry, m_jobHeader, [this, &entry](const QByteArray &frame) { writeFrame(entry, frame); });
+    }
+
+    const QString receiptPath = QDir(jobFolder(entry.jobNumber)).filePath(QString::fromLatin1(ReceiptFile));
+    QFile receipt(receiptPath);
+    if (!terminateRequested() && !m_dialFailed && receipt.open(QIODevice::ReadOnly)) {
+        pause(ReceiptPauseMs);
+        m_list->setStatusText(Sending);
+        m_sending = true;
+        qint64 counted = 0;
+        sendData(receipt, entry, &counted);
+        receipt.close();
+        m_sending = false;
+        QFile::remove(receiptPath);
+    }
+
+    if (recordIfFilesLeft(entry)) {
+        if (terminateRequested()) {
+            m_log.WriteLogText(LogTexts::terminatedByUser(), m_logEnabled);
+        } else {
+            startFaultProgram();
+        }
+    }
+
+    if (entry.modem != 0) {
+        m_list->setStatusText(Disconnecting);
+        if (!m_dialFailed && m_port->isOpen())
+            HangUpModem(*m_port);
+        m_dialled = false;
+        m_dialFailed = false;
+    }
+    closeDevice();
+    RemoveJobLine(entry.jobNumber);
+    m_document->DropJob(entry.jobNumber);
+    m_log.LogJobTimes(m_jobStarted, m_services.clock.now(), m_logEnabled);
+    forgetJob(entry.jobNumber);
+}
+
+void JobSendEngine::resetActiveJob()
+{
+    m_timer->stop();
+    m_list->setStatusText(Idle);
+    for (const Field field :
+         {Field::JobNumber, Field::File, Field::FileSize, Field::BytesSent, Field::ElapsedTime, Field::PercentComplete})
+        showField(field, QString());
+    m_current.reset();
+}
+
+void JobSendEngine::pause(qint64 ms)
+{
+    m_pause = true;
+    m_timer->start(ms);
+    platform::pumpEventsUntil([this] { return !m_pause; });
+}
+
+void JobSendEngine::dropFailedJob(const JobEntry &entry)
+{
+    RemoveJobLine(entry.jobNumber);
+    m_document->DropJob(entry.jobNumber);
+    m_log.LogJobTimes(m_jobStarted, m_services.clock.now(), m_logEnabled);
+    if (recordIfFilesLeft(entry) && !terminateRequested())
+        m_jobFailed = true;
+    forgetJob(entry.jobNumber);
+}
+
+bool JobSendEngine::recordIfFilesLeft(const JobEntry &entry)
+{
+    const QString folder = jobFolder(entry.jobNumber);
+    // Removing the folder fails while files are left in it: the job failed.
+    if (!QFileInfo(folder).isDir() || QDir().rmdir(folder))
+        return false;
+    // A terminated job's folder goes with the job; nothing to resubmit.
+    if (!terminateRequested())
+        m_resubmit.recordFailedJob(entry);
+    return true;
+}
+
+void JobSendEngine::forgetJob(int jobNumber)
+{
+    m_passed.removeIf([jobNumber](const std::pair<int, QString> &key) { return key.first == jobNumber; });
+    if (m_currentJob == jobNumber)
+        m_currentJob.reset();
+}
+
+void JobSendEngine::RemoveJobLine(int jobNumber)
+{
+    for (int i = 0; i < m_list->jobLineCount(); ++i) {
+        if (JobsDocument::jobNumberOfLine(m_list->jobLine(i)) == jobNumber) {
+            m_list->removeJobLine(i);
+            return;
+        }
+    }
+}
+
+void JobSendEngine::closeDevice()
+{
+    m_port->Close();
+    m_connectionOpen = false;
+    // A modem line closed mid-job is dialled again before its next file.
+    m_dialled = false;
+}
+
+void JobSendEngine::startFaultProgram()
+{
+    m_services.programs.start(QString::fromLatin1(FaultProgram), {}, platform::ShowState::Normal);
+}
+
+std::optional<qsizetype> JobSendEngine::indexOfCurrent() const
+{
+    if (!m_current || !m_document)
+        return std::nullopt;
+    const JobQueue &queue = m_document->queue();
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        const JobEntry &entry = queue.at(i);
+        if (entry.jobNumber == m_current->jobNumber && entry.fileName == m_current->fileName)
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool JobSendEngine::isLastOfJob() const
+{
+    const std::optional<qsizetype> index = indexOfCurrent();
+    if (!index)
+        return true;
+    const JobQueue &queue = m_document->queue();
+    return *index + 1 >= queue.size() || queue.at(*index + 1).jobNumber != m_current->jobNumber;
+}
+
+bool JobSendEngine::terminateRequested() const
+{
+    return m_list && m_list->terminateRequested();
+}
+
+QString JobSendEngine::jobFolder(int jobNumber) const
+{
+    return JobFolder::path(m_services.installFolder, jobNumber);
+}
+
+void JobSendEngine::setSending(bool sending)
+{
+    if (m_state.sendingState == sending)
+        return;
+    m_state.sendingState = sending;
+    if (m_view)
+        m_view->sendingStateChanged();
+}
+
+void JobSendEngine::showField(EngineView::Field field, const QString &text)
+{
+    m_view->showActiveJobField(field, text);
+}
+
+void JobSendEngine::onTimer()
+{
+    if (m_pause) {
+        m_pause = false;
+        m_timer->start(ProgressMs);
+        return;
+    }
+    if (m_state.retryPendingState) {
+        m_timer->stop();
+        if (!m_state.sendingState)
+            postSendJob();
+        return;
+    }
+    if (m_packetDelayCountdown > 0)
+        --m_packetDelayCountdown;
+    const std::optional<qsizetype> index = indexOfCurrent();
+    if (!index)
+        return;
+    const JobEntry &entry = m_document->queue().at(*index);
+    qint64 sent = entry.bytesSent;
+    if (m_sending && m_port->isOpen())
+        sent -= m_port->BytesInTransit();
+    sent = std::max<qint64>(sent, 0);
+    showField(Field::BytesSent, QString::number(sent));
+    showField(Field::PercentComplete, percentCompleteText(sent, entry.fileSize));
+    showField(Field::ElapsedTime, elapsedTimeText(++m_elapsedSeconds));
+}
+
+} // namespace tallyhub

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "tallyhub/engine/EngineView.h"
+#include "tallyhub/engine/SignChecks.h"
+#include "tallyhub/log/ResubmitFile.h"
+#include "tallyhub/log/TransmissionLog.h"
+#include "tallyhub/queue/JobEntry.h"
+#include "tallyhub/queue/SendEngine.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Clock;
+class ClockTimer;
+class ProgramStarter;
+class Prompter;
+class SettingsStore;
+} // namespace platform
+
+namespace tallyhub {
+
+class JobListView;
+class JobsDocument;
+class SerialPort;
+struct TallyhubState;
+
+// The send engine: works off the job queue job by job over each job's connection device and
+// finishes every job (receipt.bp last, the log, the folder removed, or a resubmit record when
+// files are left). It runs on the user-interface thread and lets events run wherever it
+// waits, so jobs can be queued and removed while it sends. Its one timer drives the progress
+// fields, the short pauses and the retry of jobs waiting for their send window; every setting
+// of it replaces the last.
+//
+// Serial and modem devices are sent over; a job for a TCP/IP, USB or printer-port device is
+// dropped with a message and recorded for resubmission.
+class JobSendEngine final : public QObject, public SendEngine {
+    Q_OBJECT
+public:
+    static constexpr int ChunkSize = 4096;
+    static constexpr int PreambleNuls = 20;
+    static constexpr qint64 ProgressMs = 1000;
+    static constexpr qint64 ClockFramePauseMs = 500;
+    static constexpr qint64 ReceiptPauseMs = 1000;
+    static constexpr qint64 RetryMs = 60000;
+    static constexpr char ReceiptFile[] = "receipt.bp";
+    // Started from the program folder when a job failed; skipped when it is not there.
+    static constexpr char FaultProgram[] = "faultpane";
+
+    struct Services {
+        platform::Clock &clock;
+        platform::Prompter &prompter;
+        platform::ProgramStarter &programs;
+        const platform::SettingsStore &settings;
+        // Where the job folders, the logs and resubmit.ini lie.
+        QString installFolder;
+    };
+
+    JobSendEngine(TallyhubState &state, Services services, QObject *parent = nullptr);
+    ~JobSendEngine() override;
+
+    // The document whose queue is sent, and the main view: set before the first job is posted.
+    void attach(JobsDocument &document, JobListView &list, EngineView &view);
+    // Replaces the stand-in that checks no sign (the checks must outlive the engine).
+    void setSignChecks(SignChecks &checks) { m_checks = &checks; }
+
+    TransmissionLog &log() { return m_log; }
+    ResubmitFile &resubmitFile() { return m_resubmit; }
+
+    void postSendJob() override;
+    std::optional<int> activeJobNumber() const override;
+    void cancelRetry() override;
+
+    // The engine's command: sends until the queue is empty or every file waits for its send
+    // window (the retry is then set).
+    void OnSendCommJob();
+
+private:
+    struct Current {
+        int jobNumber = 0;
+        QString fileName;
+    };
+    struct Chunking {
+        qsizetype first = ChunkSize; // the first chunk, after the preamble
+        qsizetype next = ChunkSize;
+    };
+
+    void run();
+    void endRun();
+    void startJob(const JobEntry &entry);
+    bool openDevice(const JobEntry &entry);
+    void sendFile(const JobEntry &entry, const QString &path);
+    void fileUnopenable(const JobEntry &entry, const QString &path);
+    void endOfFile(const JobEntry &entry, const QString &path, bool sent);
+    void endOfJob(const JobEntry &entry);
+    void resetActiveJob();
+
+    Chunking writePreamble(const JobEntry &entry);
+    void sendData(QIODevice &file, const JobEntry &entry, qint64 *counted);
+    void writeFrame(const JobEntry &entry, const QByteArray &frame);
+    void write(const QByteArray &bytes);
+    void afterChunk(const JobEntry &entry);
+    void pause(qint64 ms);
+
+    void dropFailedJob(const JobEntry &entry);
+    bool recordIfFilesLeft(const JobEntry &entry);
+    void forgetJob(int jobNumber);
+    void RemoveJobLine(int jobNumber);
+    void closeDevice();
+    void startFaultProgram();
+
+    std::optional<qsizetype> indexOfCurrent() const;
+    bool isLastOfJob() const;
+    bool terminateRequested() const;
+    QString jobFolder(int jobNumber) const;
+    void setSending(bool sending);
+    void showField(EngineView::Field field, const QString &text);
+    void onTimer();
+
+    TallyhubState &m_state;
+    Services m_services;
+    TransmissionLog m_log;
+    ResubmitFile m_resubmit;
+    UncheckedSignChecks m_unchecked;
+    SignChecks *m_checks;
+    class ModemLogAdapter;
+    std::unique_ptr<ModemLogAdapter> m_modemLog;
+    std::unique_ptr<platform::ClockTimer> m_timer;
+    std::unique_ptr<SerialPort> m_port;
+
+    JobsDocument *m_document = nullptr;
+    JobListView *m_list = nullptr;
+    EngineView *m_view = nullptr;
+
+    bool m_running = false;
+    // Options read at the start of each run.
+    bool m_logEnabled = true;
+    bool m_txDelayEnabled = false;
+    int m_txDelaySecs = 1;
+    int m_waitForCarrier = 60;
+
+    std::optional<Current> m_current;
+    std::optional<int> m_currentJob;
+    // Entries already taken in hand (sent or passed over), by job number and file name: each
+    // is taken once, also a file of size 0 and one that could not be opened.
+    QSet<std::pair<int, QString>> m_passed;
+    QDateTime m_jobStarted;
+    QByteArray m_jobHeader;
+    bool m_headingsLogged = false;
+    bool m_connectionOpen = false;
+    bool m_dialled = false;
+    bool m_dialFailed = false;
+    bool m_jobFailed = false;
+
+    bool m_sending = false;
+    bool m_pause = false;
+    int m_packetDelayCountdown = 0;
+    qint64 m_elapsedSeconds = 0;
+};
+
+} // namespace tallyhub
