@@ -4,6 +4,17 @@
 
 namespace protocol {
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 namespace {
 
 constexpr char BracketMark = ']';
@@ -21,17 +32,6 @@ void appendHexEscape(QByteArray &out, char c)
     out.append(HexMark);
     out.append(UpperHexDigits[value >> 4]);
     out.append(UpperHexDigits[value & 0x0F]);
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 // The byte an "_HH" at `at` stands for, or -1 when no two hexadecimal digits follow.

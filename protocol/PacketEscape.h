@@ -26,6 +26,9 @@ QByteArray escape(QByteArrayView raw, PacketForm form);
 // The form a transmission is written in, by its first byte: "]" bracket, "_" hex, else raw.
 PacketForm formOf(QByteArrayView transmission);
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int hexDigitValue(char c);
+
 // Decoding in a given form. Bracket: "]" + c (c from 0x20 to 0x3F) is the byte c - 0x20, and
 // "_HH" that byte. Hex: "_HH" only; "]" is data. Hexadecimal digits in either case.
 // An escape that is cut short or malformed keeps its marker as a data byte.
