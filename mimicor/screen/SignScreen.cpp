@@ -1,0 +1,176 @@
+#include "mimicor/screen/SignScreen.h"
+
+#include "mimicor/reader/ScreenColor.h"
+#include "mimicor/screen/FrameBuffer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace mimicor::screen {
+
+namespace {
+constexpr quint16 FlashBit = 0x8000;
+}
+
+int SignScreen::FitZoom(int columns, int rows, int zoom)
+{
+    const qint64 padded = FrameBuffer::PaddedWidth(columns);
+    const qint64 high = qMax(1, rows);
+    int z = qMax(0, zoom);
+    while (z > 0 && 2 * 2 * padded * (z + 1) * high * (z + 1) > FrameMemoryLimit)
+        --z;
+    return z;
+}
+
+SignScreen::SignScreen(int columns, int rows, int zoom, int frameHeight)
+    : m_columns(qMax(1, columns)), m_padded(FrameBuffer::PaddedWidth(columns)), m_rows(qMax(1, rows)),
+      m_mask(FitZoom(columns, rows, zoom))
+{
+    const int cell = m_mask.cellSize();
+    m_frameHeight = qMax(frameHeight, m_rows * cell);
+    if (2LL * 2 * m_padded * cell * m_frameHeight > FrameMemoryLimit)
+        m_frameHeight = m_rows * cell;
+    for (QImage &image : m_frames) {
+        image = QImage(m_padded * cell, m_frameHeight, QImage::Format_RGB555);
+        image.fill(Qt::black);
+    }
+}
+
+QRect SignScreen::dotsToPixels(const QRect &dots) const
+{
+    const int cell = m_mask.cellSize();
+    return QRect(dots.x() * cell, dots.y() * cell, dots.width() * cell, dots.height() * cell);
+}
+
+void SignScreen::drawDot(quint16 *cellTopLeft, qsizetype pixelStride, quint16 color) const
+{
+    // The pixels outside the dot's runs are black from the start and never drawn.
+    const LedDotMask::Run *run = m_mask.runs().constData();
+    const qsizetype rows = m_mask.runs().size();
+    for (qsizetype row = 0; row < rows; ++row, ++run) {
+        if (run->length != 0)
+            std::fill_n(cellTopLeft + row * pixelStride + run->start, run->length, color);
+    }
+}
+
+QRect SignScreen::draw(int x, int y, int w, int h, const quint16 *source, int sourceStride,
+                       int sourceX, int sourceY)
+{
+    if (!source)
+        return {};
+    const QRect wanted = QRect(x, y, w, h).intersected(QRect(0, 0, m_padded, m_rows));
+    if (wanted.isEmpty())
+        return {};
+    const int cell = m_mask.cellSize();
+    QMutexLocker locker(&m_lock);
+    if (cell == 1) {
+        // One pixel per LED: straight along the scan lines.
+        for (int row = wanted.top(); row <= wanted.bottom(); ++row) {
+            const quint16 *from = source + qsizetype(sourceY + row - y) * sourceStride + (sourceX - x);
+            quint16 *lit = reinterpret_cast<quint16 *>(m_frames[0].scanLine(row));
+            quint16 *flashed = reinterpret_cast<quint16 *>(m_frames[1].scanLine(row));
+            for (int column = wanted.left(); column <= wanted.right(); ++column) {
+                const quint16 dot = from[column];
+                lit[column] = dot & ~FlashBit;
+                flashed[column] = (dot & FlashBit) ? OffColor : quint16(dot & ~FlashBit);
+            }
+        }
+    } else {
+        const qsizetype stride = m_frames[0].bytesPerLine() / qsizetype(sizeof(quint16));
+        quint16 *litBase = reinterpret_cast<quint16 *>(m_frames[0].bits());
+        quint16 *flashedBase = reinterpret_cast<quint16 *>(m_frames[1].bits());
+        for (int row = wanted.top(); row <= wanted.bottom(); ++row) {
+            const quint16 *from = source + qsizetype(sourceY + row - y) * sourceStride + (sourceX - x);
+            const qsizetype lineStart = qsizetype(row) * cell * stride;
+            for (int column = wanted.left(); column <= wanted.right(); ++column) {
+                const quint16 dot = from[column];
+                const quint16 shown = dot & ~FlashBit;
+                const qsizetype at = lineStart + qsizetype(column) * cell;
+                drawDot(litBase + at, stride, shown);
+                drawDot(flashedBase + at, stride, (dot & FlashBit) ? OffColor : shown);
+            }
+        }
+    }
+    const QRect pixels = dotsToPixels(wanted);
+    m_changed = m_changed.united(pixels);
+    return pixels;
+}
+
+QRect SignScreen::draw(int x, int y, int w, int h, const FrameBuffer &buffer)
+{
+    const QRect area = QRect(x, y, w, h).intersected(QRect(0, 0, buffer.width(), buffer.height()));
+    if (area.isEmpty())
+        return {};
+    return draw(area.x(), area.y(), area.width(), area.height(), buffer.dots(), buffer.width(),
+                area.x(), area.y());
+}
+
+QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
+{
+    const QRect area = QRect(x, y, w, h).intersected(QRect(0, 0, m_padded, m_rows));
+    const QRect from = area.translated(-dx, -dy).intersected(area);
+    if (from.isEmpty())
+        return {};
+    const QRect source = dotsToPixels(from);
+    const QPoint to = dotsToPixels(from.translated(dx, dy)).topLeft();
+    QMutexLocker locker(&m_lock);
+    for (QImage &image : m_frames) {
+        const QImage moved = image.copy(source);
+        const size_t rowBytes = size_t(moved.width()) * sizeof(quint16);
+        for (int row = 0; row < moved.height(); ++row)
+            std::memcpy(image.scanLine(to.y() + row) + to.x() * qsizetype(sizeof(quint16)),
+                        moved.constScanLine(row), rowBytes);
+    }
+    const QRect pixels = dotsToPixels(area);
+    m_changed = m_changed.united(pixels);
+    return pixels;
+}
+
+QRect SignScreen::takeChanged()
+{
+    QMutexLocker locker(&m_lock);
+    const QRect changed = m_changed;
+    m_changed = QRect();
+    return changed;
+}
+
+void SignScreen::restartBlink()
+{
+    QMutexLocker locker(&m_lock);
+    m_shown = 0;
+    m_blinkCountdown = BlinkTicks;
+}
+
+bool SignScreen::advanceBlink()
+{
+    QMutexLocker locker(&m_lock);
+    if (--m_blinkCountdown > 0)
+        return false;
+    m_blinkCountdown = BlinkTicks;
+    m_shown = 1 - m_shown;
+    return true;
+}
+
+int SignScreen::shownFrame() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_shown;
+}
+
+void SignScreen::paint(QPainter &painter, const QPoint &at, const QRect &area) const
+{
+    QMutexLocker locker(&m_lock);
+    const QImage &image = m_frames[m_shown];
+    const QRect source = area.isEmpty() ? image.rect() : area.intersected(image.rect());
+    painter.drawImage(at + source.topLeft(), image, source);
+}
+
+QImage SignScreen::frame(int index) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_frames[index == 1 ? 1 : 0].copy();
+}
+
+} // namespace mimicor::screen

@@ -1,0 +1,180 @@
+#include "mimicor/screen/SignScreen.h"
+
+#include "mimicor/screen/FrameBuffer.h"
+
+#include "mimicor/reader/ScreenColor.h"
+
+#include <QtTest>
+
+using namespace mimicor;
+using namespace mimicor::screen;
+
+namespace {
+quint16 pixelOf(const QImage &image, int x, int y)
+{
+    return reinterpret_cast<const quint16 *>(image.constScanLine(y))[x] & 0x7FFF;
+}
+} // namespace
+
+class tst_SignScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void ledMaskCell_data();
+    void ledMaskCell();
+    void roundDotAtZoomFive();
+    void flashingDotInBothFrames();
+    void drawReportsChangedPixels();
+    void drawOutsideDisplayIsClipped();
+    void drawsFromFrameBuffer();
+    void shift_data();
+    void shift();
+    void blinkAlternatesEveryTwentyFiveTicks();
+    void zoomLoweredToFitMemory();
+};
+
+void tst_SignScreen::ledMaskCell_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("litPixels");
+    QTest::newRow("zoom 0: one pixel per LED") << 0 << 1;
+    QTest::newRow("zoom 1: one pixel in a 2 x 2 cell") << 1 << 1;
+    QTest::newRow("zoom 5: a round dot in a 6 x 6 cell") << 5 << 21;
+}
+
+void tst_SignScreen::ledMaskCell()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, litPixels);
+    SignScreen screen(8, 2, zoom);
+    const quint16 dots[2 * 8] = {0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00,
+                                 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00, 0x7C00};
+    screen.draw(0, 0, 8, 2, dots, 8, 0, 0);
+    const QImage image = screen.frame(0);
+    QCOMPARE(image.format(), QImage::Format_RGB555);
+    const int cell = zoom + 1;
+    QCOMPARE(image.width(), 8 * cell);
+    // The second LED's cell, so that neighbours show nothing through.
+    int lit = 0;
+    for (int y = cell; y < 2 * cell; ++y)
+        for (int x = cell; x < 2 * cell; ++x) {
+            const quint16 pixel = pixelOf(image, x, y);
+            QVERIFY(pixel == 0x7C00 || pixel == 0);
+            lit += pixel == 0x7C00;
+            if (x == 2 * cell - 1 || y == 2 * cell - 1)
+                QVERIFY2(cell == 1 || pixel == 0, "the cell's last row and column stay black");
+        }
+    QCOMPARE(lit, litPixels);
+}
+
+void tst_SignScreen::roundDotAtZoomFive()
+{
+    const LedDotMask mask(5);
+    QVERIFY(!mask.lit(0, 0));
+    QVERIFY(!mask.lit(4, 4));
+    QVERIFY(mask.lit(2, 0));
+    QVERIFY(mask.lit(0, 2));
+    QVERIFY(mask.lit(2, 2));
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(!mask.lit(5, i));
+        QVERIFY(!mask.lit(i, 5));
+    }
+}
+
+void tst_SignScreen::flashingDotInBothFrames()
+{
+    SignScreen screen(8, 1, 0);
+    const quint16 dots[2] = {0x7C00 | 0x8000, 0x03E0};
+    screen.draw(3, 0, 2, 1, dots, 2, 0, 0);
+    QCOMPARE(pixelOf(screen.frame(0), 3, 0), quint16(0x7C00));
+    QCOMPARE(pixelOf(screen.frame(1), 3, 0), OffColor);
+    QCOMPARE(pixelOf(screen.frame(0), 4, 0), quint16(0x03E0));
+    QCOMPARE(pixelOf(screen.frame(1), 4, 0), quint16(0x03E0));
+}
+
+void tst_SignScreen::drawReportsChangedPixels()
+{
+    SignScreen screen(16, 4, 2);
+    const quint16 dots[4] = {OffColor, OffColor, OffColor, OffColor};
+    QCOMPARE(screen.draw(1, 1, 2, 2, dots, 2, 0, 0), QRect(3, 3, 6, 6));
+    screen.draw(5, 0, 1, 1, dots, 1, 0, 0);
+    QCOMPARE(screen.takeChanged(), QRect(3, 0, 15, 9));
+    QVERIFY(screen.takeChanged().isEmpty());
+}
+
+void tst_SignScreen::drawOutsideDisplayIsClipped()
+{
+    SignScreen screen(8, 2, 1);
+    const quint16 dots[4] = {0x7C00, 0x7C00, 0x7C00, 0x7C00};
+    QVERIFY(screen.draw(20, 0, 2, 2, dots, 2, 0, 0).isEmpty());
+    QCOMPARE(screen.draw(7, 1, 2, 2, dots, 2, 0, 0), QRect(14, 2, 2, 2));
+}
+
+void tst_SignScreen::drawsFromFrameBuffer()
+{
+    FrameBuffer buffer(10, 2);
+    buffer.setDot(9, 1, 0x7C00 | 0x8000);
+    SignScreen screen(10, 2, 1);
+    QCOMPARE(screen.draw(8, 0, 100, 100, buffer), QRect(16, 0, 16, 4));
+    QCOMPARE(pixelOf(screen.frame(0), 18, 2), quint16(0x7C00));
+    QCOMPARE(pixelOf(screen.frame(1), 18, 2), OffColor);
+    QCOMPARE(pixelOf(screen.frame(0), 16, 0), OffColor);
+}
+
+void tst_SignScreen::shift_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QString>("after"); // the 4 x 2 dots, row by row: R red, g green, . unlit
+    QTest::newRow("left") << -1 << 0 << QStringLiteral("g...Rggg");
+    QTest::newRow("right") << 1 << 0 << QStringLiteral("RRg.RRRg");
+    QTest::newRow("up") << 0 << -1 << QStringLiteral("RRggRRgg");
+    QTest::newRow("down") << 0 << 1 << QStringLiteral("Rg..Rg..");
+    QTest::newRow("further than the area") << 9 << 0 << QStringLiteral("Rg..RRgg");
+}
+
+void tst_SignScreen::shift()
+{
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(QString, after);
+    SignScreen screen(8, 2, 2);
+    const quint16 r = 0x7C00, g = 0x03E0;
+    const quint16 dots[8] = {r, g, OffColor, OffColor, r, r, g, g};
+    screen.draw(0, 0, 4, 2, dots, 4, 0, 0);
+    screen.shift(0, 0, 4, 2, dx, dy);
+    QString shown;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const quint16 pixel = pixelOf(screen.frame(0), x * 3, y * 3);
+            shown += pixel == r ? u'R' : pixel == g ? u'g' : u'.';
+        }
+    QCOMPARE(shown, after);
+}
+
+void tst_SignScreen::blinkAlternatesEveryTwentyFiveTicks()
+{
+    SignScreen screen(8, 1, 0);
+    for (int phase = 1; phase <= 2; ++phase) {
+        for (int tick = 1; tick < SignScreen::BlinkTicks; ++tick)
+            QVERIFY(!screen.advanceBlink());
+        QVERIFY(screen.advanceBlink());
+        QCOMPARE(screen.shownFrame(), phase % 2);
+    }
+    screen.advanceBlink();
+    screen.restartBlink();
+    QCOMPARE(screen.shownFrame(), 0);
+}
+
+void tst_SignScreen::zoomLoweredToFitMemory()
+{
+    QCOMPARE(SignScreen::FitZoom(640, 480, 3), 3);
+    const int zoom = SignScreen::FitZoom(640, 480, 20);
+    QVERIFY(zoom < 20);
+    const qint64 bytes = 2LL * 2 * 640 * (zoom + 1) * 480 * (zoom + 1);
+    QVERIFY(bytes <= SignScreen::FrameMemoryLimit);
+    QVERIFY(2LL * 2 * 640 * (zoom + 2) * 480 * (zoom + 2) > SignScreen::FrameMemoryLimit);
+    QCOMPARE(SignScreen::FitZoom(0, 0, 0), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_SignScreen)
+#include "tst_SignScreen.moc"
