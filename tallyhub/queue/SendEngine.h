@@ -18,11 +18,4 @@ public:
     virtual void cancelRetry() {}
 };
 
-// Stands in until the engine exists: nothing is sent, queued jobs wait with status "Idle".
-class IdleSendEngine final : public SendEngine {
-public:
-    void postSendJob() override {}
-    std::optional<int> activeJobNumber() const override { return std::nullopt; }
-};
-
 } // namespace tallyhub
