@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QRandomGenerator;
+
 namespace platform {
 class Clock;
 }
@@ -36,6 +38,9 @@ struct EngineSetup {
     // Called on the engine's thread after a tick changed pixels or the frame shown; the window
     // takes the screen's changed rectangle and repaints it on its own thread.
     std::function<void()> screenChanged;
+    // Where random colours come from; none: the engine's own generator, seeded from the clock
+    // when its thread starts.
+    QRandomGenerator *random = nullptr;
 };
 
 // Makes the simulated sign move: on its own thread it wakes every 10 ms, builds pages from the

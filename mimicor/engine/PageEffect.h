@@ -78,6 +78,14 @@ protected:
     void showArea(EffectContext &context) const;
     // After the transition: advances the blink and counts down the hold; 0 when it is over.
     int holdStep(EffectContext &context);
+    // The top row of the first line, with the vertical centring applied.
+    int pageTop() const;
+    // The width lines are centred in: the area's columns before rounding up to a multiple of 8.
+    int centringWidth() const;
+    // Draws the dots `dots` of the buffer to the same place of the screen.
+    void showRect(EffectContext &context, const QRect &dots) const;
+    // Draws the dots `from` of the buffer to the screen with their top-left dot at `to`.
+    void showBufferAt(EffectContext &context, const QRect &from, const QPoint &to) const;
 
     PageArea m_area;
     std::vector<std::unique_ptr<TextLine>> m_lines;

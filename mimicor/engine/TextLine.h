@@ -19,11 +19,15 @@ public:
     bool fits(int advance) const;
     void add(std::unique_ptr<LineElement> element);
 
-    bool isEmpty() const { return m_elements.empty(); }
+    // Nothing in it and no room taken: a blank line made by a new line code is not empty.
+    bool isEmpty() const { return m_elements.empty() && m_minimumHeight == 0; }
+    bool hasElements() const { return !m_elements.empty(); }
     int width() const { return m_width; }
     // The tallest element's height; an empty line that still takes room has its minimum.
     int height() const;
     void setMinimumHeight(int rows) { m_minimumHeight = rows; }
+    // A character sign gives every line one height, whatever its elements.
+    void setFixedHeight(int rows) { m_fixedHeight = rows; }
     int contentMeasure() const;
 
     // Remembers the elements and width so far as the place to break the line.
@@ -47,6 +51,7 @@ private:
     std::vector<std::unique_ptr<LineElement>> m_elements;
     int m_width = 0;
     int m_minimumHeight = 0;
+    int m_fixedHeight = 0;
     int m_breakElements = -1;
     int m_breakWidth = 0;
     bool m_centred = false;

@@ -1,5 +1,6 @@
 #include "mimicor/screen/GlyphDraw.h"
 
+#include "mimicor/reader/Token.h"
 #include "mimicor/screen/CharsetFont.h"
 #include "mimicor/screen/FontSet.h"
 #include "mimicor/screen/FrameBuffer.h"
@@ -33,6 +34,24 @@ int DrawGlyph(FrameBuffer &buffer, const CharsetFont &font, int glyph, int left,
         }
     }
     return y - top;
+}
+
+void DrawGlyph(FrameBuffer &buffer, const Glyph &glyph, int left, int top)
+{
+    if (glyph.blank())
+        return;
+    const bool wide = glyph.attributes & Attribute::Wide;
+    GlyphStyle style{glyph.bands, bool(glyph.attributes & Attribute::DoubleWide),
+                     bool(glyph.attributes & Attribute::DoubleHigh), glyph.lineHeight};
+    const int x = left + glyph.centring;
+    if (glyph.attributes & Attribute::Shadow) {
+        GlyphStyle shadow = style;
+        shadow.bands.fill(glyph.shadowColor);
+        DrawGlyph(buffer, *glyph.table, glyph.index, x + (wide ? 2 : 1), top, shadow);
+    }
+    DrawGlyph(buffer, *glyph.table, glyph.index, x, top, style);
+    if (wide)
+        DrawGlyph(buffer, *glyph.table, glyph.index, x + 1, top, style);
 }
 
 } // namespace mimicor::screen

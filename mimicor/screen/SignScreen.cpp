@@ -128,6 +128,57 @@ QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
     return pixels;
 }
 
+QPoint SignScreen::dotPixel() const
+{
+    const int row = qMax(1, zoom()) / 2;
+    return QPoint(m_mask.runs().at(row).start, row);
+}
+
+QRect SignScreen::flashDots(int x, int y, int w, int h)
+{
+    const QRect wanted = QRect(x, y, w, h).intersected(QRect(0, 0, m_padded, m_rows));
+    if (wanted.isEmpty())
+        return {};
+    const int cell = m_mask.cellSize();
+    QMutexLocker locker(&m_lock);
+    const qsizetype stride = m_frames[1].bytesPerLine() / qsizetype(sizeof(quint16));
+    quint16 *flashedBase = reinterpret_cast<quint16 *>(m_frames[1].bits());
+    for (int row = wanted.top(); row <= wanted.bottom(); ++row)
+        for (int column = wanted.left(); column <= wanted.right(); ++column)
+            drawDot(flashedBase + qsizetype(row) * cell * stride + qsizetype(column) * cell, stride,
+                    OffColor);
+    const QRect pixels = dotsToPixels(wanted);
+    m_changed = m_changed.united(pixels);
+    return pixels;
+}
+
+void SignScreen::readDots(int x, int y, int w, int h, quint16 *target, int targetStride) const
+{
+    if (!target || w <= 0 || h <= 0)
+        return;
+    const int cell = m_mask.cellSize();
+    const QPoint inCell = dotPixel();
+    QMutexLocker locker(&m_lock);
+    for (int row = 0; row < h; ++row) {
+        quint16 *to = target + qsizetype(row) * targetStride;
+        const int dotRow = y + row;
+        for (int column = 0; column < w; ++column) {
+            const int dotColumn = x + column;
+            if (dotRow < 0 || dotColumn < 0 || dotRow >= m_rows || dotColumn >= m_padded) {
+                to[column] = OffColor;
+                continue;
+            }
+            const int pixelX = dotColumn * cell + inCell.x();
+            const int pixelY = dotRow * cell + inCell.y();
+            const quint16 lit =
+                reinterpret_cast<const quint16 *>(m_frames[0].constScanLine(pixelY))[pixelX] & ~FlashBit;
+            const quint16 flashed =
+                reinterpret_cast<const quint16 *>(m_frames[1].constScanLine(pixelY))[pixelX] & ~FlashBit;
+            to[column] = lit == flashed ? lit : quint16(lit | FlashBit);
+        }
+    }
+}
+
 QRect SignScreen::takeChanged()
 {
     QMutexLocker locker(&m_lock);

@@ -50,6 +50,14 @@ public:
     // dots it uncovers keep their old pixels until drawn. Returns the pixels changed.
     QRect shift(int x, int y, int w, int h, int dx, int dy);
 
+    // Makes every dot (x, y, w, h) flash as it is shown: frame 1 shows them unlit. Returns the
+    // pixels changed.
+    QRect flashDots(int x, int y, int w, int h);
+
+    // Reads the dots (x, y, w, h) back as they are shown, as 16-bit dots (bit 15 where a lit dot
+    // flashes); dot (x, y) lands at target[0]. Dots outside the display read as unlit.
+    void readDots(int x, int y, int w, int h, quint16 *target, int targetStride) const;
+
     // What has changed since the window last took it, in pixels of one frame.
     QRect takeChanged();
 
@@ -66,6 +74,8 @@ public:
 private:
     QRect dotsToPixels(const QRect &dots) const;
     void drawDot(quint16 *cellTopLeft, qsizetype pixelStride, quint16 color) const;
+    // The pixel of a cell that shows its dot's colour.
+    QPoint dotPixel() const;
 
     int m_columns = 0;
     int m_padded = 0;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/InstanceChannel.h"
+#include "platform/SingleInstanceClaim.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <memory>
 
 namespace tallyhub {
 
@@ -27,13 +25,11 @@ public:
     // before it answers, this process claims the name itself, so the line is never lost.
     Outcome claimOrHandOver(const QByteArray &jobLine);
 
-    platform::InstanceChannel *channel() const { return m_channel.get(); }
-    QString errorString() const { return m_error; }
+    platform::InstanceChannel *channel() const { return m_claim.channel(); }
+    QString errorString() const { return m_claim.errorString(); }
 
 private:
-    QString m_name;
-    std::unique_ptr<platform::InstanceChannel> m_channel;
-    QString m_error;
+    platform::SingleInstanceClaim m_claim;
 };
 
 } // namespace tallyhub

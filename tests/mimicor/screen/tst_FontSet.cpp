@@ -1,11 +1,15 @@
 #include "mimicor/screen/FontSet.h"
 
+#include "mimicor/reader/Token.h"
+
 #include "SyntheticFont.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <map>
 
+using namespace mimicor;
 using namespace mimicor::screen;
 
 namespace {
@@ -24,6 +28,27 @@ CharsetTables tablesOf(int font, bool)
         tables.descender = CharsetFont::parse(syntheticFont(6, found->second.second));
     return tables;
 }
+
+// A font of 96 glyphs (space 1 dot wide, "!" 2, '"' 3, every letter 8), fixed width 5,
+// spacing 1, with wide and descender tables.
+CharsetTables fullTables(int, bool)
+{
+    CharsetTables tables;
+    tables.normal = CharsetFont::parse(syntheticFont(0x60, 7));
+    tables.wide = CharsetFont::parse(syntheticFont(4, 7));
+    tables.descender = CharsetFont::parse(syntheticFont(6, 9));
+    return tables;
+}
+
+using Bands = QList<quint16>;
+constexpr quint16 Red = 0x7C00;
+constexpr quint16 Green = 0x03E0;
+constexpr quint16 Amber = 0x7EE0;
+
+Bands bandsOf(const Glyph &glyph)
+{
+    return {glyph.bands[0], glyph.bands[1], glyph.bands[2]};
+}
 } // namespace
 
 class tst_FontSet : public QObject {
@@ -35,6 +60,14 @@ private slots:
     void fitFontToHeight();
     void doubleHighRows_data();
     void doubleHighRows();
+    void glyphColors_data();
+    void glyphColors();
+    void shadowColors_data();
+    void shadowColors();
+    void glyphWidths_data();
+    void glyphWidths();
+    void glyphForms_data();
+    void glyphForms();
 };
 
 void tst_FontSet::lineHeight_data()
@@ -135,6 +168,160 @@ void tst_FontSet::doubleHighRows()
         for (int row : {2, 3, 7, 10, 11, 12})
             QCOMPARE(DoubleHighRowCopies(24, row), 1);
     }
+}
+
+void tst_FontSet::glyphColors_data()
+{
+    QTest::addColumn<int>("colorCount");
+    QTest::addColumn<int>("colorChanges"); // SetColor calls before, the last with the word
+    QTest::addColumn<quint16>("word");
+    QTest::addColumn<quint16>("attributes");
+    QTest::addColumn<QList<Bands>>("glyphs");
+    QTest::newRow("solid") << 3 << 1 << Green << quint16(0)
+                           << QList<Bands>{{Green, Green, Green}, {Green, Green, Green}};
+    QTest::newRow("autocolour bit is not part of the colour")
+        << 3 << 1 << quint16(0x8000 | Amber) << quint16(0) << QList<Bands>{{Amber, Amber, Amber}};
+    QTest::newRow("mode 1: three bands") << 3 << 1 << quint16(1) << quint16(0)
+                                         << QList<Bands>{{Red, Amber, Green}, {Red, Amber, Green}};
+    QTest::newRow("mode 1 on full colour: page colours") << 9 << 1 << quint16(1) << quint16(0)
+                                                         << QList<Bands>{{0x0011, 0x0022, 0x0033}};
+    QTest::newRow("mode 2 rotates with each glyph")
+        << 3 << 1 << quint16(2) << quint16(0)
+        << QList<Bands>{{Red, Green, Amber}, {Green, Amber, Red}, {Amber, Red, Green}, {Red, Green, Amber}};
+    QTest::newRow("mode 2 starts one on after a colour change")
+        << 3 << 2 << quint16(2) << quint16(0) << QList<Bands>{{Green, Amber, Red}, {Amber, Red, Green}};
+    QTest::newRow("mode 3: the next table colour per glyph")
+        << 3 << 1 << quint16(3) << quint16(0) << QList<Bands>{{Red, Red, Red}, {Green, Green, Green},
+                                                              {Amber, Amber, Amber}, {Red, Red, Red}};
+    QTest::newRow("mode 3 after a colour change")
+        << 3 << 3 << quint16(3) << quint16(0) << QList<Bands>{{Amber, Amber, Amber}, {Red, Red, Red}};
+    QTest::newRow("mode 3 on one colour") << 1 << 1 << quint16(3) << quint16(0)
+                                          << QList<Bands>{{Red, Red, Red}, {Red, Red, Red}};
+    QTest::newRow("flash sets bit 15") << 3 << 1 << Red << Attribute::Flash
+                                       << QList<Bands>{{0xFC00, 0xFC00, 0xFC00}};
+    QTest::newRow("flash in mode 1") << 3 << 1 << quint16(1) << Attribute::Flash
+                                     << QList<Bands>{{0xFC00, 0xFEE0, 0x83E0}};
+}
+
+void tst_FontSet::glyphColors()
+{
+    QFETCH(int, colorCount);
+    QFETCH(int, colorChanges);
+    QFETCH(quint16, word);
+    QFETCH(quint16, attributes);
+    QFETCH(QList<Bands>, glyphs);
+    QRandomGenerator random(1);
+    FontSet set(fullTables, 16, 0, colorCount, &random);
+    set.loadCharset(2);
+    set.setPageColors({0x0011, 0x0022, 0x0033});
+    set.setAttributes(attributes);
+    for (int i = 1; i < colorChanges; ++i)
+        set.SetColor(word);
+    set.SetColor(word);
+    QList<Bands> made;
+    for (int i = 0; i < glyphs.size(); ++i)
+        made.append(bandsOf(set.MakeGlyph('A')));
+    QCOMPARE(made, glyphs);
+}
+
+void tst_FontSet::shadowColors_data()
+{
+    QTest::addColumn<quint16>("word");
+    QTest::addColumn<quint16>("shadowSet");
+    QTest::addColumn<quint16>("attributes");
+    QTest::addColumn<quint16>("shadow");
+    QTest::newRow("the font set's own") << Red << quint16(0x001F) << quint16(0) << quint16(0x001F);
+    QTest::newRow("mode 1: green") << quint16(1) << quint16(0) << quint16(0) << Green;
+    QTest::newRow("mode 2: red") << quint16(2) << quint16(0) << quint16(0) << Red;
+    QTest::newRow("dark green glyph") << quint16(0x02E0) << quint16(0) << quint16(0) << quint16(0x5C00);
+    QTest::newRow("dark red glyph") << quint16(0x5C00) << quint16(0) << quint16(0) << quint16(0x02E0);
+    QTest::newRow("red glyph") << Red << quint16(0) << quint16(0) << Green;
+    QTest::newRow("any other glyph") << Amber << quint16(0) << quint16(0) << Red;
+    QTest::newRow("flashing") << Red << quint16(0) << Attribute::Flash << quint16(0x83E0);
+}
+
+void tst_FontSet::shadowColors()
+{
+    QFETCH(quint16, word);
+    QFETCH(quint16, shadowSet);
+    QFETCH(quint16, attributes);
+    QFETCH(quint16, shadow);
+    FontSet set(fullTables, 16, 0, 3);
+    set.loadCharset(2);
+    set.setAttributes(attributes | Attribute::Shadow);
+    set.SetColor(word);
+    set.setShadowColor(shadowSet);
+    QCOMPARE(set.MakeGlyph('A').shadowColor, shadow);
+}
+
+void tst_FontSet::glyphWidths_data()
+{
+    QTest::addColumn<quint16>("character");
+    QTest::addColumn<quint16>("attributes");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("advance");
+    QTest::addColumn<int>("centring");
+    // '"' is 3 dots wide; the cell is 5 wide with one blank column after it.
+    QTest::newRow("plain") << quint16('"') << quint16(0) << 3 << 4 << 0;
+    QTest::newRow("fixed width centres the glyph") << quint16('"') << Attribute::FixedWidth << 3 << 6 << 1;
+    QTest::newRow("double wide") << quint16('"') << Attribute::DoubleWide << 6 << 8 << 0;
+    QTest::newRow("fixed and double wide")
+        << quint16('"') << quint16(Attribute::FixedWidth | Attribute::DoubleWide) << 6 << 12 << 2;
+    QTest::newRow("wide") << quint16('"') << Attribute::Wide << 3 << 5 << 0;
+    QTest::newRow("wide and shadow") << quint16('"') << quint16(Attribute::Wide | Attribute::Shadow) << 3 << 6 << 0;
+    QTest::newRow("space") << quint16(' ') << quint16(0) << 1 << 2 << 0;
+    QTest::newRow("blank 0xAB") << quint16(0xAB) << quint16(0) << 1 << 2 << 0;
+    QTest::newRow("blank 0xAB fixed") << quint16(0xAB) << Attribute::FixedWidth << 5 << 6 << 0;
+}
+
+void tst_FontSet::glyphWidths()
+{
+    QFETCH(quint16, character);
+    QFETCH(quint16, attributes);
+    QFETCH(int, width);
+    QFETCH(int, advance);
+    QFETCH(int, centring);
+    FontSet set(fullTables, 16, 0, 3);
+    set.loadCharset(2);
+    set.setAttributes(attributes);
+    const Glyph glyph = set.MakeGlyph(character);
+    QCOMPARE(glyph.width, width);
+    QCOMPARE(glyph.advance, advance);
+    QCOMPARE(glyph.centring, centring);
+}
+
+void tst_FontSet::glyphForms_data()
+{
+    QTest::addColumn<int>("font");
+    QTest::addColumn<quint16>("character");
+    QTest::addColumn<quint16>("attributes");
+    QTest::addColumn<int>("tableHeight");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("wideKept");
+    QTest::newRow("letter") << 2 << quint16('a') << quint16(0) << 7 << 0x41 << false;
+    QTest::newRow("font 1 has capitals only") << 1 << quint16('a') << quint16(0) << 7 << 0x21 << false;
+    QTest::newRow("beyond the table: question mark") << 2 << quint16(0xD0) << quint16(0) << 7 << 0x1F << false;
+    QTest::newRow("wide form drops the wide attribute") << 2 << quint16('W') << Attribute::Wide << 7 << 2 << false;
+    QTest::newRow("no wide form") << 2 << quint16('A') << Attribute::Wide << 7 << 0x21 << true;
+    QTest::newRow("descender form") << 2 << quint16('y') << Attribute::TrueDescenders << 9 << 4 << false;
+}
+
+void tst_FontSet::glyphForms()
+{
+    QFETCH(int, font);
+    QFETCH(quint16, character);
+    QFETCH(quint16, attributes);
+    QFETCH(int, tableHeight);
+    QFETCH(int, index);
+    QFETCH(bool, wideKept);
+    FontSet set(fullTables, 16, 0, 3);
+    set.loadCharset(font);
+    set.setAttributes(attributes);
+    const Glyph glyph = set.MakeGlyph(character);
+    QVERIFY(!glyph.blank());
+    QCOMPARE(glyph.table->height(), tableHeight);
+    QCOMPARE(glyph.index, index);
+    QCOMPARE(bool(glyph.attributes & Attribute::Wide), wideKept);
 }
 
 QTEST_GUILESS_MAIN(tst_FontSet)

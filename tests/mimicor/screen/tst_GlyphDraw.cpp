@@ -1,6 +1,7 @@
 #include "mimicor/screen/GlyphDraw.h"
 
 #include "mimicor/reader/ScreenColor.h"
+#include "mimicor/reader/Token.h"
 #include "mimicor/screen/CharsetFont.h"
 #include "mimicor/screen/FontSet.h"
 #include "mimicor/screen/FrameBuffer.h"
@@ -34,6 +35,8 @@ private slots:
     void bands();
     void doubleWideCoversTwoDots();
     void clearAndLeftmost();
+    void shadowAndWide_data();
+    void shadowAndWide();
 };
 
 void tst_GlyphDraw::doubleHighFillsLine_data()
@@ -117,6 +120,45 @@ void tst_GlyphDraw::clearAndLeftmost()
     buffer.clear();
     QCOMPARE(buffer.dot(4, 1), OffColor);
     QCOMPARE(buffer.leftmostDrawn(), -1);
+}
+
+void tst_GlyphDraw::shadowAndWide_data()
+{
+    QTest::addColumn<quint16>("attributes");
+    QTest::addColumn<quint16>("bandColor");
+    QTest::addColumn<QByteArray>("row"); // R glyph colour, S shadow, . unlit, from column 0
+    QTest::newRow("plain") << quint16(0) << quint16(0x7C00) << QByteArray("RRR...");
+    QTest::newRow("shadow one dot right, under the glyph") << Attribute::Shadow << quint16(0x7C00)
+                                                           << QByteArray("RRRS..");
+    QTest::newRow("wide: drawn again one dot right") << Attribute::Wide << quint16(0x7C00) << QByteArray("RRRR..");
+    QTest::newRow("wide shadow two dots right") << quint16(Attribute::Wide | Attribute::Shadow) << quint16(0x7C00)
+                                                << QByteArray("RRRRS.");
+    QTest::newRow("flashing colours keep bit 15") << Attribute::Shadow << quint16(0xFC00) << QByteArray("RRRS..");
+}
+
+void tst_GlyphDraw::shadowAndWide()
+{
+    QFETCH(quint16, attributes);
+    QFETCH(quint16, bandColor);
+    QFETCH(QByteArray, row);
+    Glyph glyph;
+    glyph.table = fullGlyph(7);
+    glyph.index = 0;
+    glyph.width = 3;
+    glyph.lineHeight = 7;
+    glyph.bands = {bandColor, bandColor, bandColor};
+    glyph.shadowColor = quint16(0x03E0 | (bandColor & 0x8000));
+    glyph.attributes = attributes;
+    FrameBuffer buffer(8, 8);
+    DrawGlyph(buffer, glyph, 0, 1);
+    QByteArray drawn;
+    for (int x = 0; x < row.size(); ++x) {
+        const quint16 dot = buffer.dot(x, 1);
+        drawn.append(dot == bandColor ? 'R' : dot == glyph.shadowColor ? 'S' : dot == OffColor ? '.' : '?');
+    }
+    QCOMPARE(drawn, row);
+    QCOMPARE(buffer.dot(0, 0), OffColor);
+    QCOMPARE(buffer.dot(0, 7), bandColor);
 }
 
 QTEST_GUILESS_MAIN(tst_GlyphDraw)

@@ -30,6 +30,9 @@ private slots:
     void shift();
     void blinkAlternatesEveryTwentyFiveTicks();
     void zoomLoweredToFitMemory();
+    void flashDotsUnlightsFrameOne();
+    void readDotsGivesBackWhatWasDrawn_data();
+    void readDotsGivesBackWhatWasDrawn();
 };
 
 void tst_SignScreen::ledMaskCell_data()
@@ -174,6 +177,45 @@ void tst_SignScreen::zoomLoweredToFitMemory()
     QVERIFY(bytes <= SignScreen::FrameMemoryLimit);
     QVERIFY(2LL * 2 * 640 * (zoom + 2) * 480 * (zoom + 2) > SignScreen::FrameMemoryLimit);
     QCOMPARE(SignScreen::FitZoom(0, 0, 0), 0);
+}
+
+void tst_SignScreen::flashDotsUnlightsFrameOne()
+{
+    SignScreen screen(8, 2, 2);
+    const quint16 dots[2] = {0x7C00, 0x03E0};
+    screen.draw(0, 0, 2, 1, dots, 2, 0, 0);
+    screen.takeChanged();
+    const QImage lit = screen.frame(0);
+    QCOMPARE(screen.flashDots(1, 0, 20, 1), QRect(3, 0, 21, 3));
+    QCOMPARE(screen.takeChanged(), QRect(3, 0, 21, 3));
+    QCOMPARE(screen.frame(0), lit);
+    const QImage flashed = screen.frame(1);
+    QCOMPARE(pixelOf(flashed, 1, 1), quint16(0x7C00));
+    QCOMPARE(pixelOf(flashed, 4, 1), OffColor);
+    QCOMPARE(pixelOf(flashed, 5, 2), quint16(0)); // the cell's black border stays black
+    QVERIFY(screen.flashDots(8, 0, 4, 4).isEmpty());
+}
+
+void tst_SignScreen::readDotsGivesBackWhatWasDrawn_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("zoom 0") << 0;
+    QTest::newRow("zoom 1") << 1;
+    QTest::newRow("zoom 5") << 5;
+}
+
+void tst_SignScreen::readDotsGivesBackWhatWasDrawn()
+{
+    QFETCH(int, zoom);
+    SignScreen screen(8, 2, zoom);
+    const quint16 dots[4] = {0x7C00 | 0x8000, 0x03E0, OffColor, 0x7FE0};
+    screen.draw(6, 0, 2, 2, dots, 2, 0, 0);
+    quint16 back[6] = {};
+    screen.readDots(6, 0, 3, 2, back, 3);
+    // The column past the display reads as unlit.
+    const quint16 expected[6] = {0x7C00 | 0x8000, 0x03E0, OffColor, OffColor, 0x7FE0, OffColor};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(back[i], expected[i]);
 }
 
 QTEST_GUILESS_MAIN(tst_SignScreen)

@@ -8,6 +8,7 @@
 #include "tests/fixtures/ChannelStandIn.h"
 #include "tests/fixtures/PortMapping.h"
 #include "tests/fixtures/PseudoTerminal.h"
+#include "tests/fixtures/PrivateChannels.h"
 #include "tests/fixtures/TestFolders.h"
 
 #include <QDir>
@@ -17,19 +18,6 @@
 #include <QTest>
 
 namespace {
-
-// A folder only this user may enter, for the sockets of this test's programs alone.
-class PrivateChannels {
-public:
-    PrivateChannels()
-    {
-        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder.path()));
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
 
 void makeJob(const QString &install, int number, const QByteArray &text)
 {
@@ -74,7 +62,7 @@ private slots:
 void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
 {
     fixtures::TestFolders folders;
-    PrivateChannels channels;
+    fixtures::PrivateChannels channels;
     // The job's device is a serial line: a pseudo-terminal standing in for COM2.
     fixtures::PseudoTerminal line;
     QVERIFY(line.isValid());
@@ -124,7 +112,7 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
 void tst_TallyhubStart::twoStartsAtOnceGiveOneInstance()
 {
     fixtures::TestFolders folders;
-    PrivateChannels channels;
+    fixtures::PrivateChannels channels;
     makeJob(folders.install(), 1, "first job");
     makeJob(folders.install(), 2, "second job");
     // Simulator jobs, so that what the running copy did with both can be seen from here.

@@ -1,0 +1,21 @@
+// The sign simulator: a window that shows what a sign would show of the jobs it is handed.
+// One copy runs per window class; a later start with the same class brings it forward.
+#include "mimicor/app/SimulatorApp.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    mimicor::app::SimulatorApp simulator({app.arguments().mid(1)});
+    switch (simulator.start()) {
+    case mimicor::app::SimulatorApp::Outcome::BroughtForward:
+        return 0;
+    case mimicor::app::SimulatorApp::Outcome::Failed:
+        qWarning("Mimicor: %ls", qUtf16Printable(simulator.errorString()));
+        return 1;
+    case mimicor::app::SimulatorApp::Outcome::Running:
+        break;
+    }
+    return app.exec();
+}
