@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QList>
+#include <QPainter>
 
 using mimicor::screen::SignScreen;
 
@@ -27,8 +29,22 @@ void BM_ScreenDrawAll(benchmark::State &state)
     state.counters["dots"] = Columns * Rows;
 }
 
+// What the window pays for each repaint of a scrolling sign: the whole default display (120 x 24
+// at zoom 5) painted onto a surface of the window's kind.
+void BM_ScreenPaint(benchmark::State &state)
+{
+    SignScreen screen(120, 24, 5);
+    QImage surface(screen.paddedColumns() * 6, 24 * 6, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&surface);
+        screen.paint(painter, QPoint(0, 0));
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ScreenPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScreenDrawAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

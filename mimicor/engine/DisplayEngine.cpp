@@ -26,7 +26,7 @@ public:
     bool parkIfAsked();
     SharedTokenArray firstTextFile() const;
     void stepEffect();
-    void notifyChanged(int frameBefore);
+    void notifyChanged();
 
     EngineSetup setup;
     std::unique_ptr<platform::SystemClock> ownClock;
@@ -50,6 +50,8 @@ public:
     bool resumed = false;
     bool stopping = false;
     bool parkedWithoutThread = false;
+    // The sign is lit up once: until then the screen is black, not a panel of unlit dots.
+    bool panelShown = false;
 };
 
 DisplayEngine::Private::Private(const EngineSetup &engineSetup)
@@ -125,14 +127,17 @@ void DisplayEngine::Private::tick()
 {
     if (!parkIfAsked() || !setup.screen)
         return;
-    const int frameBefore = setup.screen->shownFrame();
+    if (!panelShown) {
+        panelShown = true;
+        setup.screen->draw(0, 0, buffer.width(), buffer.height(), buffer);
+    }
     if (!page.effect) {
         if (!page.state.tokens)
             page.state = ReadingState::passStart(environment.capabilities, firstTextFile());
         PageBuilder(environment, fonts, page).BuildPage();
     }
     stepEffect();
-    notifyChanged(frameBefore);
+    notifyChanged();
 }
 
 void DisplayEngine::Private::stepEffect()
@@ -151,15 +156,10 @@ void DisplayEngine::Private::stepEffect()
         screen.advanceBlink();
 }
 
-void DisplayEngine::Private::notifyChanged(int frameBefore)
+void DisplayEngine::Private::notifyChanged()
 {
-    screen::SignScreen &screen = *setup.screen;
-    if (screen.shownFrame() != frameBefore) {
-        // The other frame is shown: every dot may look different. Moving the whole picture
-        // by nothing marks it all for the window's repaint.
-        screen.shift(0, 0, screen.paddedColumns(), screen.rows(), 0, 0);
-    }
-    if (setup.screenChanged)
+    // Most ticks of a held page change nothing: the window is woken only for pixels to show.
+    if (setup.screenChanged && setup.screen->hasChanges())
         setup.screenChanged();
 }
 

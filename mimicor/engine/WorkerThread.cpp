@@ -18,20 +18,13 @@ protected:
     {
         if (m_onStart)
             m_onStart();
-        std::unique_ptr<platform::ClockTimer> timer = m_clock.createTimer();
-        timer->setSingleShot(true);
-        platform::ClockTimer *period = timer.get();
-        QObject::connect(period, &platform::ClockTimer::timeout, period, [this, period] {
+        // A plain sleep, not an event loop: the thread wakes a hundred times a second for as
+        // long as the sign shows, and an idle event loop would cost more than the tick itself.
+        while (!stopping) {
+            m_clock.sleep(m_period);
             if (!stopping && m_work)
                 m_work();
-            if (stopping)
-                quit();
-            else
-                period->start(m_period);
-        });
-        period->start(m_period);
-        if (!stopping)
-            exec();
+        }
     }
 
 private:
@@ -64,7 +57,6 @@ void WorkerThread::stop()
     if (!m_thread->isRunning())
         return;
     m_thread->stopping = true;
-    m_thread->quit();
     m_thread->wait();
 }
 

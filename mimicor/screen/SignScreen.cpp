@@ -12,6 +12,21 @@ namespace mimicor::screen {
 
 namespace {
 constexpr quint16 FlashBit = 0x8000;
+
+// Every 5-5-5 pixel as 0xFFRRGGBB, each component's top bits repeated below so that 31 is 255:
+// one look-up per pixel when the window paints.
+const QList<quint32> &RgbOf555()
+{
+    static const QList<quint32> table = [] {
+        QList<quint32> values(0x8000);
+        const auto expand = [](quint32 component) { return (component << 3) | (component >> 2); };
+        for (quint32 pixel = 0; pixel < 0x8000; ++pixel)
+            values[pixel] = 0xFF000000u | (expand((pixel >> 10) & 31) << 16) | (expand((pixel >> 5) & 31) << 8) |
+                            expand(pixel & 31);
+        return values;
+    }();
+    return table;
+}
 }
 
 int SignScreen::FitZoom(int columns, int rows, int zoom)
@@ -65,6 +80,20 @@ QRect SignScreen::draw(int x, int y, int w, int h, const quint16 *source, int so
         return {};
     const int cell = m_mask.cellSize();
     QMutexLocker locker(&m_lock);
+    bool anyFlashing = false;
+    for (int row = wanted.top(); row <= wanted.bottom() && !anyFlashing; ++row) {
+        const quint16 *from = source + qsizetype(sourceY + row - y) * sourceStride + (sourceX - x);
+        for (int column = wanted.left(); column <= wanted.right(); ++column) {
+            if (from[column] & FlashBit) {
+                anyFlashing = true;
+                break;
+            }
+        }
+    }
+    if (anyFlashing)
+        m_framesDiffer = true;
+    else if (wanted == QRect(0, 0, m_padded, m_rows))
+        m_framesDiffer = false;
     if (cell == 1) {
         // One pixel per LED: straight along the scan lines.
         for (int row = wanted.top(); row <= wanted.bottom(); ++row) {
@@ -116,12 +145,17 @@ QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
     const QRect source = dotsToPixels(from);
     const QPoint to = dotsToPixels(from.translated(dx, dy)).topLeft();
     QMutexLocker locker(&m_lock);
+    const size_t rowBytes = size_t(source.width()) * sizeof(quint16);
+    const qsizetype toX = to.x() * qsizetype(sizeof(quint16));
+    const qsizetype fromX = source.x() * qsizetype(sizeof(quint16));
+    // Moved in place, rows taken in the order that never overwrites one still to be moved.
+    const bool downwards = to.y() > source.y();
     for (QImage &image : m_frames) {
-        const QImage moved = image.copy(source);
-        const size_t rowBytes = size_t(moved.width()) * sizeof(quint16);
-        for (int row = 0; row < moved.height(); ++row)
-            std::memcpy(image.scanLine(to.y() + row) + to.x() * qsizetype(sizeof(quint16)),
-                        moved.constScanLine(row), rowBytes);
+        for (int i = 0; i < source.height(); ++i) {
+            const int row = downwards ? source.height() - 1 - i : i;
+            std::memmove(image.scanLine(to.y() + row) + toX, image.constScanLine(source.y() + row) + fromX,
+                         rowBytes);
+        }
     }
     const QRect pixels = dotsToPixels(area);
     m_changed = m_changed.united(pixels);
@@ -147,6 +181,7 @@ QRect SignScreen::flashDots(int x, int y, int w, int h)
         for (int column = wanted.left(); column <= wanted.right(); ++column)
             drawDot(flashedBase + qsizetype(row) * cell * stride + qsizetype(column) * cell, stride,
                     OffColor);
+    m_framesDiffer = true;
     const QRect pixels = dotsToPixels(wanted);
     m_changed = m_changed.united(pixels);
     return pixels;
@@ -187,9 +222,17 @@ QRect SignScreen::takeChanged()
     return changed;
 }
 
+bool SignScreen::hasChanges() const
+{
+    QMutexLocker locker(&m_lock);
+    return !m_changed.isEmpty();
+}
+
 void SignScreen::restartBlink()
 {
     QMutexLocker locker(&m_lock);
+    if (m_shown != 0 && m_framesDiffer)
+        m_changed = m_frames[0].rect();
     m_shown = 0;
     m_blinkCountdown = BlinkTicks;
 }
@@ -201,6 +244,9 @@ bool SignScreen::advanceBlink()
         return false;
     m_blinkCountdown = BlinkTicks;
     m_shown = 1 - m_shown;
+    // Without a flashing dot both frames look alike: nothing to show again.
+    if (m_framesDiffer)
+        m_changed = m_frames[0].rect();
     return true;
 }
 
@@ -215,7 +261,25 @@ void SignScreen::paint(QPainter &painter, const QPoint &at, const QRect &area) c
     QMutexLocker locker(&m_lock);
     const QImage &image = m_frames[m_shown];
     const QRect source = area.isEmpty() ? image.rect() : area.intersected(image.rect());
-    painter.drawImage(at + source.topLeft(), image, source);
+    if (source.isEmpty())
+        return;
+    // The painter would convert the 5-5-5 pixels itself, for a scrolling sign fifty times a
+    // second and on a pool of threads it wakes each time; one plain pass over the rectangle
+    // into a picture of the window's own kind costs a fraction of that.
+    if (m_paintImage.size() != image.size())
+        m_paintImage = QImage(image.size(), QImage::Format_RGB32);
+    const qsizetype fromStride = image.bytesPerLine() / qsizetype(sizeof(quint16));
+    const qsizetype toStride = m_paintImage.bytesPerLine() / qsizetype(sizeof(quint32));
+    const quint16 *fromBase = reinterpret_cast<const quint16 *>(image.constBits());
+    quint32 *toBase = reinterpret_cast<quint32 *>(m_paintImage.bits());
+    const quint32 *rgb = RgbOf555().constData();
+    for (int row = source.top(); row <= source.bottom(); ++row) {
+        const quint16 *from = fromBase + row * fromStride + source.left();
+        quint32 *to = toBase + row * toStride + source.left();
+        for (int i = 0; i < source.width(); ++i)
+            to[i] = rgb[from[i] & 0x7FFF];
+    }
+    painter.drawImage(at + source.topLeft(), m_paintImage, source);
 }
 
 QImage SignScreen::frame(int index) const

@@ -37,6 +37,8 @@ public:
     int rows() const { return m_rows; }
     int zoom() const { return m_mask.zoom(); }
     int frameHeight() const { return m_frameHeight; }
+    // The pixels of one frame.
+    QSize frameSize() const { return {m_padded * m_mask.cellSize(), m_frameHeight}; }
 
     // Draws the dots (x, y, w, h) from a source of 16-bit dots (bit 15: flashing) whose dot
     // (sourceX, sourceY) lands on (x, y). Returns the pixels changed (empty when clipped away).
@@ -58,8 +60,10 @@ public:
     // flashes); dot (x, y) lands at target[0]. Dots outside the display read as unlit.
     void readDots(int x, int y, int w, int h, quint16 *target, int targetStride) const;
 
-    // What has changed since the window last took it, in pixels of one frame.
+    // What has changed since the window last took it, in pixels of one frame; a switch of the
+    // frame shown counts as a change of the whole frame when any dot flashes.
     QRect takeChanged();
+    bool hasChanges() const;
 
     void restartBlink();
     // Counts down one tick; true when the shown frame changed.
@@ -86,6 +90,9 @@ private:
     QRect m_changed;
     int m_blinkCountdown = BlinkTicks;
     int m_shown = 0;
+    // Whether a dot may flash, so that the two frames differ somewhere.
+    bool m_framesDiffer = false;
+    mutable QImage m_paintImage; // the shown frame as the window paints it
     mutable QMutex m_lock;
 };
 

@@ -195,8 +195,12 @@ void SignWindow::paintEvent(QPaintEvent *event)
     const QRect area = event->rect().intersected(ledArea());
     if (area.isEmpty())
         return;
-    painter.fillRect(area, Qt::black);
-    if (const screen::SignScreen *screen = m_signDisplay.screen())
+    const screen::SignScreen *screen = m_signDisplay.screen();
+    // Black wherever the sign's frame does not reach; the frame itself is painted over whole.
+    const QRect frame = screen ? QRect(QPoint(0, 0), screen->frameSize()) : QRect();
+    for (const QRect &uncovered : QRegion(area).subtracted(frame))
+        painter.fillRect(uncovered, Qt::black);
+    if (screen)
         screen->paint(painter, QPoint(0, 0), area);
 }
 

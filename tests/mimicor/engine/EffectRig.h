@@ -92,8 +92,13 @@ struct EffectRig {
     {
         context.blinkAdvanced = false;
         Step s;
+        // What the effect drew, not the blink: a switch of the frame shown also asks for a
+        // repaint, but leaves both frames as they were.
+        const QImage lit = screen.frame(0);
+        const QImage flashed = screen.frame(1);
         s.result = effect.step(context);
-        s.changed = !screen.takeChanged().isEmpty();
+        screen.takeChanged();
+        s.changed = screen.frame(0) != lit || screen.frame(1) != flashed;
         s.held = context.blinkAdvanced;
         return s;
     }

@@ -4,6 +4,7 @@
 
 #include "mimicor/reader/ScreenColor.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace mimicor;
@@ -29,6 +30,9 @@ private slots:
     void shift_data();
     void shift();
     void blinkAlternatesEveryTwentyFiveTicks();
+    void blinkAsksForARepaintOnlyWhenADotFlashes_data();
+    void blinkAsksForARepaintOnlyWhenADotFlashes();
+    void paintShowsTheFrameInFullColour();
     void zoomLoweredToFitMemory();
     void flashDotsUnlightsFrameOne();
     void readDotsGivesBackWhatWasDrawn_data();
@@ -166,6 +170,48 @@ void tst_SignScreen::blinkAlternatesEveryTwentyFiveTicks()
     screen.advanceBlink();
     screen.restartBlink();
     QCOMPARE(screen.shownFrame(), 0);
+}
+
+void tst_SignScreen::blinkAsksForARepaintOnlyWhenADotFlashes_data()
+{
+    QTest::addColumn<quint16>("dot");
+    QTest::addColumn<bool>("repaint");
+    QTest::newRow("steady") << quint16(0x7C00) << false;
+    QTest::newRow("flashing") << quint16(0x7C00 | 0x8000) << true;
+}
+
+void tst_SignScreen::blinkAsksForARepaintOnlyWhenADotFlashes()
+{
+    QFETCH(quint16, dot);
+    QFETCH(bool, repaint);
+    SignScreen screen(8, 1, 1);
+    screen.draw(3, 0, 1, 1, &dot, 1, 0, 0);
+    screen.takeChanged();
+    for (int tick = 0; tick < SignScreen::BlinkTicks; ++tick)
+        screen.advanceBlink();
+    QCOMPARE(screen.takeChanged(), repaint ? QRect(QPoint(0, 0), screen.frameSize()) : QRect());
+    // The whole display drawn again without a flashing dot: both frames alike once more.
+    const QList<quint16> steady(8, 0x03E0);
+    screen.draw(0, 0, 8, 1, steady.constData(), 8, 0, 0);
+    screen.takeChanged();
+    for (int tick = 0; tick < SignScreen::BlinkTicks; ++tick)
+        screen.advanceBlink();
+    QVERIFY(screen.takeChanged().isEmpty());
+}
+
+void tst_SignScreen::paintShowsTheFrameInFullColour()
+{
+    SignScreen screen(8, 1, 0);
+    const quint16 dots[3] = {0x7C00, OffColor, 0x7FFF};
+    screen.draw(0, 0, 3, 1, dots, 3, 0, 0);
+    QImage window(8, 1, QImage::Format_RGB32);
+    window.fill(Qt::blue);
+    QPainter painter(&window);
+    screen.paint(painter, QPoint(0, 0), QRect(0, 0, 2, 1));
+    painter.end();
+    QCOMPARE(window.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(window.pixel(1, 0), qRgb(49, 49, 49));
+    QCOMPARE(window.pixel(2, 0), qRgb(0, 0, 255)); // outside the area painted
 }
 
 void tst_SignScreen::zoomLoweredToFitMemory()
