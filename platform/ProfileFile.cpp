@@ -4,10 +4,10 @@
 #include "platform/FileLock.h"
 #include "platform/Folders.h"
 #include "platform/RegularFile.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -501,10 +501,8 @@ bool ProfileFile::update(const Plan &plan)
     if (!changed)
         return true;
 
-    QSaveFile out(m_path);
-    const QByteArray &bytes = file.m_bytes;
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return fail(RunTimeError(RunTimeError::PathFileAccess), out.errorString());
+    if (const QString why = WholeFile::write(m_path, file.m_bytes); !why.isEmpty())
+        return fail(RunTimeError(RunTimeError::PathFileAccess), why);
     return true;
 }
 

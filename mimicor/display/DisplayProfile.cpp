@@ -1,6 +1,6 @@
 #include "mimicor/display/DisplayProfile.h"
 
-#include "mimicor/display/ScanfNumber.h"
+#include "platform/ScanfNumber.h"
 
 #include "platform/Cp1252.h"
 
@@ -32,7 +32,7 @@ DisplayProfile DisplayProfile::parse(QByteArrayView line)
     for (int *item : {&profile.x, &profile.y, &profile.colorCount}) {
         if (!takeComma())
             return profile;
-        const auto value = ScanfNumber::decimal(line, at);
+        const auto value = platform::ScanfNumber::decimal(line, at);
         if (!value)
             return profile;
         *item = *value;
@@ -40,7 +40,7 @@ DisplayProfile DisplayProfile::parse(QByteArrayView line)
     for (quint32 *item : {&profile.modeMask, &profile.optionMask, &profile.fontMask}) {
         if (!takeComma())
             return profile;
-        const auto value = ScanfNumber::hex(line, at);
+        const auto value = platform::ScanfNumber::hex(line, at);
         if (!value)
             return profile;
         *item = *value;

@@ -1,6 +1,6 @@
 #include "mimicor/display/SimulatorCommandLine.h"
 
-#include "mimicor/display/ScanfNumber.h"
+#include "platform/ScanfNumber.h"
 
 #include "platform/Cp1252.h"
 
@@ -57,7 +57,7 @@ std::optional<int> SimulatorCommandLine::decimal(const QString &key) const
     const auto text = value(key);
     if (!text)
         return std::nullopt;
-    return ScanfNumber::leadingDecimal(numberText(*text));
+    return platform::ScanfNumber::leadingDecimal(numberText(*text));
 }
 
 std::optional<quint32> SimulatorCommandLine::hex(const QString &key) const
@@ -65,7 +65,7 @@ std::optional<quint32> SimulatorCommandLine::hex(const QString &key) const
     const auto text = value(key);
     if (!text)
         return std::nullopt;
-    return ScanfNumber::leadingHex(numberText(*text));
+    return platform::ScanfNumber::leadingHex(numberText(*text));
 }
 
 } // namespace mimicor::display

@@ -2,7 +2,7 @@
 
 #include "quillpad/commands/AttributeSwitches.h"
 #include "quillpad/edit/MessageEdit.h"
-#include "quillpad/settings/ScanfHex.h"
+#include "platform/ScanfNumber.h"
 #include "suite/message/ControlCodes.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ private:
     static quint32 rgbAfterLastEquals(const QByteArray &dataString)
     {
         const qsizetype equals = dataString.lastIndexOf('=');
-        return equals < 0 ? 0 : settings::ScanfHex::leading(QByteArrayView(dataString).sliced(equals + 1));
+        return equals < 0 ? 0 : platform::ScanfNumber::leadingHex(QByteArrayView(dataString).sliced(equals + 1));
     }
 
     CodeState &m_state;

@@ -1,7 +1,7 @@
 #include "quillpad/settings/MenuMasks.h"
 
 #include "quillpad/settings/MenuMaskTable.h"
-#include "quillpad/settings/ScanfHex.h"
+#include "platform/ScanfNumber.h"
 
 namespace quillpad::settings {
 
@@ -20,7 +20,7 @@ MenuMasks MenuMasks::parse(QByteArrayView text, qsizetype &at)
                 break;
             ++at;
         }
-        const std::optional<quint32> number = ScanfHex::read(text, at);
+        const std::optional<quint32> number = platform::ScanfNumber::hex(text, at);
         if (!number)
             break;
         masks.mask(Mask(i)) = *number;

@@ -1,12 +1,12 @@
 #include "quillpad/settings/WindowsColor.h"
 
-#include "quillpad/settings/ScanfHex.h"
+#include "platform/ScanfNumber.h"
 
 namespace quillpad::settings {
 
 WindowsColor WindowsColor::parse(QByteArrayView text)
 {
-    return WindowsColor(ScanfHex::leading(text));
+    return WindowsColor(platform::ScanfNumber::leadingHex(text));
 }
 
 QByteArray WindowsColor::text() const

@@ -2,9 +2,9 @@
 
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace quillpad::snippets::SnippetFile {
 
@@ -107,16 +107,8 @@ Reading read(const QString &path)
 QString write(const QString &path, const Snippet &snippet)
 {
     const QByteArray bytes = encode(snippet);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return aboutFile(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    if (const QString why = platform::WholeFile::write(path, bytes); !why.isEmpty())
         return aboutFile(path, why);
-    }
-    if (!file.commit())
-        return aboutFile(path, file.errorString());
     return {};
 }
 

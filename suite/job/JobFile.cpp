@@ -1,16 +1,15 @@
 #include "suite/job/JobFile.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace suite::job {
 
 bool WriteJobFile(JobState &job, const QString &fileName, QByteArrayView packet)
 {
     const QString path = job.folderPath + fileName;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(packet.data(), packet.size()) == packet.size()
-        && file.commit())
+    if (platform::WholeFile::write(path, packet).isEmpty())
         return true;
     job.writeFailed = true;
     if (job.host)

@@ -9,9 +9,9 @@
 #include "platform/ProfileFile.h"
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace tallyhub {
 
@@ -168,9 +168,8 @@ bool ResubmitFile::dropEmptyLines()
     const QByteArray after = withoutEmptyLines(before);
     if (after == before)
         return true;
-    QSaveFile out(path());
-    if (!out.open(QIODevice::WriteOnly) || out.write(after) != after.size() || !out.commit())
-        return fail(platform::RunTimeError::PathFileAccess, out.errorString());
+    if (const QString why = platform::WholeFile::write(path(), after); !why.isEmpty())
+        return fail(platform::RunTimeError::PathFileAccess, why);
     return true;
 }
 

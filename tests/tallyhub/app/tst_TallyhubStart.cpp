@@ -9,6 +9,7 @@
 #include "tests/fixtures/PortMapping.h"
 #include "tests/fixtures/PseudoTerminal.h"
 #include "tests/fixtures/PrivateChannels.h"
+#include "tests/fixtures/ProgramRun.h"
 #include "tests/fixtures/TestFolders.h"
 
 #include <QDir>
@@ -30,23 +31,7 @@ void makeJob(const QString &install, int number, const QByteArray &text)
 
 std::unique_ptr<QProcess> startTallyhub(const QStringList &arguments)
 {
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(QStringLiteral(TALLYHUB_PROGRAM));
-    process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start();
-    return process;
-}
-
-// Runs this process's events (so that a copy here can answer) until the process has ended.
-bool waitForEnd(QProcess &process, int realMs = 20000)
-{
-    QDeadlineTimer deadline(realMs);
-    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        process.waitForFinished(10);
-    }
-    return process.state() == QProcess::NotRunning;
+    return fixtures::startProgram(QStringLiteral(TALLYHUB_PROGRAM), arguments);
 }
 
 } // namespace
@@ -82,7 +67,7 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
     context.show();
 
     const auto second = startTallyhub({QStringLiteral("5 \"Main St\" \"Direct\" \"555-1234\" 0 0 0 0 0")});
-    QVERIFY(waitForEnd(*second));
+    QVERIFY(fixtures::runEventsUntilEnded(*second));
     QCOMPARE(second->exitCode(), 0);
 
     // The running copy sends the job: 20 NULs and the file, then the folder goes.
@@ -104,7 +89,7 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
 
     // A start without a job line leaves the running copy as it was.
     const auto empty = startTallyhub({});
-    QVERIFY(waitForEnd(*empty));
+    QVERIFY(fixtures::runEventsUntilEnded(*empty));
     QCOMPARE(empty->exitCode(), 0);
     QCOMPARE(view.jobLineCount(), 0);
 }

@@ -1,9 +1,9 @@
-#include "mimicor/display/ScanfNumber.h"
+#include "platform/ScanfNumber.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace mimicor::display::ScanfNumber {
+namespace platform::ScanfNumber {
 
 namespace {
 
@@ -89,4 +89,4 @@ quint32 leadingHex(QByteArrayView text)
     return hex(text, at).value_or(0);
 }
 
-} // namespace mimicor::display::ScanfNumber
+} // namespace platform::ScanfNumber

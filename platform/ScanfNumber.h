@@ -8,7 +8,7 @@
 // Numbers read as the C library's scanf reads "%d" and "%X": white space skipped, an optional
 // sign, then digits (for "%X" an optional "0x" first). Reading starts at `at`, which moves past
 // the number; nothing (and `at` unchanged) when no digit follows.
-namespace mimicor::display::ScanfNumber {
+namespace platform::ScanfNumber {
 
 // Beyond the range of int: the nearest end of the range.
 std::optional<int> decimal(QByteArrayView text, qsizetype &at);
@@ -19,4 +19,4 @@ std::optional<quint32> hex(QByteArrayView text, qsizetype &at);
 int leadingDecimal(QByteArrayView text);
 quint32 leadingHex(QByteArrayView text);
 
-} // namespace mimicor::display::ScanfNumber
+} // namespace platform::ScanfNumber

@@ -1,0 +1,690 @@
+#include "quillpad/app/MainFrame.h"
+
+#include "quillpad/app/AcceleratorTable.h"
+#include "quillpad/app/FrameCommandIds.h"
+#include "quillpad/app/MessageWindow.h"
+#include "quillpad/app/QuillpadContext.h"
+#include "quillpad/app/QuillpadTexts.h"
+#include "quillpad/settings/Edseries.h"
+#include "quillpad/settings/ProductInfo.h"
+#include "quillpad/settings/QuillpadProfile.h"
+#include "quillpad/settings/forms/AboutDialog.h"
+#include "quillpad/settings/forms/CustomizeDialog.h"
+
+#include "suite/password/forms/SetPasswordDialog.h"
+
+#include "platform/ProgramLauncher.h"
+#include "platform/Prompter.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace quillpad::app {
+
+namespace {
+
+namespace Id = FrameCommandIds;
+
+// The show commands of a window placement.
+constexpr int ShowNormal = settings::QuillpadProfile::ShowNormal;
+constexpr int ShowMinimized = settings::QuillpadProfile::ShowMinimized;
+constexpr int ShowMaximized = 3;
+
+// The commands a message window answers beside its code commands.
+bool needsMessage(int id)
+{
+    switch (id) {
+    case Id::Close:
+    case Id::Save:
+    case Id::SaveAs:
+    case Id::Simulate:
+    case Id::Transmit:
+    case Id::Customize:
+    case Id::SetPassword:
+    case Id::Cascade:
+    case Id::Tile:
+    case Id::ArrangeIcons:
+        return true;
+    default:
+        return id >= Id::FirstSnippet && id <= Id::LastSnippet;
+    }
+}
+
+bool alwaysEnabled(int id)
+{
+    switch (id) {
+    case Id::New:
+    case Id::Open:
+    case Id::PrintSetup:
+    case Id::Exit:
+    case Id::ViewToolbar:
+    case Id::ViewStatusBar:
+    case Id::HelpContents:
+    case Id::About:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<edit::EditCommand> editCommandOf(int id)
+{
+    switch (id) {
+    case Id::Undo: return edit::EditCommand::Undo;
+    case Id::Cut: return edit::EditCommand::Cut;
+    case Id::Copy:
+    case Id::SnippetCapture: return edit::EditCommand::Copy;
+    case Id::Paste: return edit::EditCommand::Paste;
+    case Id::Find:
+    case Id::FindAgainDown:
+    case Id::FindAgainUp: return edit::EditCommand::Find;
+    case Id::Replace: return edit::EditCommand::Replace;
+    case Id::Print: return edit::EditCommand::Print;
+    case Id::PrintPreview: return edit::EditCommand::PrintPreview;
+    default: return std::nullopt;
+    }
+}
+
+QString plainCaption(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+} // namespace
+
+MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new QMdiArea(this))
+{
+    setWindowTitle(QuillpadTexts::Title);
+    setObjectName(QStringLiteral("KTRMessageQuillpad"));
+    setAcceptDrops(true);
+    m_area->setObjectName(QStringLiteral("messageArea"));
+    setCentralWidget(m_area);
+    createActions();
+    m_noMessageMenus = createMenus(MenuTable::noMessage());
+    m_messageMenus = createMenus(MenuTable::message());
+    createToolbar();
+    createStatusBar();
+    refreshRecentFiles();
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MainFrame::activeMessageChanged);
+    activeMessageChanged();
+}
+
+MainFrame::~MainFrame()
+{
+    // The message windows use the frame's services while they go.
+    m_closingDown = true;
+    qDeleteAll(findChildren<MessageWindow *>());
+}
+
+void MainFrame::createActions()
+{
+    QList<int> ids = MenuTable::commandIds(MenuTable::message()) + MenuTable::commandIds(MenuTable::noMessage());
+    for (const Accelerator &accelerator : AcceleratorTable::all())
+        ids.append(accelerator.commandId);
+    QHash<int, QString> captions;
+    const std::function<void(const QList<MenuEntry> &)> collect = [&](const QList<MenuEntry> &entries) {
+        for (const MenuEntry &entry : entries) {
+            if (entry.kind == MenuEntry::Kind::Command && !captions.contains(entry.commandId))
+                captions.insert(entry.commandId, entry.caption);
+            collect(entry.entries);
+        }
+    };
+    collect(MenuTable::message());
+    collect(MenuTable::noMessage());
+
+    for (int id : ids) {
+        if (m_actions.contains(id))
+            continue;
+        auto *action = new QAction(captions.value(id), this);
+        action->setData(id);
+        action->setObjectName(QStringLiteral("command%1").arg(id));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+        m_actions.insert(id, action);
+        addAction(action);
+    }
+    QHash<int, QList<QKeySequence>> shortcuts;
+    for (const Accelerator &accelerator : AcceleratorTable::all())
+        shortcuts[accelerator.commandId].append(QKeySequence(accelerator.key));
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
+        m_actions.value(it.key())->setShortcuts(it.value());
+
+    for (int id : {Id::ViewToolbar, Id::ViewStatusBar}) {
+        m_actions.value(id)->setCheckable(true);
+        m_actions.value(id)->setChecked(true);
+    }
+    const std::pair<int, QStyle::StandardPixmap> icons[] = {
+        {Id::New, QStyle::SP_FileIcon},
+        {Id::Open, QStyle::SP_DialogOpenButton},
+        {Id::Save, QStyle::SP_DialogSaveButton},
+        {Id::About, QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto &[id, pixmap] : icons)
+        m_actions.value(id)->setIcon(style()->standardIcon(pixmap));
+
+    for (int i = 0; i < document::RecentFileList::Size; ++i) {
+        auto *recent = new QAction(this);
+        recent->setObjectName(QStringLiteral("command%1").arg(Id::FirstRecentFile + i));
+        connect(recent, &QAction::triggered, this, [this, i] { openRecent(i); });
+        m_recentActions.append(recent);
+    }
+    m_noRecentFile = new QAction(QStringLiteral("Recent File"), this);
+    m_noRecentFile->setEnabled(false);
+}
+
+QList<QMenu *> MainFrame::createMenus(const QList<MenuEntry> &bar)
+{
+    QList<QMenu *> menus;
+    for (int place = 0; place < bar.size(); ++place) {
+        auto *menu = new QMenu(bar.at(place).caption, this);
+        // Before the check marks are brought up to date: they show the codes at the caret.
+        if (&bar == &MenuTable::message() && place == MenuTable::CharactersPopup) {
+            connect(menu, &QMenu::aboutToShow, this, [this] {
+                if (m_active)
+                    m_active->codes().scanCodeState();
+            });
+        }
+        addEntries(menu, bar.at(place).entries);
+        menus.append(menu);
+    }
+    return menus;
+}
+
+void MainFrame::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
+{
+    connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
+    for (const MenuEntry &entry : entries) {
+        switch (entry.kind) {
+        case MenuEntry::Kind::Command:
+            menu->addAction(m_actions.value(entry.commandId));
+            break;
+        case MenuEntry::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuEntry::Kind::Popup:
+            addEntries(menu->addMenu(entry.caption), entry.entries);
+            break;
+        case MenuEntry::Kind::RecentFiles:
+            menu->addAction(m_noRecentFile);
+            menu->addActions(m_recentActions);
+            break;
+        }
+    }
+}
+
+void MainFrame::createToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    for (int id : MenuTable::toolbar()) {
+        if (id == 0) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        QAction *action = m_actions.value(id);
+        m_toolbar->addAction(action);
+        action->setToolTip(plainCaption(action->text()));
+    }
+    connect(m_toolbar, &QToolBar::visibilityChanged, m_actions.value(Id::ViewToolbar), &QAction::setChecked);
+}
+
+void MainFrame::createStatusBar()
+{
+    m_messagePane = new QLabel(this);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    m_caretPane = new QLabel(this);
+    m_caretPane->setObjectName(QStringLiteral("caretPane"));
+    m_caretPane->setMinimumWidth(m_caretPane->fontMetrics().horizontalAdvance(QStringLiteral("Line: 00000   Col: 0000")));
+    m_overwritePane = new QLabel(this);
+    m_overwritePane->setObjectName(QStringLiteral("overwritePane"));
+    m_overwritePane->setMinimumWidth(m_overwritePane->fontMetrics().horizontalAdvance(QStringLiteral("OVR ")));
+    statusBar()->addWidget(m_messagePane, 1);
+    statusBar()->addPermanentWidget(m_caretPane);
+    statusBar()->addPermanentWidget(m_overwritePane);
+}
+
+void MainFrame::showMenuBar(const QList<QMenu *> &menus)
+{
+    if (!menuBar()->actions().isEmpty() && menuBar()->actions().first() == menus.first()->menuAction())
+        return;
+    menuBar()->clear();
+    for (QMenu *menu : menus)
+        menuBar()->addMenu(menu);
+}
+
+QList<MessageWindow *> MainFrame::messages() const
+{
+    QList<MessageWindow *> windows;
+    for (QMdiSubWindow *window : m_area->subWindowList())
+        if (auto *message = qobject_cast<MessageWindow *>(window); message && !message->isClosing())
+            windows.append(message);
+    return windows;
+}
+
+MessageWindow *MainFrame::activeMessage() const
+{
+    return m_active;
+}
+
+void MainFrame::activeMessageChanged()
+{
+    if (m_closingDown)
+        return;
+    auto *active = qobject_cast<MessageWindow *>(m_area->activeSubWindow());
+    m_active = active && !active->isClosing() ? active : nullptr;
+    showMenuBar(messages().isEmpty() ? m_noMessageMenus : m_messageMenus);
+    setWindowTitle(m_active ? QStringLiteral("%1 - %2").arg(QuillpadTexts::Title, m_active->document().title())
+                            : QuillpadTexts::Title);
+    showIdleText();
+    updateCaretPanes();
+    updateCommandStates();
+}
+
+void MainFrame::showIdleText()
+{
+    m_messagePane->setText(m_active && !m_active->codes().codesShown() ? QuillpadTexts::CodesHidden
+                                                                       : QuillpadTexts::Ready);
+}
+
+void MainFrame::updateCaretPanes()
+{
+    m_caretPane->setText(m_active ? m_active->caretText() : QString());
+    m_overwritePane->setText(m_active && m_active->edit().overwriteMode() ? QStringLiteral("OVR") : QString());
+}
+
+QString MainFrame::messagePaneText() const
+{
+    return m_messagePane->text();
+}
+
+QString MainFrame::caretPaneText() const
+{
+    return m_caretPane->text();
+}
+
+QString MainFrame::overwritePaneText() const
+{
+    return m_overwritePane->text();
+}
+
+bool MainFrame::isEnabled(int id) const
+{
+    if (alwaysEnabled(id))
+        return true;
+    if (id == Id::SpellCheck || id == Id::NextPane || id == Id::PreviousPane || !m_active)
+        return false;
+    if (needsMessage(id))
+        return true;
+    if (const std::optional<edit::EditCommand> command = editCommandOf(id)) {
+        const bool available = m_active->edit().isCommandAvailable(*command);
+        return (id == Id::FindAgainDown || id == Id::FindAgainUp) ? available && !m_findText.isEmpty() : available;
+    }
+    return commands::CodeCommands::handles(id) && m_active->codes().state(id).enabled;
+}
+
+void MainFrame::updateCommandStates()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        const int id = it.key();
+        QAction *action = it.value();
+        action->setEnabled(isEnabled(id));
+        if (commands::CodeCommands::handles(id)) {
+            // Only a checked code command shows a check mark.
+            const bool checked = m_active && m_active->codes().state(id).checked;
+            action->setCheckable(checked);
+            action->setChecked(checked);
+        }
+    }
+    m_actions.value(Id::ViewToolbar)->setChecked(m_toolbar && m_toolbar->isVisibleTo(this));
+    m_actions.value(Id::ViewStatusBar)->setChecked(statusBar()->isVisibleTo(this));
+}
+
+void MainFrame::refreshRecentFiles()
+{
+    const QStringList paths = m_context.recentFiles().paths();
+    for (int i = 0; i < m_recentActions.size(); ++i) {
+        QAction *recent = m_recentActions.at(i);
+        const bool listed = i < paths.size();
+        recent->setVisible(listed);
+        if (listed) {
+            QString shown = QDir::toNativeSeparators(paths.at(i));
+            recent->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        }
+    }
+    m_noRecentFile->setVisible(paths.isEmpty());
+}
+
+MessageWindow *MainFrame::newMessage()
+{
+    return addMessageWindow(document::MessageDocument::untitled(++m_untitledCount));
+}
+
+MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
+{
+    auto *window = new MessageWindow(std::move(document),
+                                     {m_context.prompter(), &m_context.icons(), m_context.masks(),
+                                      m_context.codeDialogs(), m_context.optionDialogs(), m_context.programFolder(),
+                                      m_context.profile().read().defaultFont(), m_context.profile().read().pointSize()});
+    connect(window, &MessageWindow::caretMoved, this, [this, window] {
+        if (window == m_active) {
+            updateCaretPanes();
+            showIdleText();
+        }
+    });
+    connect(window, &MessageWindow::commandStateChanged, this, [this, window] {
+        if (window == m_active) {
+            updateCommandStates();
+            updateCaretPanes();
+            showIdleText();
+        }
+    });
+    connect(window, &MessageWindow::describes, this, [this, window](const QString &text) {
+        if (window == m_active)
+            m_messagePane->setText(text);
+    });
+    connect(window, &MessageWindow::saved, this, [this](const QString &path) {
+        rememberRecentFile(path);
+        activeMessageChanged();
+    });
+    connect(window, &MessageWindow::closing, this, &MainFrame::activeMessageChanged);
+    connect(window, &QObject::destroyed, this, [this] { activeMessageChanged(); });
+    m_area->addSubWindow(window);
+    window->show();
+    window->edit().setFocus();
+    m_area->setActiveSubWindow(window);
+    activeMessageChanged();
+    return window;
+}
+
+MessageWindow *MainFrame::openMessage(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (MessageWindow *window : messages()) {
+        if (window->document().path() == absolute) {
+            m_area->setActiveSubWindow(window);
+            return window;
+        }
+    }
+    document::DocumentOpening opening = document::MessageDocument::open(absolute);
+    if (!opening.document) {
+        m_context.prompter().message(opening.error, platform::Prompter::Buttons::Ok,
+                                     opening.notAMessage ? platform::Prompter::Icon::Information
+                                                         : platform::Prompter::Icon::Exclamation,
+                                     QuillpadTexts::Title);
+        return nullptr;
+    }
+    MessageWindow *window = addMessageWindow(std::move(*opening.document));
+    rememberRecentFile(absolute);
+    return window;
+}
+
+void MainFrame::rememberRecentFile(const QString &path)
+{
+    if (!m_context.recentFiles().add(path))
+        m_context.prompter().message(m_context.recentFiles().errorString(), platform::Prompter::Buttons::Ok,
+                                     platform::Prompter::Icon::Exclamation, QuillpadTexts::Title);
+    refreshRecentFiles();
+}
+
+void MainFrame::openDroppedFiles(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls)
+        if (url.isLocalFile())
+            openMessage(url.toLocalFile());
+}
+
+void MainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void MainFrame::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    openDroppedFiles(event->mimeData()->urls());
+}
+
+void MainFrame::runCommand(int id)
+{
+    updateCommandStates();
+    QAction *action = m_actions.value(id);
+    if (!action || !action->isEnabled())
+        return;
+    MessageWindow *active = m_active;
+    switch (id) {
+    case Id::New: newMessage(); break;
+    case Id::Open: openByDialog(); break;
+    case Id::Close: active->close(); break;
+    case Id::Save: active->save(); break;
+    case Id::SaveAs: active->saveAs(); break;
+    case Id::Print: print(); break;
+    case Id::PrintPreview: printPreview(); break;
+    case Id::PrintSetup: printSetup(); break;
+    case Id::Exit: close(); break;
+    case Id::Undo: active->edit().undo(); break;
+    case Id::Cut: active->edit().cut(); break;
+    case Id::Copy: active->edit().copy(); break;
+    case Id::Paste: active->edit().paste(); break;
+    case Id::Find: find(); break;
+    case Id::FindAgainDown: findAgain(false); break;
+    case Id::FindAgainUp: findAgain(true); break;
+    case Id::Replace: replace(); break;
+    case Id::Customize: customize(); break;
+    case Id::SetPassword: setPassword(); break;
+    case Id::ViewToolbar: m_toolbar->setVisible(!m_toolbar->isVisible()); break;
+    case Id::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+    case Id::Cascade: m_area->cascadeSubWindows(); break;
+    case Id::Tile: m_area->tileSubWindows(); break;
+    case Id::ArrangeIcons: break; // the area lines up minimised windows itself
+    case Id::HelpContents: helpContents(); break;
+    case Id::About: about(); break;
+    case Id::Simulate:
+    case Id::Transmit:
+    case Id::SnippetCapture: notAvailableYet(id); break;
+    default:
+        if (id >= Id::FirstSnippet && id <= Id::LastSnippet)
+            notAvailableYet(id);
+        else if (active && commands::CodeCommands::handles(id))
+            active->codes().run(id);
+        break;
+    }
+    updateCommandStates();
+    if (m_active) {
+        showIdleText();
+        updateCaretPanes();
+    }
+}
+
+void MainFrame::notAvailableYet(int id)
+{
+    m_context.prompter().message(QuillpadTexts::notAvailableYet(plainCaption(m_actions.value(id)->text()).remove(QStringLiteral("..."))),
+                                 platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Information,
+                                 QuillpadTexts::Title);
+}
+
+void MainFrame::openByDialog()
+{
+    const QString folder = m_active && !m_active->document().isUntitled()
+        ? QFileInfo(m_active->document().path()).path()
+        : QDir::currentPath();
+    const QString path = m_context.prompter().openFileName(QStringLiteral("Open"), folder,
+                                                           QString::fromLatin1(document::MessageDocument::FileFilter),
+                                                           platform::Prompter::MissingFile::Refused);
+    if (!path.isEmpty())
+        openMessage(path);
+}
+
+void MainFrame::openRecent(int index)
+{
+    const QStringList paths = m_context.recentFiles().paths();
+    if (index >= paths.size())
+        return;
+    if (!openMessage(paths.at(index))) {
+        // A file that no longer opens leaves the list.
+        m_context.recentFiles().remove(paths.at(index));
+        refreshRecentFiles();
+    }
+}
+
+void MainFrame::print()
+{
+    // With a printer to print on, the whole message goes to it at once; without one the
+    // print dialog lets the user choose where it goes.
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        m_active->printTo(m_printer);
+        return;
+    }
+    QPrintDialog dialog(&m_printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_active->printTo(m_printer);
+}
+
+void MainFrame::printPreview()
+{
+    m_active->edit().showPrintPreview(&m_printer);
+}
+
+void MainFrame::printSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.exec();
+}
+
+void MainFrame::find()
+{
+    const std::optional<QString> text =
+        m_context.prompter().input(QuillpadTexts::FindWhat, QStringLiteral("Find"), m_findText);
+    if (!text || text->isEmpty())
+        return;
+    m_findText = *text;
+    findAgain(false);
+}
+
+void MainFrame::findAgain(bool backward)
+{
+    edit::FindOptions options;
+    options.backward = backward;
+    if (!m_active->edit().findText(m_findText, options))
+        m_context.prompter().message(QuillpadTexts::NotFound.arg(m_findText), platform::Prompter::Buttons::Ok,
+                                     platform::Prompter::Icon::Information, QuillpadTexts::Title);
+}
+
+void MainFrame::replace()
+{
+    const std::optional<QString> text =
+        m_context.prompter().input(QuillpadTexts::FindWhat, QStringLiteral("Replace"), m_findText);
+    if (!text || text->isEmpty())
+        return;
+    const std::optional<QString> replacement =
+        m_context.prompter().input(QuillpadTexts::ReplaceWith, QStringLiteral("Replace"), QString());
+    if (!replacement)
+        return;
+    m_findText = *text;
+    const edit::ReplaceResult result = m_active->edit().replaceText(*text, *replacement, edit::ReplaceScope::All);
+    const QString refusal = edit::describe(result.refusal);
+    m_context.prompter().message(refusal.isEmpty() ? QuillpadTexts::Replaced.arg(result.replaced) : refusal,
+                                 platform::Prompter::Buttons::Ok,
+                                 refusal.isEmpty() ? platform::Prompter::Icon::Information
+                                                   : platform::Prompter::Icon::Exclamation,
+                                 QuillpadTexts::Title);
+}
+
+void MainFrame::customize()
+{
+    MessageWindow *window = m_active;
+    if (!window)
+        return;
+    settings::forms::CustomizeDialog::Opening opening;
+    opening.series = settings::Edseries::readInstalled();
+    opening.seriesName = m_context.profile().read().seriesName();
+    opening.style = m_context.icons().style();
+    opening.tabWidth = window->document().tabWidth();
+    opening.messageTitle = QuillpadTexts::Title;
+    settings::forms::CustomizeDialog dialog(opening, m_context.prompter(), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.choice() || !window)
+        return;
+    m_context.applyCustomizeChoice(*dialog.choice(), *window);
+}
+
+void MainFrame::setPassword()
+{
+    suite::password::forms::SetPasswordDialog dialog(m_context.password(), m_context.prompter(), this);
+    dialog.exec();
+}
+
+void MainFrame::helpContents()
+{
+    const QString path = QDir(m_context.programFolder()).filePath(QString::fromLatin1(QuillpadContext::HelpFile));
+    if (QFileInfo(path).isFile() && m_context.prompter().shellOpen(path))
+        return;
+    m_context.prompter().message(QuillpadTexts::NoHelp, platform::Prompter::Buttons::Ok,
+                                 platform::Prompter::Icon::Information, QuillpadTexts::Title);
+}
+
+void MainFrame::about()
+{
+    settings::forms::AboutDialog dialog(settings::ProductInfo::messageEditor(), this);
+    dialog.exec();
+}
+
+void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &placement)
+{
+    if (placement) {
+        setGeometry(placement->normalLeft, placement->normalTop, placement->normalRight - placement->normalLeft,
+                    placement->normalBottom - placement->normalTop);
+        if (placement->showState == ShowMaximized)
+            showMaximized();
+        else
+            show();
+        return;
+    }
+    if (platform::requestedShowState() == platform::ShowState::MinimizedNoActivate) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        showMinimized();
+    } else {
+        show();
+    }
+}
+
+suite::profile::WindowPlacement MainFrame::placement() const
+{
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    suite::profile::WindowPlacement placement;
+    placement.showState = isMaximized() ? ShowMaximized : isMinimized() ? ShowMinimized : ShowNormal;
+    placement.minimizedX = placement.minimizedY = -1;
+    placement.maximizedX = placement.maximizedY = -1;
+    placement.normalLeft = normal.left();
+    placement.normalTop = normal.top();
+    placement.normalRight = normal.left() + normal.width();
+    placement.normalBottom = normal.top() + normal.height();
+    return placement;
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    for (MessageWindow *window : messages()) {
+        if (!window->queryClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    m_context.tellProfileResult(m_context.profile().setFrameWindow(placement()));
+    event->accept();
+}
+
+} // namespace quillpad::app
