@@ -5,6 +5,7 @@
 #include "quillpad/app/MessageWindow.h"
 #include "quillpad/app/QuillpadContext.h"
 #include "quillpad/app/QuillpadTexts.h"
+#include "quillpad/insert/SnippetCaptureDialog.h"
 #include "quillpad/settings/Edseries.h"
 #include "quillpad/settings/ProductInfo.h"
 #include "quillpad/settings/QuillpadProfile.h"
@@ -326,6 +327,8 @@ bool MainFrame::isEnabled(int id) const
         return true;
     if (id == Id::SpellCheck || id == Id::NextPane || id == Id::PreviousPane || !m_active)
         return false;
+    if (id >= Id::FirstSnippet && id <= Id::LastSnippet)
+        return m_active->codes().codesShown() && m_context.snippets().exists(id - Id::FirstSnippet + 1);
     if (needsMessage(id))
         return true;
     if (const std::optional<edit::EditCommand> command = editCommandOf(id)) {
@@ -494,11 +497,11 @@ void MainFrame::runCommand(int id)
     case Id::HelpContents: helpContents(); break;
     case Id::About: about(); break;
     case Id::Simulate:
-    case Id::Transmit:
-    case Id::SnippetCapture: notAvailableYet(id); break;
+    case Id::Transmit: notAvailableYet(id); break;
+    case Id::SnippetCapture: captureSnippet(); break;
     default:
         if (id >= Id::FirstSnippet && id <= Id::LastSnippet)
-            notAvailableYet(id);
+            m_context.snippets().insert(id - Id::FirstSnippet + 1, active->edit());
         else if (active && commands::CodeCommands::handles(id))
             active->codes().run(id);
         break;
@@ -508,6 +511,13 @@ void MainFrame::runCommand(int id)
         showIdleText();
         updateCaretPanes();
     }
+}
+
+void MainFrame::captureSnippet()
+{
+    snippets::SnippetLibrary &snippets = m_context.snippets();
+    if (const std::optional<int> number = insert::SnippetCaptureDialog::ask(snippets.filled(), this))
+        snippets.capture(*number, m_active->edit());
 }
 
 void MainFrame::notAvailableYet(int id)

@@ -94,6 +94,7 @@ private:
     void setPassword();
     void helpContents();
     void about();
+    void captureSnippet();
     void notAvailableYet(int commandId);
 
     QuillpadContext &m_context;

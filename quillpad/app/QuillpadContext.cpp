@@ -5,6 +5,7 @@
 #include "quillpad/app/QuillpadTexts.h"
 #include "quillpad/commands/dialogs/QtCodeDialogs.h"
 #include "quillpad/document/DocumentCommandLine.h"
+#include "quillpad/insert/QtOptionDialogs.h"
 
 #include "suite/password/forms/PasswordCheckDialog.h"
 
@@ -23,7 +24,8 @@ QuillpadContext::QuillpadContext(QuillpadServices services)
     : m_services(std::move(services)),
       m_profile(settings::QuillpadProfile::inWindowsFolder()),
       m_password(suite::password::PasswordStore::editor()),
-      m_recentFiles(platform::ProfileFile(m_profile.path()))
+      m_recentFiles(platform::ProfileFile(m_profile.path())),
+      m_snippets(m_services.programFolder, &m_icons, m_services.prompter, QuillpadTexts::Title)
 {
 }
 
@@ -41,6 +43,18 @@ commands::CodeDialogs &QuillpadContext::codeDialogs()
     if (!m_ownCodeDialogs)
         m_ownCodeDialogs = std::make_unique<commands::QtCodeDialogs>(m_profile, m_services.prompter, m_frame.get());
     return *m_ownCodeDialogs;
+}
+
+commands::OptionDialogs *QuillpadContext::optionDialogs()
+{
+    if (m_services.optionDialogs)
+        return m_services.optionDialogs;
+    if (!m_ownOptionDialogs)
+        m_ownOptionDialogs = std::make_unique<insert::QtOptionDialogs>(
+            insert::QtOptionDialogs::Services{m_profile, m_services.prompter, m_clock, m_services.programFolder,
+                                              QuillpadTexts::Title},
+            m_frame.get());
+    return m_ownOptionDialogs.get();
 }
 
 bool QuillpadContext::passPasswordGate()

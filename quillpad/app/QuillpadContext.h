@@ -5,8 +5,11 @@
 #include "quillpad/settings/CustomizeChoice.h"
 #include "quillpad/settings/MenuMasks.h"
 #include "quillpad/settings/QuillpadProfile.h"
+#include "quillpad/snippets/SnippetLibrary.h"
 
 #include "suite/password/PasswordStore.h"
+
+#include "platform/Clock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,7 +37,7 @@ struct QuillpadServices {
     platform::Prompter &prompter;
     QString programFolder;                           // the icon bundles and the help file
     commands::CodeDialogs *codeDialogs = nullptr;     // nullptr: the real dialogs
-    commands::OptionDialogs *optionDialogs = nullptr; // nullptr: those commands do nothing yet
+    commands::OptionDialogs *optionDialogs = nullptr; // nullptr: the real dialogs
 };
 
 // Everything the running editor holds: its profile, icon library and command masks, the
@@ -65,7 +68,8 @@ public:
     suite::password::PasswordStore &password() { return m_password; }
     document::RecentFileList &recentFiles() { return m_recentFiles; }
     commands::CodeDialogs &codeDialogs();
-    commands::OptionDialogs *optionDialogs() { return m_services.optionDialogs; }
+    commands::OptionDialogs *optionDialogs();
+    snippets::SnippetLibrary &snippets() { return m_snippets; }
     MainFrame *frame() { return m_frame.get(); }
 
     // Loads the icon library of the style and keeps the style in the profile. When it cannot
@@ -89,6 +93,9 @@ private:
     suite::password::PasswordStore m_password;
     document::RecentFileList m_recentFiles;
     std::unique_ptr<commands::CodeDialogs> m_ownCodeDialogs;
+    platform::SystemClock m_clock;
+    std::unique_ptr<commands::OptionDialogs> m_ownOptionDialogs;
+    snippets::SnippetLibrary m_snippets;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<platform::WindowActivation> m_activation;
 };

@@ -149,8 +149,8 @@ void tst_QuillpadMainFrame::menusWithMessage()
                                 "Find Again &Down (disabled)", "Find &Again Up (disabled)", "&Replace... (disabled)",
                                 "Spe&ll Check... (disabled)", "Cu&stomize...", "Set Pass&word..."}));
     QCOMPARE(entriesOf(barMenu(frame(), QStringLiteral("&Snippet"))),
-             texts({"C&apture... (disabled)", "Snippet &1", "Snippet &2", "Snippet &3", "Snippet &4",
-                          "Snippet &5"}));
+             texts({"C&apture... (disabled)", "Snippet &1 (disabled)", "Snippet &2 (disabled)",
+                    "Snippet &3 (disabled)", "Snippet &4 (disabled)", "Snippet &5 (disabled)"})); // no snippet files
     QCOMPARE(entriesOf(barMenu(frame(), QStringLiteral("&View"))), texts({"&Toolbar", "&Status Bar", "&Codes"}));
     QCOMPARE(entriesOf(barMenu(frame(), QStringLiteral("&Window"))),
              texts({"&Cascade", "&Tile", "&Arrange Icons"}));
@@ -240,9 +240,15 @@ void tst_QuillpadMainFrame::applicationAcceleratorsWin()
     QVERIFY(!edit.textCursor().hasSelection());
     QVERIFY(m_editor->prompter.messages.isEmpty());
     edit.selectAll();
-    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(m_editor->prompter.messages.size(), 1);
-    QCOMPARE(m_editor->prompter.messages.first().text, QStringLiteral("Capture is not available yet."));
+    {
+        // With a selection it asks which snippet to keep it in; cancelled, nothing is kept.
+        quillpadtest::ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(answerer.shown, 1);
+    }
+    QVERIFY(m_editor->prompter.messages.isEmpty());
+    frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame()));
     // Ctrl+W is Wide: its code goes before the selected word and the code in force after it.
     QTest::keyClick(&edit, Qt::Key_W, Qt::ControlModifier);
     const quillpad::edit::LineContent line = edit.lineContent(0);
@@ -367,7 +373,6 @@ void tst_QuillpadMainFrame::notYetAvailableCommandsSaySo_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Simulate") << int(Id::Simulate) << QStringLiteral("Simulate is not available yet.");
     QTest::newRow("Transmit") << int(Id::Transmit) << QStringLiteral("Transmit is not available yet.");
-    QTest::newRow("Snippet 3") << 32878 << QStringLiteral("Snippet 3 is not available yet.");
 }
 
 void tst_QuillpadMainFrame::notYetAvailableCommandsSaySo()
