@@ -35,7 +35,8 @@ public:
                                  MissingFile missing) = 0;
     virtual QString saveFileName(const QString &title, const QString &folder, const QString &filter) = 0;
 
-    // Opens a file in the program associated with it; false when nothing could open it.
+    // Opens a file in the program associated with it, or an http or https address in the
+    // browser; false when nothing could open it.
     virtual bool shellOpen(const QString &path) = 0;
 };
 

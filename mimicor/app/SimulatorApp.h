@@ -1,12 +1,12 @@
 #pragma once
 
 #include "mimicor/app/SimulatorInstance.h"
-#include "mimicor/app/SimulatorPrompter.h"
 #include "mimicor/display/MimicorIni.h"
 #include "mimicor/display/SimulatorStart.h"
 #include "mimicor/window/SignWindow.h"
 
 #include "platform/Clock.h"
+#include "platform/widgets/QtPrompter.h"
 
 #include <QStringList>
 
@@ -55,7 +55,7 @@ private:
     Setup m_setup;
     display::MimicorIni m_ini;
     platform::SystemClock m_clock;
-    SimulatorPrompter m_dialogs;
+    platform::QtPrompter m_dialogs;
     platform::Prompter *m_prompter;
     display::SimulatorStart m_plan;
     std::unique_ptr<SimulatorInstance> m_instance;

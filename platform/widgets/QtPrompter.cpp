@@ -91,6 +91,11 @@ QString QtPrompter::saveFileName(const QString &title, const QString &folder, co
 
 bool QtPrompter::shellOpen(const QString &path)
 {
+    // A web address (the simulator's link) opens in the browser; anything else is a file.
+    const QUrl address(path, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        return QDesktopServices::openUrl(address);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
