@@ -12,7 +12,8 @@ class Clock;
 namespace mimicor::engine {
 
 // A thread that does its work once every period of the clock, each period starting after
-// the work before it ended. The timer is made on the thread, so a manual clock drives it too.
+// the work before it ended. It sleeps on the clock between periods, so a test clock paces it
+// too; a stop is seen at the end of the period under way.
 class WorkerThread {
 public:
     using Work = std::function<void()>;

@@ -1,32 +1,15 @@
 #include "quillpad/commands/CodeInserter.h"
 
 #include "platform/Prompter.h"
+#include "quillpad/edit/CodePictureTile.h"
 #include "quillpad/edit/MessageEdit.h"
-#include "quillpad/icons/IconLibrary.h"
 #include "suite/message/ControlCodes.h"
-#include "suite/message/MswFile.h"
 
 #include <QSet>
 
 namespace quillpad::commands {
 
 using edit::EditRefusal;
-
-namespace {
-
-QSet<QByteArray> documentDataStrings(const edit::MessageEdit &edit)
-{
-    QSet<QByteArray> found;
-    for (int line = 0; line < edit.lineCount(); ++line) {
-        for (const suite::message::MessageCell &cell : edit.line(line).cells) {
-            if (cell.isPicture())
-                found.insert(cell.dataString);
-        }
-    }
-    return found;
-}
-
-} // namespace
 
 CodeInserter::CodeInserter(edit::MessageEdit &edit, const icons::IconLibrary *icons, platform::Prompter &prompter,
                            QString messageTitle)
@@ -36,7 +19,7 @@ CodeInserter::CodeInserter(edit::MessageEdit &edit, const icons::IconLibrary *ic
 
 bool CodeInserter::hasPicture(const QByteArray &dataString) const
 {
-    return m_icons == nullptr || m_icons->hasTile(suite::message::bitmapId(suite::message::codeNumber(dataString)));
+    return edit::hasCodePictureTile(m_icons, dataString);
 }
 
 bool CodeInserter::admits(const QList<QByteArray> &dataStrings, const QString &tooLongText)
@@ -48,14 +31,13 @@ bool CodeInserter::admits(const QList<QByteArray> &dataStrings, const QString &t
             return false;
         }
         if (!hasPicture(dataString)) {
-            tell(bitmapFailureText());
+            tell(edit::missingTileText());
             return false;
         }
     }
-    QSet<QByteArray> all = documentDataStrings(m_edit);
-    all.unite(QSet<QByteArray>(dataStrings.begin(), dataStrings.end()));
-    if (all.size() > suite::message::MaxPictureEntries) {
-        tell(edit::describe(EditRefusal::TooManyPictures));
+    const EditRefusal refusal = m_edit.pictureLimitRefusal(QSet<QByteArray>(dataStrings.begin(), dataStrings.end()));
+    if (refusal != EditRefusal::None) {
+        tell(edit::describe(refusal));
         return false;
     }
     return true;
@@ -64,7 +46,7 @@ bool CodeInserter::admits(const QList<QByteArray> &dataStrings, const QString &t
 bool CodeInserter::insert(const QByteArray &dataString, const QString &tooLongText)
 {
     if (!hasPicture(dataString)) {
-        tell(bitmapFailureText());
+        tell(edit::missingTileText());
         return false;
     }
     const EditRefusal refusal = m_edit.insertPicture(dataString);

@@ -46,8 +46,6 @@ public:
 
     void tell(const QString &text);
 
-    static QString bitmapFailureText() { return QStringLiteral("Failed to load bitmap."); }
-
 private:
     bool hasPicture(const QByteArray &dataString) const;
 

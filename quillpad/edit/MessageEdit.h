@@ -102,6 +102,9 @@ public:
     // 255th distinct data string in the document.
     EditRefusal insertPicture(const QByteArray &dataString, CaretPlacement caret = CaretPlacement::After);
     int distinctPictureCount() const;
+    // TooManyPictures when these data strings would bring the document past the most distinct
+    // pictures a message file holds, for a caller that inserts several at once.
+    EditRefusal pictureLimitRefusal(const QSet<QByteArray> &incoming) const;
 
     // Whether this view shows its code pictures; hidden pictures take no room.
     void setPicturesShown(bool shown);
@@ -161,7 +164,6 @@ private:
     bool isApplicationKey(const QKeyEvent *event) const;
     void typeText(const QString &text);
     void insertPiece(const QList<suite::message::MessageLine> &lines);
-    EditRefusal pictureLimitRefusal(const QSet<QByteArray> &incoming) const;
     QTextCursor findFrom(const QString &needle, const QTextCursor &from, FindOptions options) const;
     void applyTabWidth();
 

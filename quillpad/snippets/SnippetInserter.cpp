@@ -1,33 +1,15 @@
 #include "quillpad/snippets/SnippetInserter.h"
 
 #include "platform/Prompter.h"
+#include "quillpad/edit/CodePictureTile.h"
 #include "quillpad/edit/MessageEdit.h"
 #include "quillpad/edit/cells/OutsideText.h"
-#include "quillpad/icons/IconLibrary.h"
-#include "suite/message/ControlCodes.h"
-#include "suite/message/MswFile.h"
 
 #include <QSet>
 
 namespace quillpad::snippets {
 
 using edit::EditRefusal;
-
-namespace {
-
-QSet<QByteArray> messageDataStrings(const edit::MessageEdit &edit)
-{
-    QSet<QByteArray> found;
-    for (int line = 0; line < edit.lineCount(); ++line) {
-        for (const suite::message::MessageCell &cell : edit.line(line).cells) {
-            if (cell.isPicture())
-                found.insert(cell.dataString);
-        }
-    }
-    return found;
-}
-
-} // namespace
 
 SnippetInserter::SnippetInserter(const icons::IconLibrary *icons, platform::Prompter &prompter, QString messageTitle)
     : m_icons(icons), m_prompter(prompter), m_messageTitle(std::move(messageTitle))
@@ -36,7 +18,7 @@ SnippetInserter::SnippetInserter(const icons::IconLibrary *icons, platform::Prom
 
 bool SnippetInserter::hasPicture(const QByteArray &dataString) const
 {
-    return m_icons == nullptr || m_icons->hasTile(suite::message::bitmapId(suite::message::codeNumber(dataString)));
+    return edit::hasCodePictureTile(m_icons, dataString);
 }
 
 void SnippetInserter::tell(const QString &text)
@@ -63,13 +45,13 @@ bool SnippetInserter::insert(edit::MessageEdit &edit, const Snippet &snippet)
         }
         kept.append(piece);
     }
-    if (!pictures.isEmpty() && messageDataStrings(edit).unite(pictures).size() > suite::message::MaxPictureEntries) {
-        tell(edit::describe(EditRefusal::TooManyPictures));
+    if (const EditRefusal refusal = edit.pictureLimitRefusal(pictures); refusal != EditRefusal::None) {
+        tell(edit::describe(refusal));
         return false;
     }
     // One message for all the codes left out: each would say the same.
     if (leftOut)
-        tell(bitmapFailureText());
+        tell(edit::missingTileText());
 
     edit::MessageEdit::UndoGroup oneStep(edit);
     QByteArray text;

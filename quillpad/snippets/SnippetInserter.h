@@ -28,8 +28,6 @@ public:
     // user; the rest goes in.
     bool insert(edit::MessageEdit &edit, const Snippet &snippet);
 
-    static QString bitmapFailureText() { return QStringLiteral("Failed to load bitmap."); }
-
 private:
     bool hasPicture(const QByteArray &dataString) const;
     void tell(const QString &text);

@@ -263,7 +263,7 @@ void tst_SnippetLibrary::aCodeWithoutPictureIsLeftOut()
     QVERIFY(m_library->insert(1, *m_edit));
     QCOMPARE(m_edit->message().lines, messageOf({lineOf("A@B", {"611Time"})}).lines);
     QCOMPARE(m_prompter->messages.size(), 1);
-    QCOMPARE(m_prompter->messages[0].text, SnippetInserter::bitmapFailureText());
+    QCOMPARE(m_prompter->messages[0].text, QStringLiteral("Failed to load bitmap."));
 }
 
 void tst_SnippetLibrary::knowsWhichSnippetsAreFilled()
