@@ -1,0 +1,111 @@
+#pragma once
+
+#include "venuebook/document/SiteListEntry.h"
+
+#include "suite/sitestore/MsgListItem.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform {
+class Prompter;
+class ProgramStarter;
+} // namespace platform
+
+namespace suite::profile {
+class VenuebookProfile;
+}
+
+namespace suite::sitestore {
+struct SiteInfo;
+}
+
+namespace venuebook::document {
+
+class PasswordGate;
+class TransmissionProgress;
+
+// What the document is given by the program that runs it. Every path is absolute.
+struct DocumentServices {
+    platform::Prompter &prompter;
+    platform::ProgramStarter &starter; // starts the communications manager with a job line
+    TransmissionProgress &progress;
+    PasswordGate &password;
+    suite::profile::VenuebookProfile &profile;
+    QString installFolder; // sitebase32.dat, the job folders, transmit.$$$ and kelt_com.ini
+    QString mimicorIni;    // the simulator's settings, read for a simulator transmission
+};
+
+// The site manager's one document: the lists the panes show (every site, the messages of the
+// selected sites, the groups), the ticker site, and the transmissions. It keeps no site record
+// between commands: every command opens the site database, does its work and closes it again,
+// and a database failure stops the command with the store's text and leaves the file as it was.
+class VenuebookDocument : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString TransmitFileName = QStringLiteral("transmit.$$$");
+    static inline const QString TickerFileName = QStringLiteral("kelt_com.ini");
+    // The message editor's main window, raised at the end of an editor transmission.
+    static inline const QString EditorInstanceName = QStringLiteral("KTRMessageQuillpad");
+
+    // Loads the site list, the group list and the ticker site.
+    explicit VenuebookDocument(DocumentServices services, QObject *parent = nullptr);
+    ~VenuebookDocument() override;
+
+    // The lists ---------------------------------------------------------------------------
+    const QList<SiteListEntry> &siteEntries() const;
+    const QList<suite::sitestore::MsgListItem> &msgItems() const;
+    const QStringList &groupEntries() const;
+    const QByteArray &tickerSite() const;
+    // What status pane 1 shows: "COMMON MESSAGES", "ALL MESSAGES", or empty text.
+    const QString &messageStatus() const;
+
+    void loadSiteList();
+    void loadGroupList();
+    // Both lists again; the views are told (sitesChanged, groupsChanged).
+    void refreshAll();
+    // The messages the sites at these indexes of siteEntries() have in common.
+    void refreshMessages(const QList<int> &selectedSites);
+
+    // Transmissions ---------------------------------------------------------------------------
+    // While a transmission runs (from its acceptance to its end).
+    bool isBusy() const;
+    // The message editor's request (0 all sites, 1 the editor transmit sites, 2 the simulator):
+    // 1 while busy, and nothing else happens; otherwise 0, and for 0 to 2 the document becomes
+    // busy at once and posts itself the transmission of transmit.$$$, which runs after the
+    // answer has gone back.
+    qint32 answerTransmitRequest(qint32 which);
+    // The Transmit command: the password, then every site of the database.
+    void transmit();
+    // Transmits the sites at these indexes of siteEntries(), in order.
+    void transmitSites(const QList<int> &siteIndexes);
+    enum class EditorScope { AllSites, EditorTransmitSites };
+    void editorTransmit(EditorScope scope);
+    void simulateTransmit();
+    // The progress dialog's Cancel.
+    void cancelTransmit();
+
+    // Sites -------------------------------------------------------------------------------
+    // kelt_com.ini, after a site was stored: for the ticker site its connection; for another
+    // site that was the ticker site, the site key removed.
+    void writeTickerSite(const suite::sitestore::SiteInfo &site, bool isTickerSite);
+
+signals:
+    void sitesChanged();
+    void groupsChanged();
+    void messagesChanged();
+    void messageStatusChanged(const QString &text);
+    // A transmission began or ended.
+    void busyChanged(bool busy);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace venuebook::document
