@@ -2,12 +2,16 @@
 
 #include <QDialog>
 
+class QLabel;
+class QListWidget;
+
 namespace platform {
 class Prompter;
 }
 
 namespace suite::profile {
 class DeviceUsers;
+class ProfileResult;
 class VenuebookProfile;
 } // namespace suite::profile
 
@@ -23,6 +27,34 @@ public:
     DeviceEditorDialog(suite::profile::VenuebookProfile &profile, suite::profile::DeviceUsers &users,
                        platform::Prompter &prompter, QWidget *parent = nullptr);
     ~DeviceEditorDialog() override;
+
+    // OK, Cancel, Escape and the close box all end here: the default device check first.
+    void done(int result) override;
+
+private:
+    void add();
+    void edit();
+    void remove();
+    void rename();
+    void makeDefault();
+    void custom();
+
+    // Setup for the device; OK rewrites its section.
+    void setUp(const QString &name);
+    // The device selected in the list; empty, after telling the user so, when there is none.
+    QString selectedOrTell();
+    bool confirm(const QString &question);
+    // Shows the result's texts; whether it was done.
+    bool tellResult(const suite::profile::ProfileResult &result);
+    // The list and the default device as the profile has them now, `selected` selected.
+    void refresh(const QString &selected = {});
+
+    suite::profile::VenuebookProfile &m_profile;
+    suite::profile::DeviceUsers &m_users;
+    platform::Prompter &m_prompter;
+
+    QLabel *m_default;
+    QListWidget *m_devices;
 };
 
 } // namespace venuebook::devices
