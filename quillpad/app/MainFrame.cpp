@@ -5,6 +5,7 @@
 #include "quillpad/app/MessageWindow.h"
 #include "quillpad/app/QuillpadContext.h"
 #include "quillpad/app/QuillpadTexts.h"
+#include "quillpad/app/TransmitDialog.h"
 #include "quillpad/insert/SnippetCaptureDialog.h"
 #include "quillpad/settings/Edseries.h"
 #include "quillpad/settings/ProductInfo.h"
@@ -496,8 +497,8 @@ void MainFrame::runCommand(int id)
     case Id::ArrangeIcons: break; // the area lines up minimised windows itself
     case Id::HelpContents: helpContents(); break;
     case Id::About: about(); break;
-    case Id::Simulate:
-    case Id::Transmit: notAvailableYet(id); break;
+    case Id::Simulate: simulate(); break;
+    case Id::Transmit: transmit(); break;
     case Id::SnippetCapture: captureSnippet(); break;
     default:
         if (id >= Id::FirstSnippet && id <= Id::LastSnippet)
@@ -520,11 +521,29 @@ void MainFrame::captureSnippet()
         snippets.capture(*number, m_active->edit());
 }
 
-void MainFrame::notAvailableYet(int id)
+void MainFrame::simulate()
 {
-    m_context.prompter().message(QuillpadTexts::notAvailableYet(plainCaption(m_actions.value(id)->text()).remove(QStringLiteral("..."))),
-                                 platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Information,
-                                 QuillpadTexts::Title);
+    submitForTransmission(*m_active, transmit::TransmissionHandOver::Simulator);
+}
+
+void MainFrame::transmit()
+{
+    const QPointer<MessageWindow> window = m_active;
+    const std::optional<int> which = TransmitDialog::ask(this);
+    if (!which || !window)
+        return;
+    submitForTransmission(*window, *which);
+    raise();
+    show();
+    if (window)
+        window->edit().viewport()->update();
+}
+
+void MainFrame::submitForTransmission(MessageWindow &window, int which)
+{
+    const suite::message::Message message = window.edit().message();
+    m_context.transmission().submitMessageForTransmission(
+        transmit::TransmissionHandOver::Which(which), transmit::TransmissionHandOver::copyOf(window.document(), message));
 }
 
 void MainFrame::openByDialog()

@@ -95,7 +95,9 @@ private:
     void helpContents();
     void about();
     void captureSnippet();
-    void notAvailableYet(int commandId);
+    void simulate();
+    void transmit();
+    void submitForTransmission(MessageWindow &window, int which);
 
     QuillpadContext &m_context;
     QMdiArea *m_area;

@@ -9,6 +9,7 @@
 
 #include "suite/password/forms/PasswordCheckDialog.h"
 
+#include "platform/Folders.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceKinds.h"
 #include "platform/Prompter.h"
@@ -25,6 +26,9 @@ QuillpadContext::QuillpadContext(QuillpadServices services)
       m_profile(settings::QuillpadProfile::inWindowsFolder()),
       m_password(suite::password::PasswordStore::editor()),
       m_recentFiles(platform::ProfileFile(m_profile.path())),
+      m_launcher(m_services.programFolder),
+      m_transmission({m_services.prompter, m_services.starter ? *m_services.starter : m_launcher, clock(),
+                      platform::Folders::installFolder(), QuillpadTexts::Title}),
       m_snippets(m_services.programFolder, &m_icons, m_services.prompter, QuillpadTexts::Title)
 {
 }
@@ -51,7 +55,7 @@ commands::OptionDialogs *QuillpadContext::optionDialogs()
         return m_services.optionDialogs;
     if (!m_ownOptionDialogs)
         m_ownOptionDialogs = std::make_unique<insert::QtOptionDialogs>(
-            insert::QtOptionDialogs::Services{m_profile, m_services.prompter, m_clock, m_services.programFolder,
+            insert::QtOptionDialogs::Services{m_profile, m_services.prompter, clock(), m_services.programFolder,
                                               QuillpadTexts::Title},
             m_frame.get());
     return m_ownOptionDialogs.get();

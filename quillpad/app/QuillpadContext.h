@@ -6,10 +6,12 @@
 #include "quillpad/settings/MenuMasks.h"
 #include "quillpad/settings/QuillpadProfile.h"
 #include "quillpad/snippets/SnippetLibrary.h"
+#include "quillpad/transmit/TransmissionHandOver.h"
 
 #include "suite/password/PasswordStore.h"
 
 #include "platform/Clock.h"
+#include "platform/ProgramLauncher.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +40,8 @@ struct QuillpadServices {
     QString programFolder;                           // the icon bundles and the help file
     commands::CodeDialogs *codeDialogs = nullptr;     // nullptr: the real dialogs
     commands::OptionDialogs *optionDialogs = nullptr; // nullptr: the real dialogs
+    platform::ProgramStarter *starter = nullptr;      // nullptr: programs of the program folder
+    platform::Clock *clock = nullptr;                 // nullptr: the system clock
 };
 
 // Everything the running editor holds: its profile, icon library and command masks, the
@@ -70,6 +74,8 @@ public:
     commands::CodeDialogs &codeDialogs();
     commands::OptionDialogs *optionDialogs();
     snippets::SnippetLibrary &snippets() { return m_snippets; }
+    platform::Clock &clock() { return m_services.clock ? *m_services.clock : m_clock; }
+    transmit::TransmissionHandOver &transmission() { return m_transmission; }
     MainFrame *frame() { return m_frame.get(); }
 
     // Loads the icon library of the style and keeps the style in the profile. When it cannot
@@ -94,6 +100,8 @@ private:
     document::RecentFileList m_recentFiles;
     std::unique_ptr<commands::CodeDialogs> m_ownCodeDialogs;
     platform::SystemClock m_clock;
+    platform::ProgramLauncher m_launcher;
+    transmit::TransmissionHandOver m_transmission;
     std::unique_ptr<commands::OptionDialogs> m_ownOptionDialogs;
     snippets::SnippetLibrary m_snippets;
     std::unique_ptr<MainFrame> m_frame;

@@ -15,10 +15,4 @@ inline const QString ReplaceWith = QStringLiteral("Replace with:");
 inline const QString NotFound = QStringLiteral("Cannot find the string '%1'.");
 inline const QString Replaced = QStringLiteral("%1 occurrence(s) replaced.");
 
-// Simulate, Transmit and the snippets, until they are built.
-inline QString notAvailableYet(const QString &command)
-{
-    return QStringLiteral("%1 is not available yet.").arg(command);
-}
-
 } // namespace quillpad::app::QuillpadTexts

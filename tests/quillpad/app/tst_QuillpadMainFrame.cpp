@@ -93,8 +93,6 @@ private slots:
     void customizeNeedsAMessage_data();
     void customizeNeedsAMessage();
     void setPasswordStoresTheNewOne();
-    void notYetAvailableCommandsSaySo_data();
-    void notYetAvailableCommandsSaySo();
     void helpWithoutHelpFile();
     void printsAOnePageMessageOnOnePage();
     void droppedFilesOpen();
@@ -365,23 +363,6 @@ void tst_QuillpadMainFrame::setPasswordStoresTheNewOne()
     frame().runCommand(Id::SetPassword);
     QCOMPARE(answerer.shown, 1);
     QVERIFY(m_editor->context.password().isSet());
-}
-
-void tst_QuillpadMainFrame::notYetAvailableCommandsSaySo_data()
-{
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Simulate") << int(Id::Simulate) << QStringLiteral("Simulate is not available yet.");
-    QTest::newRow("Transmit") << int(Id::Transmit) << QStringLiteral("Transmit is not available yet.");
-}
-
-void tst_QuillpadMainFrame::notYetAvailableCommandsSaySo()
-{
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    frame().runCommand(id);
-    QCOMPARE(m_editor->prompter.messages.size(), 1);
-    QCOMPARE(m_editor->prompter.messages.first().text, text);
 }
 
 void tst_QuillpadMainFrame::helpWithoutHelpFile()

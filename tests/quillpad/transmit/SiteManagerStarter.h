@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tests/quillpad/transmit/SiteManagerStandIn.h"
+
+#include "platform/ProgramLauncher.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace quillpadtest {
+
+// Records what it is asked to start. Told so, it fails the start, or puts the site manager's
+// stand-in up once the events run again, as a started program appears a little later.
+class SiteManagerStarter final : public platform::ProgramStarter {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        platform::ShowState show;
+    };
+
+    QString refusal;      // not empty: the start fails with it
+    bool appears = false; // the stand-in comes up after the start
+    QList<Start> starts;
+    std::unique_ptr<SiteManagerStandIn> started;
+
+    platform::StartResult start(const QString &program, const QStringList &arguments, platform::ShowState show) override
+    {
+        starts.append({program, arguments, show});
+        if (!refusal.isEmpty())
+            return {false, refusal};
+        if (appears)
+            QTimer::singleShot(0, [this] { started = std::make_unique<SiteManagerStandIn>(); });
+        return {true, {}};
+    }
+};
+
+} // namespace quillpadtest
