@@ -2,6 +2,7 @@
 
 #include "venuebook/document/SiteListEntry.h"
 
+#include "platform/FileLock.h"
 #include "suite/sitestore/MsgListItem.h"
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -39,6 +42,19 @@ struct DocumentServices {
     suite::profile::VenuebookProfile &profile;
     QString installFolder; // sitebase32.dat, the job folders, transmit.$$$ and kelt_com.ini
     QString mimicorIni;    // the simulator's settings, read for a simulator transmission
+    // How long a command waits for another program's session of the site database.
+    std::chrono::milliseconds storeLockWait = platform::FileLock::DefaultWait;
+};
+
+// What the New Site pages choose beyond the fields of the site record.
+struct NewSiteChoices {
+    int level = 0; // the compatibility index 0-4
+    bool fullColour = false;
+    bool extendedMemory = true;
+    bool memoryConfigInUse = false;
+    bool useSendTimes = false;
+    bool tickerSite = false;
+    bool wirelessDevice = false; // the "Wireless" key of the site's connection device
 };
 
 // The site manager's one document: the lists the panes show (every site, the messages of the
@@ -82,7 +98,8 @@ public:
     qint32 answerTransmitRequest(qint32 which);
     // The Transmit command: the password, then every site of the database.
     void transmit();
-    // Transmits the sites at these indexes of siteEntries(), in order.
+    // Transmits the sites at these indexes of siteEntries(), in order (the caller has asked
+    // for the password).
     void transmitSites(const QList<int> &siteIndexes);
     enum class EditorScope { AllSites, EditorTransmitSites };
     void editorTransmit(EditorScope scope);
@@ -94,6 +111,23 @@ public:
     // kelt_com.ini, after a site was stored: for the ticker site its connection; for another
     // site that was the ticker site, the site key removed.
     void writeTickerSite(const suite::sitestore::SiteInfo &site, bool isTickerSite);
+
+    // New Site may go on: a default connection device exists. Without one the user is asked
+    // whether to create one now; on Yes `openDeviceEditor` runs and the default is looked at
+    // again.
+    bool haveDefaultDevice(const std::function<void()> &openDeviceEditor);
+    // New Site's OK: applies the page choices to the edited record, remembers the level for
+    // the next new site, stores the site, writes the ticker site file and reloads the lists.
+    // False, with the reason shown, when the name is taken or the database fails.
+    bool storeNewSite(const suite::sitestore::SiteInfo &edited, const NewSiteChoices &choices);
+
+    // Add Messages: the chosen message files (absolute paths, all of one folder) added to the
+    // sites at these indexes of siteEntries(), after the messages they have, in file name
+    // order. A file a site already has is not added to it again.
+    void addMessages(const QList<int> &selectedSites, const QStringList &chosenFiles);
+
+    // The message file of the editor transmissions, once a request was accepted.
+    const QString &transmitFile() const;
 
 signals:
     void sitesChanged();

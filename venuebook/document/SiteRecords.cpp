@@ -1,0 +1,42 @@
+#include "venuebook/document/SiteRecords.h"
+
+#include "platform/Cp1252.h"
+#include "suite/sitestore/StoreError.h"
+
+#include <QDir>
+
+namespace venuebook::document::SiteRecords {
+
+using suite::sitestore::SiteInfo;
+
+QString databasePath(const QString &installFolder)
+{
+    return QDir(installFolder).filePath(suite::sitestore::SiteBaseFileName);
+}
+
+SiteInfo parse(const QByteArray &name, const QByteArray &record)
+{
+    const suite::sitestore::SiteInfoRead read = SiteInfo::fromBytes(record);
+    if (!read.site)
+        suite::sitestore::StoreError::damaged(QStringLiteral("the record of the site %1 cannot be read. %2")
+                                                  .arg(platform::Cp1252::toUnicode(name),
+                                                       suite::sitestore::describe(read.error)));
+    return *read.site;
+}
+
+SiteInfo read(const suite::sitestore::SiteStore &store, const QByteArray &name)
+{
+    const std::optional<QByteArray> record = store.get(name);
+    if (!record)
+        throw platform::RunTimeError(platform::RunTimeError::DeviceIoError,
+                                     QStringLiteral("The site %1 is no longer in the site database.")
+                                         .arg(platform::Cp1252::toUnicode(name)));
+    return parse(name, *record);
+}
+
+void visit(const suite::sitestore::SiteStore &store, const std::function<void(SiteInfo)> &each)
+{
+    store.visit([&](const QByteArray &name, const QByteArray &record) { each(parse(name, record)); });
+}
+
+} // namespace venuebook::document::SiteRecords

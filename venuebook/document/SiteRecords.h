@@ -1,0 +1,28 @@
+#pragma once
+
+#include "suite/sitestore/SiteInfo.h"
+#include "suite/sitestore/SiteStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The site records of the site database as the site manager reads them. Each raises
+// platform::RunTimeError 57 for a record that cannot be read, as the store does for a damaged
+// file, so that one handler reports both.
+namespace venuebook::document::SiteRecords {
+
+// sitebase32.dat in the install folder.
+QString databasePath(const QString &installFolder);
+
+// The record stored for the site `name`.
+suite::sitestore::SiteInfo parse(const QByteArray &name, const QByteArray &record);
+
+// The site `name`; raises 57 too when no site has the name.
+suite::sitestore::SiteInfo read(const suite::sitestore::SiteStore &store, const QByteArray &name);
+
+// Every site in key order.
+void visit(const suite::sitestore::SiteStore &store, const std::function<void(suite::sitestore::SiteInfo)> &each);
+
+} // namespace venuebook::document::SiteRecords
