@@ -162,7 +162,7 @@ void tst_TransmissionHandOver::siteManagerThatNeverAppearsIsReported()
 
 void tst_TransmissionHandOver::siteManagerThatCannotStartIsReported()
 {
-    m_starter.refusal = QStringLiteral("The program Venuebook was not found in /nowhere.");
+    m_starter.refuseAll(QStringLiteral("The program Venuebook was not found in /nowhere."));
     QCOMPARE(handOver().submitMessageForTransmission(TransmissionHandOver::AllSites,
                                                      TransmissionHandOver::copyOf(m_document, m_message)),
              Outcome::NotStarted);

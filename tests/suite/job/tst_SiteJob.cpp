@@ -1,6 +1,7 @@
 #include "suite/job/RunSiteJob.h"
 #include "suite/job/SiteJob.h"
 
+#include "tests/fixtures/RecordingStarter.h"
 #include "tests/suite/job/HandBuiltMsw.h"
 #include "tests/suite/job/RecordingJobHost.h"
 
@@ -18,23 +19,7 @@ using suite::sitestore::SiteInfo;
 
 namespace {
 
-class RecordingStarter : public platform::ProgramStarter {
-public:
-    struct Start {
-        QString program;
-        QStringList arguments;
-        platform::ShowState show;
-    };
-    QList<Start> starts;
-    bool succeeds = true;
-
-    platform::StartResult start(const QString &program, const QStringList &arguments,
-                                platform::ShowState show) override
-    {
-        starts.append({program, arguments, show});
-        return succeeds ? platform::StartResult{true, {}} : platform::StartResult{false, QStringLiteral("no such")};
-    }
-};
+using fixtures::RecordingStarter;
 
 const char Profile[] = "[Direct]\r\nModem=0\r\nWireless=0\r\n"
                        "[Pager]\r\nModem=1\r\nWireless=1\r\n";
@@ -355,7 +340,7 @@ void tst_SiteJob::aJobThatDidNotStartLeavesNoFolder()
     message.sortKey = 1;
     s.insertMessage(message);
     RecordingStarter starter;
-    starter.succeeds = false;
+    starter.refuseAll(QStringLiteral("no such"));
 
     const SiteJobRun run = RunSiteJob(s, m_host, m_fillIns, *m_profile, starter, jobs());
     QCOMPARE(run.outcome, SiteJobRun::Outcome::NotStarted);

@@ -14,6 +14,7 @@
 
 #include "tests/fixtures/ManualClock.h"
 #include "tests/fixtures/PortMapping.h"
+#include "tests/fixtures/RecordingStarter.h"
 #include "tests/tallyhub/RecordingJobList.h"
 #include "tests/fixtures/PseudoTerminal.h"
 #include "tests/fixtures/ScriptedPrompter.h"
@@ -52,14 +53,7 @@ public:
     QString field(Field field) const { return fields.value(int(field)); }
 };
 
-class RecordingStarter final : public platform::ProgramStarter {
-public:
-    QStringList started;
-    platform::StartResult start(const QString &program, const QStringList &, platform::ShowState) override
-    {
-        started.append(program);
-        return {true, {}};
-    }
+   }
 };
 
 class MemorySettings final : public platform::SettingsStore {
@@ -96,7 +90,7 @@ struct EngineBench {
     fixtures::TestFolders folders;
     fixtures::ManualClock clock;
     fixtures::ScriptedPrompter prompter;
-    RecordingStarter programs;
+    fixtures::RecordingStarter programs;
     MemorySettings settings;
     tallyhub::TallyhubState state;
     RecordingView view;

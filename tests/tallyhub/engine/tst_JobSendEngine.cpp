@@ -62,7 +62,7 @@ void tst_JobSendEngine::aSerialJobGoesOutFileByFileAndIsFinished()
                                 "Hello.qvt\t50\tNot checked\r\n"
                               + EngineBench::jobTimes());
     QVERIFY(bench.resubmitIni().isEmpty());
-    QVERIFY(bench.programs.started.isEmpty());
+    QVERIFY(bench.programs.programs().isEmpty());
     QVERIFY(bench.prompter.messages.isEmpty());
     QCOMPARE(bench.view.statuses.last(), u"Idle"_qs);
     QVERIFY(bench.view.statuses.contains(u"Sending . . ."_qs));
@@ -130,7 +130,7 @@ void tst_JobSendEngine::theSignChecksFrameEachFileAndTheJob()
     QVERIFY(!QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"a.qvt"_qs)));
     QVERIFY(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"b.qvt"_qs)));
     QVERIFY(bench.resubmitIni().contains("[7]"));
-    QCOMPARE(bench.programs.started, QStringList{u"faultpane"_qs});
+    QCOMPARE(bench.programs.programs(), QStringList{u"faultpane"_qs});
 }
 
 void tst_JobSendEngine::aLongInstallPathWorks()
@@ -221,7 +221,7 @@ void tst_JobSendEngine::removingTheActiveJobStopsAfterTheChunk()
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
     QVERIFY(bench.document->queue().isEmpty());
     QVERIFY(bench.view.lines.isEmpty());
-    QVERIFY(bench.programs.started.isEmpty());
+    QVERIFY(bench.programs.programs().isEmpty());
     QVERIFY(bench.resubmitIni().isEmpty());
     QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::headings() + "big.qvt\t"
                               + QByteArray::number(big.size()) + "\tNot checked\r\nJob Terminated By User"
@@ -262,7 +262,7 @@ void tst_JobSendEngine::anUnopenableFileIsPassedOverOnce()
     QVERIFY(bench.view.lines.isEmpty());
     QCOMPARE(QFileInfo::exists(bench.jobFolder(7)), jobRecorded);
     QCOMPARE(bench.resubmitIni().contains("[7]"), jobRecorded);
-    QCOMPARE(bench.programs.started, jobRecorded ? QStringList{u"faultpane"_qs} : QStringList());
+    QCOMPARE(bench.programs.programs(), jobRecorded ? QStringList{u"faultpane"_qs} : QStringList());
 }
 
 void tst_JobSendEngine::aPortThatWillNotOpenDropsTheJob_data()
@@ -297,7 +297,7 @@ void tst_JobSendEngine::aPortThatWillNotOpenDropsTheJob()
     QVERIFY(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"a.qvt"_qs)));
     QVERIFY(bench.resubmitIni().contains("[7]"));
     QVERIFY(!bench.resubmitIni().contains("[8]"));
-    QCOMPARE(bench.programs.started, QStringList{u"faultpane"_qs});
+    QCOMPARE(bench.programs.programs(), QStringList{u"faultpane"_qs});
     QVERIFY(bench.view.lines.isEmpty());
     QVERIFY(bench.document->queue().isEmpty());
     QVERIFY(bench.log().startsWith("Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::jobTimes() + "Site:\tBolt"));
@@ -359,7 +359,7 @@ void tst_JobSendEngine::aBusyModemSendsNothingAndRecordsTheJob()
     QVERIFY(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"a.qvt"_qs)));
     QVERIFY(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"b.qvt"_qs)));
     QVERIFY(bench.resubmitIni().contains("[7]"));
-    QCOMPARE(bench.programs.started, QStringList{u"faultpane"_qs});
+    QCOMPARE(bench.programs.programs(), QStringList{u"faultpane"_qs});
     QVERIFY(bench.document->queue().isEmpty());
     // The job was dialled once and not hung up.
     QCOMPARE(std::count_if(modem.commands().cbegin(), modem.commands().cend(),

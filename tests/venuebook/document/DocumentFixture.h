@@ -14,6 +14,7 @@
 #include "suite/profile/VenuebookProfile.h"
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
+#include "tests/fixtures/RecordingStarter.h"
 #include "tests/fixtures/PrivateChannels.h"
 #include "tests/fixtures/ScriptedPrompter.h"
 #include "tests/fixtures/TestFolders.h"
@@ -33,33 +34,33 @@ using suite::sitestore::SiteInfo;
 using suite::sitestore::SiteStore;
 
 // Records every start; refuses those whose job line names a site it was told to refuse.
-class RecordingStarter : public platform::ProgramStarter {
+class RecordingStarter : public fixtures::RecordingStarter {
 public:
-    struct Start {
-        QString program;
-        QStringList arguments;
-        platform::ShowState show;
-    };
-    QList<Start> starts;
     QList<QByteArray> refusedSites; // by the quoted site name in the job line
 
-    platform::StartResult start(const QString &program, const QStringList &arguments, platform::ShowState show) override
+    RecordingStarter()
     {
-        for (const QByteArray &site : refusedSites) {
-            if (arguments.value(0).contains(QLatin1Char('"') + QString::fromLatin1(site) + QLatin1Char('"')))
-                return {false, QStringLiteral("The program Tallyhub was not found.")};
-        }
-        starts.append({program, arguments, show});
-        return {true, {}};
+        refusal = [this](const Start &start) {
+            return refusedSites.contains(siteOf(start)) ? QStringLiteral("The program Tallyhub was not found.")
+                                                         : QString();
+        };
     }
 
-    // The site names of the job lines started, in order.
+    // The site names of the job lines started, in order; refused starts left out.
     QList<QByteArray> sites() const
     {
         QList<QByteArray> names;
-        for (const Start &start : starts)
-            names.append(start.arguments.value(0).section(QLatin1Char('"'), 1, 1).toLatin1());
+        for (const Start &start : starts) {
+            if (!refusedSites.contains(siteOf(start)))
+                names.append(siteOf(start));
+        }
         return names;
+    }
+
+private:
+    static QByteArray siteOf(const Start &start)
+    {
+        return start.arguments.value(0).section(QLatin1Char('"'), 1, 1).toLatin1();
     }
 };
 
