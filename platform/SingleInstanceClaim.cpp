@@ -1,11 +1,14 @@
 #include "platform/SingleInstanceClaim.h"
 
+#include "platform/InstanceKinds.h"
+
 namespace platform {
 
 namespace {
 
 // A running copy that ends just as another starts: the claim is tried again this often.
 constexpr int ClaimAttempts = 20;
+constexpr int BringForwardTimeoutMs = 1000;
 
 } // namespace
 
@@ -31,6 +34,13 @@ SingleInstanceClaim::Outcome SingleInstanceClaim::claimOrHandOver(const HandOver
     }
     m_error = m_unansweredText;
     return Outcome::Failed;
+}
+
+SingleInstanceClaim::Outcome SingleInstanceClaim::claimOrBringForward()
+{
+    return claimOrHandOver([](const QString &name) {
+        return InstanceChannel::send(name, InstanceKind::Activate, 0, 0, {}, BringForwardTimeoutMs).has_value();
+    });
 }
 
 } // namespace platform

@@ -30,6 +30,9 @@ public:
     SingleInstanceClaim(QString name, QString unansweredText);
 
     Outcome claimOrHandOver(const HandOver &handOver);
+    // For a program that hands a later start's nothing over: the running copy is asked to come
+    // forward (restored when minimised), and HandedOver means it did.
+    Outcome claimOrBringForward();
 
     const QString &name() const { return m_name; }
     InstanceChannel *channel() const { return m_channel.get(); }

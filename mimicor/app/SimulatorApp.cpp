@@ -49,14 +49,16 @@ SimulatorApp::Outcome SimulatorApp::start()
     const display::SimulatorCommandLine line = display::SimulatorCommandLine::parse(m_setup.arguments);
     m_plan = display::SimulatorStart::plan(line, m_ini.read());
 
-    m_instance = std::make_unique<SimulatorInstance>(platform::InstanceChannel::nameForTitle(m_plan.windowClass));
+    const QString name = platform::InstanceChannel::nameForTitle(m_plan.windowClass);
+    m_instance = std::make_unique<platform::SingleInstanceClaim>(
+        name, QStringLiteral("The running simulator %1 neither answers nor ends.").arg(name));
     switch (m_instance->claimOrBringForward()) {
-    case SimulatorInstance::Outcome::BroughtForward:
+    case platform::SingleInstanceClaim::Outcome::HandedOver:
         return Outcome::BroughtForward;
-    case SimulatorInstance::Outcome::Failed:
+    case platform::SingleInstanceClaim::Outcome::Failed:
         m_error = m_instance->errorString();
         return Outcome::Failed;
-    case SimulatorInstance::Outcome::Instance:
+    case platform::SingleInstanceClaim::Outcome::Instance:
         break;
     }
 

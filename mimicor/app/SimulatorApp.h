@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mimicor/app/SimulatorInstance.h"
+#include "platform/SingleInstanceClaim.h"
 #include "mimicor/display/MimicorIni.h"
 #include "mimicor/display/SimulatorStart.h"
 #include "mimicor/window/SignWindow.h"
@@ -58,7 +58,7 @@ private:
     platform::QtPrompter m_dialogs;
     platform::Prompter *m_prompter;
     display::SimulatorStart m_plan;
-    std::unique_ptr<SimulatorInstance> m_instance;
+    std::unique_ptr<platform::SingleInstanceClaim> m_instance;
     std::unique_ptr<window::SignWindow> m_window;
     QString m_error;
 };

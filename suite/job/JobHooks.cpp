@@ -1,5 +1,7 @@
 #include "suite/job/JobHooks.h"
 
+#include "suite/profile/ProfileNames.h"
+
 #include "platform/Cp1252.h"
 
 namespace suite::job {
@@ -75,6 +77,9 @@ void ReplaceFillInVariables(JobState &job, protocol::SignPacket &, qsizetype &po
 
 void WriteMemoryConfig(JobState &job)
 {
+    // The simulator is handed the text and the pictures only: its jobs miss nothing here.
+    if (job.site && job.site->deviceName == profile::SimulatorDevice.toLatin1())
+        return;
     announce(job, Missing::SiteFiles);
 }
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
 namespace quillpadtest {
 
@@ -24,22 +23,6 @@ public:
         if (result.started && appears)
             QTimer::singleShot(0, [this] { started = std::make_unique<SiteManagerStandIn>(); });
         return result;
-    }
-};
-
-    QString refusal;      // not empty: the start fails with it
-    bool appears = false; // the stand-in comes up after the start
-    QList<Start> starts;
-    std::unique_ptr<SiteManagerStandIn> started;
-
-    platform::StartResult start(const QString &program, const QStringList &arguments, platform::ShowState show) override
-    {
-        starts.append({program, arguments, show});
-        if (!refusal.isEmpty())
-            return {false, refusal};
-        if (appears)
-            QTimer::singleShot(0, [this] { started = std::make_unique<SiteManagerStandIn>(); });
-        return {true, {}};
     }
 };
 

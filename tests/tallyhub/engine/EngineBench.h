@@ -53,9 +53,6 @@ public:
     QString field(Field field) const { return fields.value(int(field)); }
 };
 
-   }
-};
-
 class MemorySettings final : public platform::SettingsStore {
 public:
     QHash<QString, QString> values;

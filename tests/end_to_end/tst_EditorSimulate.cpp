@@ -1,0 +1,138 @@
+// A message on its whole way to the simulator: typed in the editor, which runs here, handed to
+// a real Venuebook that the editor starts minimised, built into a job that Venuebook hands to a
+// real Tallyhub, and shown by the simulator's window, which runs here as well.
+#include "quillpad/app/MainFrame.h"
+#include "quillpad/app/MessageWindow.h"
+#include "quillpad/app/QuillpadContext.h"
+
+#include "tests/end_to_end/SignDots.h"
+#include "tests/fixtures/PrivateChannels.h"
+#include "tests/fixtures/ScriptedPrompter.h"
+#include "tests/fixtures/TestFolders.h"
+#include "tests/quillpad/app/QuillpadFixture.h"
+
+#include "platform/InstanceChannel.h"
+#include "platform/InstanceKinds.h"
+#include "platform/ProgramLauncher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace endtoend;
+
+namespace {
+
+// Starts the programs of the build's program folder as the launcher does, but keeps hold of
+// them, so that the test can end the site manager it had the editor start.
+class KeptProcessStarter final : public platform::ProgramStarter {
+public:
+    struct Start {
+        QString program;
+        platform::ShowState show;
+    };
+
+    ~KeptProcessStarter() override
+    {
+        for (const std::unique_ptr<QProcess> &process : m_processes) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    platform::StartResult start(const QString &program, const QStringList &arguments,
+                                platform::ShowState show) override
+    {
+        starts.append({program, show});
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(QDir(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path()).filePath(program));
+        process->setArguments(arguments);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (show == platform::ShowState::MinimizedNoActivate)
+            environment.insert(QString::fromLatin1(platform::ShowStateVariable), QStringLiteral("minimized-noactivate"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start();
+        if (!process->waitForStarted())
+            return {false, process->errorString()};
+        m_processes.push_back(std::move(process));
+        return {true, {}};
+    }
+
+    QList<Start> starts;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+} // namespace
+
+class tst_EditorSimulate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void simulateFromTheEditorShowsTheMessageOnTheSimulator();
+};
+
+void tst_EditorSimulate::simulateFromTheEditorShowsTheMessageOnTheSimulator()
+{
+    fixtures::TestFolders folders;
+    fixtures::PrivateChannels channels;
+    QFile simulatorSettings(QDir(folders.install()).filePath(QStringLiteral("mimicor.ini")));
+    QVERIFY(simulatorSettings.open(QIODevice::WriteOnly));
+    simulatorSettings.write("[Settings]\r\nZoom=1\r\n");
+    simulatorSettings.close();
+
+    mimicor::app::SimulatorApp::Setup setup;
+    setup.arguments = QStringList{QStringLiteral("-class"), QStringLiteral("KTRMimicorWnd"), QStringLiteral("-nolink"),
+                                  QStringLiteral("-x"), QString::number(Columns), QStringLiteral("-y"),
+                                  QString::number(Rows), QStringLiteral("-c"), QStringLiteral("1")};
+    mimicor::app::SimulatorApp simulator(setup);
+    QCOMPARE(simulator.start(), mimicor::app::SimulatorApp::Outcome::Running);
+    QTRY_VERIFY(simulator.window()->signDisplay().isRunning());
+    QVERIFY(!shownDots(simulator).contains(Red));
+
+    fixtures::ScriptedPrompter prompter;
+    quillpadtest::FillDialogs dialogs;
+    KeptProcessStarter starter;
+    quillpad::app::QuillpadContext editor(
+        quillpad::app::QuillpadServices{prompter, quillpadtest::programFolder(), &dialogs, nullptr, &starter, nullptr});
+    QVERIFY(editor.start({}, nullptr));
+    quillpad::app::MainFrame &frame = *editor.frame();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    quillpad::app::MessageWindow &message = *frame.activeMessage();
+    message.edit().setFocus();
+    QTest::keyClicks(&message.edit(), QStringLiteral("HELLO"));
+
+    // Simulate: the site manager is not running, so the editor starts it first.
+    QTest::keyClick(&message.edit(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(prompter.messages.size(), 0);
+    QCOMPARE(starter.starts.size(), 1);
+    QCOMPARE(starter.starts.first().program, QStringLiteral("Venuebook"));
+    QCOMPARE(starter.starts.first().show, platform::ShowState::MinimizedNoActivate);
+
+    QTRY_COMPARE_WITH_TIMEOUT(shownDots(simulator), helloAsTheSignShowsIt(), 30000);
+    // The site manager took the file and removed it once the job was built.
+    QTRY_VERIFY(!QFile::exists(QDir(folders.install()).filePath(QStringLiteral("transmit.$$$"))));
+    QVERIFY(platform::InstanceChannel::send(QStringLiteral("KTRVenuebook"), platform::InstanceKind::IsMinimised));
+
+    message.edit().setModified(false);
+    simulator.window()->close();
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tst_EditorSimulate test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_EditorSimulate.moc"

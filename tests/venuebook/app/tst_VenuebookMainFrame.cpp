@@ -1,0 +1,492 @@
+// The main window as the user meets it: its menu, accelerators, toolbar and status bar, the
+// commands that work now and those still to come, and the panes' splits and the window's
+// placement kept from one start to the next.
+#include "VenuebookFixture.h"
+
+#include "venuebook/app/FrameCommandIds.h"
+#include "venuebook/app/MainFrame.h"
+#include "venuebook/app/ProgressDialog.h"
+#include "venuebook/app/ToolbarIcons.h"
+#include "venuebook/document/VenuebookDocument.h"
+
+#include "suite/password/PasswordStore.h"
+#include "suite/sitestore/SiteInfo.h"
+#include "suite/sitestore/SiteStore.h"
+
+#include "platform/Folders.h"
+#include "platform/ProfileFile.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+using namespace venuebook::app;
+namespace Id = FrameCommandIds;
+
+namespace {
+
+QStringList texts(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    for (const char *item : items)
+        list.append(QString::fromUtf8(item));
+    return list;
+}
+
+QStringList entriesOf(QMenu *menu)
+{
+    QStringList entries;
+    for (QAction *action : menu->actions())
+        entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return entries;
+}
+
+QList<int> toolbarIds(QToolBar &bar)
+{
+    QList<int> ids;
+    for (QAction *action : bar.actions())
+        ids.append(action->isSeparator() ? 0 : action->data().toInt());
+    return ids;
+}
+
+suite::profile::VenuebookProfile profile()
+{
+    return suite::profile::VenuebookProfile::inWindowsFolder();
+}
+
+void storeSite(const QByteArray &name)
+{
+    suite::sitestore::SiteInfo site;
+    site.siteName = name;
+    suite::sitestore::SiteStore store(platform::Folders::installFile(suite::sitestore::SiteBaseFileName),
+                                      suite::sitestore::SiteStore::Access::Change);
+    store.insertNew(site.siteName, site.toBytes());
+    store.close();
+}
+
+} // namespace
+
+class tst_VenuebookMainFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuBar();
+    void accelerators_data();
+    void accelerators();
+    void bracketsReachSelectAndDeselectAll();
+    void toolbarAndStatusBar();
+    void viewTogglesToolbarAndStatusBar();
+    void transmitNeedsASite();
+    void commandsStillToComeSaySo_data();
+    void commandsStillToComeSaySo();
+    void editStartsTheMessageEditor();
+    void connectionDeviceOpensTheEditor();
+    void setPasswordKeepsCode2();
+    void helpOnlyWithAHelpFile();
+    void aboutShowsTheProduct();
+    void splitsDefaultWithoutKeys();
+    void splitsAndPlacementKeptAcrossStarts();
+    void keptPlacementAtStart_data();
+    void keptPlacementAtStart();
+    void failedProfileWriteIsTold();
+
+private:
+    bool startFresh();
+    MainFrame &frame() { return *m_manager->context->frame(); }
+
+    std::unique_ptr<venuebooktest::SiteManager> m_manager;
+};
+
+bool tst_VenuebookMainFrame::startFresh()
+{
+    m_manager.reset();
+    m_manager = std::make_unique<venuebooktest::SiteManager>();
+    return m_manager->context->start(nullptr);
+}
+
+void tst_VenuebookMainFrame::init()
+{
+    QVERIFY(startFresh());
+    QVERIFY(QTest::qWaitForWindowExposed(&frame()));
+}
+
+void tst_VenuebookMainFrame::cleanup()
+{
+    m_manager.reset();
+}
+
+void tst_VenuebookMainFrame::menuBar()
+{
+    QCOMPARE(frame().windowTitle(), QStringLiteral("Tarselink Site Manager"));
+    QStringList bar;
+    for (QAction *action : frame().menuBar()->actions())
+        bar.append(action->text());
+    QCOMPARE(bar, texts({"&File", "&Edit", "&Messages", "&View", "&Help"}));
+    const QList<QAction *> popups = frame().menuBar()->actions();
+    QCOMPARE(entriesOf(popups.at(0)->menu()),
+             texts({"&New Site\tCtrl+N", "Open &Site\tCtrl+O", "New &Group\tAlt+N", "&Open Group  \tAlt+O",
+                          "&Remove...\tDel", "&Transmit...\tAlt-T", "-", "E&xit"}));
+    QCOMPARE(entriesOf(popups.at(1)->menu()),
+             texts({"Connection &Device...\tAlt+D", "&Counter File...\tAlt+C", "A&utomode File...\tAlt+U",
+                          "Select All\tCtrl+[", "Deselect All\tCtrl+]", "Switch Pane\tF6", "&Preferences\tAlt+P",
+                          "Set Pass&word..."}));
+    QCOMPARE(entriesOf(popups.at(2)->menu()),
+             texts({"&Add...\tCtrl+A", "&Insert...\tCtrl+I", "&Replace...\tCtrl+R", "&Schedule...\tCtrl+S",
+                          "&Edit\tCtrl+E"}));
+    QCOMPARE(entriesOf(popups.at(3)->menu()), texts({"&Toolbar", "&Status Bar"}));
+    QCOMPARE(entriesOf(popups.at(4)->menu()), texts({"&Contents\tF1", "-", "&About Site Manager"}));
+    QCOMPARE(frame().action(Id::ConnectionDevice)->statusTip(),
+             QStringLiteral("Create new or edit existing connection device"));
+    for (QAction *action : frame().actions())
+        QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
+}
+
+void tst_VenuebookMainFrame::accelerators_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    const auto keys = [](std::initializer_list<QKeyCombination> combinations) {
+        QList<QKeySequence> list;
+        for (QKeyCombination combination : combinations)
+            list.append(QKeySequence(combination));
+        return list;
+    };
+    const Qt::KeyboardModifier ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifier alt = Qt::AltModifier;
+    const Qt::KeyboardModifier shift = Qt::ShiftModifier;
+    QTest::newRow("New Site") << Id::NewSite << keys({QKeyCombination(ctrl, Qt::Key_N)});
+    QTest::newRow("Open Group") << Id::OpenGroup << keys({QKeyCombination(alt, Qt::Key_O)});
+    QTest::newRow("Remove") << Id::Remove << keys({QKeyCombination(Qt::Key_Delete)});
+    QTest::newRow("Transmit") << Id::Transmit << keys({QKeyCombination(alt, Qt::Key_T)});
+    QTest::newRow("Connection Device") << Id::ConnectionDevice << keys({QKeyCombination(alt, Qt::Key_D)});
+    QTest::newRow("Select All") << Id::SelectAll
+                                << keys({QKeyCombination(ctrl, Qt::Key_BracketLeft),
+                                         QKeyCombination(Qt::Key_BracketLeft)});
+    QTest::newRow("Deselect All") << Id::DeselectAll
+                                  << keys({QKeyCombination(ctrl, Qt::Key_BracketRight),
+                                           QKeyCombination(Qt::Key_BracketRight)});
+    QTest::newRow("Switch Pane") << Id::SwitchPane << keys({QKeyCombination(Qt::Key_F6)});
+    QTest::newRow("Schedule") << Id::Schedule << keys({QKeyCombination(ctrl, Qt::Key_S)});
+    QTest::newRow("Edit") << Id::Edit << keys({QKeyCombination(ctrl, Qt::Key_E)});
+    QTest::newRow("Help") << Id::HelpContents << keys({QKeyCombination(Qt::Key_F1)});
+    QTest::newRow("Copy") << Id::Copy
+                          << keys({QKeyCombination(ctrl, Qt::Key_C), QKeyCombination(ctrl, Qt::Key_Insert)});
+    QTest::newRow("Paste") << Id::Paste
+                           << keys({QKeyCombination(ctrl, Qt::Key_V), QKeyCombination(shift, Qt::Key_Insert)});
+    QTest::newRow("Cut") << Id::Cut << keys({QKeyCombination(ctrl, Qt::Key_X), QKeyCombination(shift, Qt::Key_Delete)});
+    QTest::newRow("Undo") << Id::Undo
+                          << keys({QKeyCombination(ctrl, Qt::Key_Z), QKeyCombination(alt, Qt::Key_Backspace)});
+    QTest::newRow("Previous Pane") << Id::PreviousPane << keys({QKeyCombination(shift, Qt::Key_F6)});
+    QTest::newRow("Exit has none") << Id::Exit << QList<QKeySequence>();
+}
+
+void tst_VenuebookMainFrame::accelerators()
+{
+    QFETCH(int, id);
+    QFETCH(QList<QKeySequence>, keys);
+    QCOMPARE(frame().action(id)->shortcuts(), keys);
+}
+
+void tst_VenuebookMainFrame::bracketsReachSelectAndDeselectAll()
+{
+    frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame()));
+    QTest::keyClick(&frame(), Qt::Key_BracketLeft);
+    QTest::keyClick(&frame(), Qt::Key_BracketRight);
+    QTest::keyClick(&frame(), Qt::Key_BracketLeft, Qt::ControlModifier);
+    QStringList told;
+    for (const auto &shown : m_manager->prompter.messages)
+        told.append(shown.text);
+    QCOMPARE(told, texts({"Select All is not available yet.", "Deselect All is not available yet.",
+                                 "Select All is not available yet."}));
+}
+
+void tst_VenuebookMainFrame::toolbarAndStatusBar()
+{
+    QCOMPARE(toolbarIds(frame().toolbar()),
+             (QList<int>{Id::NewSite, Id::OpenSite, 0, Id::NewGroup, Id::OpenGroup, 0, Id::Remove, 0, Id::Add,
+                         Id::Insert, Id::Replace, Id::Schedule, Id::Edit, 0, Id::Transmit, 0, Id::About}));
+    QCOMPARE(frame().toolbar().iconSize(), QSize(ToolbarIcons::Width, ToolbarIcons::Height));
+    for (QAction *action : frame().toolbar().actions()) {
+        if (action->isSeparator())
+            continue;
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+        QVERIFY(!action->toolTip().contains(QLatin1Char('&')) && !action->toolTip().contains(QLatin1Char('\t')));
+    }
+    QCOMPARE(frame().action(Id::OpenGroup)->toolTip(), QStringLiteral("Open Group"));
+
+    QCOMPARE(frame().messagePaneText(), QStringLiteral("Ready"));
+    QCOMPARE(frame().statusPaneText(), m_manager->context->document()->messageStatus());
+    auto *pane = frame().statusBar()->findChild<QLabel *>(QStringLiteral("statusPane"));
+    QVERIFY(pane);
+    QCOMPARE(pane->width(), 150);
+    emit m_manager->context->document()->messageStatusChanged(QStringLiteral("COMMON MESSAGES"));
+    QCOMPARE(frame().statusPaneText(), QStringLiteral("COMMON MESSAGES"));
+}
+
+void tst_VenuebookMainFrame::viewTogglesToolbarAndStatusBar()
+{
+    QAction *toolbar = frame().action(Id::ViewToolbar);
+    QAction *statusBar = frame().action(Id::ViewStatusBar);
+    QVERIFY(toolbar->isChecked() && statusBar->isChecked());
+    frame().runCommand(Id::ViewToolbar);
+    frame().runCommand(Id::ViewStatusBar);
+    QVERIFY(!frame().toolbar().isVisible());
+    QVERIFY(!frame().statusBar()->isVisible());
+    QVERIFY(!toolbar->isChecked() && !statusBar->isChecked());
+    frame().runCommand(Id::ViewToolbar);
+    QVERIFY(frame().toolbar().isVisible());
+    QVERIFY(toolbar->isChecked());
+}
+
+void tst_VenuebookMainFrame::transmitNeedsASite()
+{
+    QVERIFY(m_manager->context->document()->siteEntries().isEmpty());
+    QVERIFY(!frame().action(Id::Transmit)->isEnabled());
+    frame().runCommand(Id::Transmit);
+    QVERIFY(m_manager->prompter.messages.isEmpty());
+    QVERIFY(m_manager->starter.starts.isEmpty());
+
+    // With a site in the database the next start offers it.
+    QVERIFY(frame().close());
+    storeSite("Main St");
+    m_manager->restart();
+    QVERIFY(m_manager->context->start(nullptr));
+    QCOMPARE(m_manager->context->document()->siteEntries().size(), 1);
+    QVERIFY(frame().action(Id::Transmit)->isEnabled());
+    auto *sites = frame().findChild<QListWidget *>(QStringLiteral("siteListPane"));
+    QVERIFY(sites);
+    QCOMPARE(sites->count(), 1);
+    QCOMPARE(sites->item(0)->text(), QStringLiteral("Main St"));
+
+    // A site without messages is counted and gets no job; the window takes input again after.
+    QSignalSpy busy(m_manager->context->document(), &venuebook::document::VenuebookDocument::busyChanged);
+    frame().runCommand(Id::Transmit);
+    QTRY_COMPARE(busy.size(), 2);
+    QCOMPARE(busy.at(0).at(0).toBool(), true);
+    QCOMPARE(busy.at(1).at(0).toBool(), false);
+    QVERIFY(frame().isEnabled());
+    QVERIFY(!m_manager->context->progress()->isVisible());
+    QCOMPARE(m_manager->context->progress()->countText(), QStringLiteral("1 of 1"));
+    QCOMPARE(m_manager->context->progress()->siteNameText(), QStringLiteral("Main St"));
+    QVERIFY(m_manager->starter.starts.isEmpty());
+}
+
+void tst_VenuebookMainFrame::commandsStillToComeSaySo_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("New Site") << Id::NewSite << QStringLiteral("New Site is not available yet.");
+    QTest::newRow("Open Site") << Id::OpenSite << QStringLiteral("Open Site is not available yet.");
+    QTest::newRow("New Group") << Id::NewGroup << QStringLiteral("New Group is not available yet.");
+    QTest::newRow("Open Group") << Id::OpenGroup << QStringLiteral("Open Group is not available yet.");
+    QTest::newRow("Remove") << Id::Remove << QStringLiteral("Remove is not available yet.");
+    QTest::newRow("Counter File") << Id::CounterFile << QStringLiteral("Counter File is not available yet.");
+    QTest::newRow("News File") << Id::NewsFile << QStringLiteral("News File is not available yet.");
+    QTest::newRow("Automode File") << Id::AutomodeFile << QStringLiteral("Automode File is not available yet.");
+    QTest::newRow("Tune File") << Id::TuneFile << QStringLiteral("Tune File is not available yet.");
+    QTest::newRow("Switch Pane") << Id::SwitchPane << QStringLiteral("Switch Pane is not available yet.");
+    QTest::newRow("Preferences") << Id::Preferences << QStringLiteral("Preferences is not available yet.");
+    QTest::newRow("Add") << Id::Add << QStringLiteral("Add is not available yet.");
+    QTest::newRow("Insert") << Id::Insert << QStringLiteral("Insert is not available yet.");
+    QTest::newRow("Replace") << Id::Replace << QStringLiteral("Replace is not available yet.");
+    QTest::newRow("Schedule") << Id::Schedule << QStringLiteral("Schedule is not available yet.");
+}
+
+void tst_VenuebookMainFrame::commandsStillToComeSaySo()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    frame().runCommand(id);
+    QCOMPARE(m_manager->prompter.messages.size(), 1);
+    QCOMPARE(m_manager->prompter.messages.first().text, text);
+    QCOMPARE(m_manager->prompter.messages.first().title, QStringLiteral("Tarselink Site Manager"));
+}
+
+void tst_VenuebookMainFrame::editStartsTheMessageEditor()
+{
+    frame().runCommand(Id::Edit);
+    QCOMPARE(m_manager->starter.starts.size(), 1);
+    QCOMPARE(m_manager->starter.starts.first().program, QStringLiteral("Quillpad"));
+    QVERIFY(m_manager->starter.starts.first().arguments.isEmpty());
+    QCOMPARE(m_manager->starter.starts.first().show, platform::ShowState::Normal);
+    QVERIFY(m_manager->prompter.messages.isEmpty());
+
+    // When it cannot be started the user is told why.
+    m_manager->starter.refuseAll(QStringLiteral("The program Quillpad was not found."));
+    frame().runCommand(Id::Edit);
+    QCOMPARE(m_manager->prompter.messages.size(), 1);
+    QCOMPARE(m_manager->prompter.messages.first().text,
+             QStringLiteral("The message editor could not be started.\r\nThe program Quillpad was not found."));
+    QCOMPARE(m_manager->prompter.messages.first().icon, platform::Prompter::Icon::Exclamation);
+}
+
+void tst_VenuebookMainFrame::connectionDeviceOpensTheEditor()
+{
+    venuebooktest::ModalAnswerer answerer([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    frame().runCommand(Id::ConnectionDevice);
+    QCOMPARE(answerer.captions, QStringList{QStringLiteral("Connection Device Editor")});
+}
+
+void tst_VenuebookMainFrame::setPasswordKeepsCode2()
+{
+    QVERIFY(m_manager->context->passwordGiven()); // none was set at the start
+    QList<int> limits;
+    QStringList typed;
+    venuebooktest::ModalAnswerer answerer([&](QWidget *modal) {
+        for (QLineEdit *field : modal->findChildren<QLineEdit *>()) {
+            limits.append(field->maxLength());
+            if (!field->isEnabled())
+                continue;
+            field->setFocus();
+            QTest::keyClicks(field, QStringLiteral("Secret2-and-then-some"));
+            typed.append(field->text());
+        }
+        static_cast<QDialog *>(modal)->accept();
+    });
+    frame().runCommand(Id::SetPassword);
+    QCOMPARE(answerer.captions, QStringList{QStringLiteral("Set Password")});
+    QCOMPARE(limits, (QList<int>{15, 15, 15}));
+    QCOMPARE(typed, (QStringList{QStringLiteral("Secret2-and-the"), QStringLiteral("Secret2-and-the")}));
+    const suite::password::PasswordStore store = suite::password::PasswordStore::siteManager();
+    QCOMPARE(store.key(), QStringLiteral("Code2"));
+    QVERIFY(store.stored().matches(QStringLiteral("Secret2-and-the")));
+    QVERIFY(!suite::password::PasswordStore::editor().isSet());
+    QVERIFY(m_manager->context->passwordGiven());
+}
+
+void tst_VenuebookMainFrame::helpOnlyWithAHelpFile()
+{
+    QVERIFY(!frame().action(Id::HelpContents)->isEnabled());
+    frame().runCommand(Id::HelpContents);
+    QVERIFY(m_manager->prompter.opened.isEmpty());
+
+    const QString help = QDir(m_manager->programFolder.path()).filePath(QStringLiteral("tarsel.html"));
+    QFile file(help);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html></html>");
+    file.close();
+    frame().runCommand(Id::HelpContents);
+    frame().runCommand(Id::Help);
+    QCOMPARE(m_manager->prompter.opened, (QStringList{help, help}));
+    QVERIFY(frame().action(Id::HelpContents)->isEnabled());
+}
+
+void tst_VenuebookMainFrame::aboutShowsTheProduct()
+{
+    QStringList shown;
+    venuebooktest::ModalAnswerer answerer([&shown](QWidget *modal) {
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            if (label->isVisibleTo(modal))
+                shown.append(label->text());
+        static_cast<QDialog *>(modal)->accept();
+    });
+    frame().runCommand(Id::About);
+    QCOMPARE(answerer.captions, QStringList{QStringLiteral("About Tarselink Site Manager")});
+    QVERIFY(shown.contains(QStringLiteral("Tarselink Site Manager")));
+    QVERIFY(shown.contains(QStringLiteral("Version 3.0.0")));
+}
+
+void tst_VenuebookMainFrame::splitsDefaultWithoutKeys()
+{
+    QCOMPARE(frame().leftColumnWidth(), 153);
+    QCOMPARE(frame().siteListHeight(), 175);
+    QCOMPARE(frame().leftPanes().sizes().first(), 18);
+    QCOMPARE(frame().leftPanes().widget(0)->objectName(), QStringLiteral("headerPane"));
+    QCOMPARE(frame().leftPanes().widget(1)->objectName(), QStringLiteral("siteListPane"));
+    QCOMPARE(frame().leftPanes().widget(2)->objectName(), QStringLiteral("groupListPane"));
+    QCOMPARE(frame().columns().widget(1)->objectName(), QStringLiteral("messagePane"));
+    // A bigger window gives the room to the group list and the message pane.
+    frame().resize(frame().width() + 200, frame().height() + 150);
+    QCoreApplication::processEvents();
+    QCOMPARE(frame().leftColumnWidth(), 153);
+    QCOMPARE(frame().siteListHeight(), 175);
+}
+
+void tst_VenuebookMainFrame::splitsAndPlacementKeptAcrossStarts()
+{
+    frame().setGeometry(40, 50, 700, 500);
+    QCoreApplication::processEvents();
+    frame().columns().setSizes({210, 490});
+    const int left = frame().leftPanes().height();
+    frame().leftPanes().setSizes({18, 120, left - 18 - 120});
+    QCOMPARE(frame().leftColumnWidth(), 210);
+    QCOMPARE(frame().siteListHeight(), 120);
+    QVERIFY(frame().close());
+
+    const suite::profile::VenuebookReading kept = profile().read();
+    QCOMPARE(kept.xSplit(), 210);
+    QCOMPARE(kept.ySplit(), 120);
+    QVERIFY(kept.frameWindow());
+    QCOMPARE(kept.frameWindow()->text(), QByteArray("1,0,-1,-1,-1,-1,40,740,50,550"));
+
+    // The next start in the same folders.
+    m_manager->restart();
+    QVERIFY(m_manager->context->start(nullptr));
+    QVERIFY(QTest::qWaitForWindowExposed(&frame()));
+    QCOMPARE(frame().geometry(), QRect(40, 50, 700, 500));
+    QCOMPARE(frame().leftColumnWidth(), 210);
+    QCOMPARE(frame().siteListHeight(), 120);
+    QVERIFY(m_manager->prompter.messages.isEmpty());
+}
+
+void tst_VenuebookMainFrame::keptPlacementAtStart_data()
+{
+    QTest::addColumn<QByteArray>("frameWnd");
+    QTest::addColumn<QRect>("geometry"); // null: not the kept one
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("maximised") << QByteArray("3,0,-1,-1,-1,-1,40,640,50,450") << QRect(40, 50, 600, 400) << true;
+    QTest::newRow("kept minimised comes back normal")
+        << QByteArray("2,0,-1,-1,-1,-1,40,640,50,450") << QRect(40, 50, 600, 400) << false;
+    QTest::newRow("off the screen: ignored")
+        << QByteArray("1,0,-1,-1,-1,-1,30000,30700,30000,30500") << QRect() << false;
+    QTest::newRow("nine numbers: ignored") << QByteArray("1,0,-1,-1,-1,-1,40,640,50") << QRect() << false;
+}
+
+void tst_VenuebookMainFrame::keptPlacementAtStart()
+{
+    QFETCH(QByteArray, frameWnd);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, maximised);
+    QVERIFY(frame().close());
+    platform::ProfileFile file(profile().path());
+    QVERIFY(file.setValue(QStringLiteral("Settings"), QStringLiteral("FrameWnd"), frameWnd));
+    m_manager->restart();
+    QVERIFY(m_manager->context->start(nullptr));
+    QVERIFY(frame().isVisible());
+    QVERIFY(!frame().isMinimized());
+    QCOMPARE(frame().isMaximized(), maximised);
+    if (geometry.isNull()) {
+        QCOMPARE(frame().size(), MainFrame::DefaultSize);
+        QVERIFY(frame().geometry().left() < 30000);
+    } else {
+        QCOMPARE(frame().normalGeometry(), geometry);
+    }
+}
+
+void tst_VenuebookMainFrame::failedProfileWriteIsTold()
+{
+    // A folder where the profile should be: it can be neither read nor replaced.
+    QVERIFY(QDir().mkpath(profile().path()));
+    QVERIFY(frame().close());
+    QVERIFY(!m_manager->prompter.messages.isEmpty());
+    for (const auto &shown : m_manager->prompter.messages) {
+        QCOMPARE(shown.icon, platform::Prompter::Icon::Exclamation);
+        QCOMPARE(shown.title, QStringLiteral("Tarselink Site Manager"));
+    }
+}
+
+QTEST_MAIN(tst_VenuebookMainFrame)
+#include "tst_VenuebookMainFrame.moc"

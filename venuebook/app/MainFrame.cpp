@@ -1,0 +1,365 @@
+#include "venuebook/app/MainFrame.h"
+
+#include "venuebook/app/AboutDialog.h"
+#include "venuebook/app/AcceleratorTable.h"
+#include "venuebook/app/CommandTable.h"
+#include "venuebook/app/FrameCommandIds.h"
+#include "venuebook/app/MenuTable.h"
+#include "venuebook/app/PlaceholderPane.h"
+#include "venuebook/app/ProgressDialog.h"
+#include "venuebook/app/SiteListPane.h"
+#include "venuebook/app/ToolbarIcons.h"
+#include "venuebook/app/VenuebookContext.h"
+#include "venuebook/app/VenuebookTexts.h"
+#include "venuebook/devices/DeviceEditorDialog.h"
+#include "venuebook/document/SiteDeviceUsers.h"
+#include "venuebook/document/VenuebookDocument.h"
+
+#include "suite/password/forms/SetPasswordDialog.h"
+
+#include "platform/ProgramLauncher.h"
+#include "platform/Prompter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace venuebook::app {
+
+namespace {
+
+namespace Id = FrameCommandIds;
+
+} // namespace
+
+MainFrame::MainFrame(VenuebookContext &context) : m_context(context)
+{
+    setObjectName(QStringLiteral("KTRVenuebook"));
+    setWindowTitle(VenuebookTexts::Title);
+    createActions();
+    createMenus();
+    createToolbar();
+    createPanes();
+    createStatusBar();
+    resize(DefaultSize);
+    updateCommandStates();
+}
+
+MainFrame::~MainFrame() = default;
+
+void MainFrame::createActions()
+{
+    for (const CommandInfo &command : CommandTable::all()) {
+        auto *action = new QAction(command.caption, this);
+        action->setData(command.id);
+        action->setObjectName(QStringLiteral("command%1").arg(command.id));
+        action->setStatusTip(command.statusText);
+        action->setToolTip(CommandTable::plainCaption(command.caption));
+        action->setIcon(ToolbarIcons::of(command.id));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+        m_actions.insert(id, action);
+        addAction(action);
+    }
+    QHash<int, QList<QKeySequence>> shortcuts;
+    for (const Accelerator &accelerator : AcceleratorTable::all())
+        shortcuts[accelerator.commandId].append(QKeySequence(accelerator.key));
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
+        m_actions.value(it.key())->setShortcuts(it.value());
+    for (int id : {Id::ViewToolbar, Id::ViewStatusBar}) {
+        m_actions.value(id)->setCheckable(true);
+        m_actions.value(id)->setChecked(true);
+    }
+}
+
+void MainFrame::createMenus()
+{
+    for (const MenuPopup &popup : MenuTable::menuBar()) {
+        QMenu *menu = menuBar()->addMenu(popup.caption);
+        connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
+        for (int id : popup.commands) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(m_actions.value(id));
+        }
+    }
+}
+
+void MainFrame::createToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(ToolbarIcons::Width, ToolbarIcons::Height));
+    for (int id : MenuTable::toolbar()) {
+        if (id == 0)
+            m_toolbar->addSeparator();
+        else
+            m_toolbar->addAction(m_actions.value(id));
+    }
+    connect(m_toolbar, &QToolBar::visibilityChanged, this, &MainFrame::updateCommandStates);
+}
+
+void MainFrame::createPanes()
+{
+    const suite::profile::VenuebookReading profile = m_context.profile().read();
+    m_xSplit = profile.xSplit();
+    m_ySplit = profile.ySplit();
+
+    m_columns = new QSplitter(Qt::Horizontal, this);
+    m_columns->setObjectName(QStringLiteral("columns"));
+    m_columns->setChildrenCollapsible(false);
+    m_leftPanes = new QSplitter(Qt::Vertical, m_columns);
+    m_leftPanes->setObjectName(QStringLiteral("leftPanes"));
+    m_leftPanes->setChildrenCollapsible(false);
+
+    auto *header = new PlaceholderPane(QStringLiteral("headerPane"), m_leftPanes);
+    header->setFixedHeight(HeaderHeight);
+    m_siteList = new SiteListPane(m_leftPanes);
+    new PlaceholderPane(QStringLiteral("groupListPane"), m_leftPanes);
+    new PlaceholderPane(QStringLiteral("messagePane"), m_columns);
+
+    // A change of the window's size goes to the group list and the message pane.
+    m_leftPanes->setStretchFactor(0, 0);
+    m_leftPanes->setStretchFactor(1, 0);
+    m_leftPanes->setStretchFactor(2, 1);
+    m_columns->setStretchFactor(0, 0);
+    m_columns->setStretchFactor(1, 1);
+    m_leftPanes->setSizes({HeaderHeight, m_ySplit, m_ySplit});
+    m_columns->setSizes({m_xSplit, MessagePaneWidth});
+    setCentralWidget(m_columns);
+}
+
+void MainFrame::createStatusBar()
+{
+    m_messagePane = new QLabel(VenuebookTexts::Ready, this);
+    m_messagePane->setObjectName(QStringLiteral("messageText"));
+    m_statusPane = new QLabel(this);
+    m_statusPane->setObjectName(QStringLiteral("statusPane"));
+    m_statusPane->setFixedWidth(StatusPaneWidth);
+    statusBar()->addWidget(m_messagePane, 1);
+    statusBar()->addPermanentWidget(m_statusPane);
+}
+
+void MainFrame::setDocument(document::VenuebookDocument *document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    m_siteList->setDocument(document);
+    m_statusPane->setText(document ? document->messageStatus() : QString());
+    if (document) {
+        connect(document, &document::VenuebookDocument::sitesChanged, this, &MainFrame::updateCommandStates);
+        connect(document, &document::VenuebookDocument::messageStatusChanged, m_statusPane, &QLabel::setText);
+        connect(document, &document::VenuebookDocument::busyChanged, this, &MainFrame::setBusy);
+    }
+    updateCommandStates();
+}
+
+int MainFrame::leftColumnWidth() const
+{
+    const QList<int> sizes = m_columns->sizes();
+    return m_columns->width() > 0 && !sizes.isEmpty() && sizes.first() > 0 ? sizes.first() : m_xSplit;
+}
+
+int MainFrame::siteListHeight() const
+{
+    const QList<int> sizes = m_leftPanes->sizes();
+    return m_leftPanes->height() > 0 && sizes.size() > 1 && sizes.at(1) > 0 ? sizes.at(1) : m_ySplit;
+}
+
+QString MainFrame::messagePaneText() const
+{
+    return statusBar()->currentMessage().isEmpty() ? m_messagePane->text() : statusBar()->currentMessage();
+}
+
+QString MainFrame::statusPaneText() const
+{
+    return m_statusPane->text();
+}
+
+QString MainFrame::helpPath() const
+{
+    return QDir(m_context.programFolder()).filePath(QString::fromLatin1(VenuebookContext::HelpFile));
+}
+
+bool MainFrame::isBusy() const
+{
+    return m_document && m_document->isBusy();
+}
+
+bool MainFrame::commandEnabled(int id) const
+{
+    switch (id) {
+    case Id::Transmit: return m_document && !m_document->siteEntries().isEmpty();
+    case Id::HelpContents:
+    case Id::Help: return QFileInfo(helpPath()).isFile();
+    default: return true;
+    }
+}
+
+void MainFrame::updateCommandStates()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(commandEnabled(it.key()));
+    m_actions.value(Id::ViewToolbar)->setChecked(m_toolbar && m_toolbar->isVisibleTo(this));
+    m_actions.value(Id::ViewStatusBar)->setChecked(statusBar()->isVisibleTo(this));
+}
+
+void MainFrame::setBusy(bool busy)
+{
+    setEnabled(!busy);
+    // The progress dialog is the one window that takes input while a transmission runs.
+    if (ProgressDialog *progress = m_context.progress(); busy && progress && progress->isVisible())
+        progress->setEnabled(true);
+    updateCommandStates();
+}
+
+void MainFrame::runCommand(int id)
+{
+    if (isBusy())
+        return;
+    updateCommandStates();
+    QAction *action = m_actions.value(id);
+    if (!action || !action->isEnabled())
+        return;
+    if (CommandTable::of(id).comesLater) {
+        notAvailableYet(id);
+        return;
+    }
+    switch (id) {
+    case Id::Transmit: transmit(); break;
+    case Id::Exit: close(); break;
+    case Id::ConnectionDevice: connectionDevice(); break;
+    case Id::SetPassword: setPassword(); break;
+    case Id::Edit: editMessages(); break;
+    case Id::Copy: forwardToFocus("copy()"); break;
+    case Id::Paste: forwardToFocus("paste()"); break;
+    case Id::Cut: forwardToFocus("cut()"); break;
+    case Id::Undo: forwardToFocus("undo()"); break;
+    case Id::ViewToolbar: m_toolbar->setVisible(!m_toolbar->isVisible()); break;
+    case Id::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+    case Id::HelpContents:
+    case Id::Help: help(); break;
+    case Id::About: about(); break;
+    default: break;
+    }
+    updateCommandStates();
+}
+
+void MainFrame::notAvailableYet(int id)
+{
+    const QString command = CommandTable::plainCaption(CommandTable::of(id).caption);
+    m_context.prompter().message(VenuebookTexts::notAvailableYet(command), platform::Prompter::Buttons::Ok,
+                                 platform::Prompter::Icon::Information, VenuebookTexts::Title);
+}
+
+void MainFrame::connectionDevice()
+{
+    if (!m_context.password().pass())
+        return;
+    devices::DeviceEditorDialog dialog(m_context.profile(), m_context.deviceUsers(), m_context.prompter(), this);
+    dialog.exec();
+}
+
+void MainFrame::transmit()
+{
+    // The document asks for the password itself.
+    if (m_document)
+        m_document->transmit();
+}
+
+void MainFrame::editMessages()
+{
+    const platform::StartResult result = m_context.starter().start(
+        QString::fromLatin1(VenuebookContext::EditorProgram), {}, platform::ShowState::Normal);
+    if (!result.started)
+        m_context.prompter().message(VenuebookTexts::EditorNotStarted.arg(result.error),
+                                     platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
+                                     VenuebookTexts::Title);
+}
+
+void MainFrame::setPassword()
+{
+    if (!m_context.password().pass())
+        return;
+    suite::password::forms::SetPasswordDialog dialog(m_context.passwordStore(), m_context.prompter(), this);
+    for (QLineEdit *field : dialog.findChildren<QLineEdit *>())
+        field->setMaxLength(MaxPasswordLength);
+    dialog.exec();
+}
+
+void MainFrame::help()
+{
+    if (!m_context.prompter().shellOpen(helpPath()))
+        m_context.prompter().message(VenuebookTexts::HelpNotOpened.arg(QDir::toNativeSeparators(helpPath())),
+                                     platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
+                                     VenuebookTexts::Title);
+}
+
+void MainFrame::about()
+{
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainFrame::forwardToFocus(const char *method)
+{
+    // The edit keys belong to the control that has the focus, when it edits.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus) && focus->metaObject()->indexOfMethod(method) >= 0)
+        QMetaObject::invokeMethod(focus, QByteArray(method).chopped(2).constData());
+}
+
+void MainFrame::showAs(const FrameShow &show)
+{
+    if (show.normal)
+        setGeometry(*show.normal);
+    switch (show.mode) {
+    case FrameShow::Mode::Normal: this->show(); break;
+    case FrameShow::Mode::Maximized: showMaximized(); break;
+    case FrameShow::Mode::Minimized: showMinimized(); break;
+    case FrameShow::Mode::MinimizedNoActivate:
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        showMinimized();
+        break;
+    }
+}
+
+suite::profile::WindowPlacement MainFrame::placement() const
+{
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    return FramePlacement::of(windowState(), normal);
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    if (isBusy()) {
+        event->ignore();
+        return;
+    }
+    m_context.tellProfileResult(m_context.profile().setSplits(leftColumnWidth(), siteListHeight()));
+    m_context.tellProfileResult(m_context.profile().setFrameWindow(placement()));
+    event->accept();
+}
+
+void MainFrame::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
+        emit restored();
+}
+
+} // namespace venuebook::app

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "venuebook/app/FramePlacement.h"
+
+#include "suite/profile/WindowPlacement.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QLabel;
+class QSplitter;
+class QToolBar;
+
+namespace venuebook::document {
+class VenuebookDocument;
+}
+
+namespace venuebook::app {
+
+class SiteListPane;
+class VenuebookContext;
+
+// "Tarselink Site Manager": the menu, the toolbar, the accelerators, the panes in their
+// splitters (the header, site list and group list in the left column, the message pane on
+// the right) and the status bar with the message pane and the document's status. While a
+// transmission runs it takes no command and does not close.
+class MainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int HeaderHeight = 18;
+    static constexpr int MessagePaneWidth = 400;
+    static constexpr int StatusPaneWidth = 150;
+    // The window's size when no kept placement gives one.
+    static constexpr QSize DefaultSize{800, 560};
+    // Each field of the Set Password dialog takes at most this many characters.
+    static constexpr int MaxPasswordLength = 15;
+
+    explicit MainFrame(VenuebookContext &context);
+    ~MainFrame() override;
+
+    // The document the commands and panes work on; nullptr for none.
+    void setDocument(document::VenuebookDocument *document);
+
+    // The command's action, as the menu, the toolbar and the accelerators share it.
+    QAction *action(int commandId) const { return m_actions.value(commandId); }
+    QToolBar &toolbar() { return *m_toolbar; }
+    // Runs a command as its menu item would; a disabled one does nothing.
+    void runCommand(int commandId);
+    void updateCommandStates();
+
+    // The width of the left column and the height of the site list as they are now.
+    int leftColumnWidth() const;
+    int siteListHeight() const;
+    QSplitter &columns() { return *m_columns; }
+    QSplitter &leftPanes() { return *m_leftPanes; }
+
+    QString messagePaneText() const;
+    QString statusPaneText() const;
+
+    void showAs(const FrameShow &show);
+    suite::profile::WindowPlacement placement() const;
+
+signals:
+    // The window came back from minimised.
+    void restored();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolbar();
+    void createPanes();
+    void createStatusBar();
+    bool commandEnabled(int commandId) const;
+    bool isBusy() const;
+    QString helpPath() const;
+    void setBusy(bool busy);
+
+    void connectionDevice();
+    void transmit();
+    void editMessages();
+    void setPassword();
+    void help();
+    void about();
+    void forwardToFocus(const char *method);
+    void notAvailableYet(int commandId);
+
+    VenuebookContext &m_context;
+    document::VenuebookDocument *m_document = nullptr;
+    QHash<int, QAction *> m_actions;
+    QToolBar *m_toolbar = nullptr;
+    QSplitter *m_columns = nullptr;
+    QSplitter *m_leftPanes = nullptr;
+    SiteListPane *m_siteList = nullptr;
+    QLabel *m_messagePane = nullptr;
+    QLabel *m_statusPane = nullptr;
+    // The splits as they were read, kept for a window that was never laid out.
+    int m_xSplit = 0;
+    int m_ySplit = 0;
+};
+
+} // namespace venuebook::app
