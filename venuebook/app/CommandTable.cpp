@@ -31,7 +31,7 @@ QList<CommandInfo> build()
         now(Id::Transmit, "&Transmit...\tAlt-T", "Build and send the jobs of the sites"),
         now(Id::Exit, "E&xit", "Quit the site manager"),
         now(Id::ConnectionDevice, "Connection &Device...\tAlt+D", "Create new or edit existing connection device"),
-        later(Id::CounterFile, "&Counter File...\tAlt+C", "Create new or edit existing counter file"),
+        now(Id::CounterFile, "&Counter File...\tAlt+C", "Create new or edit existing counter file"),
         later(Id::NewsFile, "News File", "Create new or edit existing news file"),
         later(Id::AutomodeFile, "A&utomode File...\tAlt+U", "Create new or edit existing automode file"),
         later(Id::TuneFile, "Tune File", "Create new or edit existing tune file"),

@@ -12,6 +12,8 @@
 #include "venuebook/app/VenuebookContext.h"
 #include "venuebook/app/VenuebookTexts.h"
 #include "venuebook/devices/DeviceEditorDialog.h"
+
+#include "tickerbox/Tickerbox.h"
 #include "venuebook/document/SiteDeviceUsers.h"
 #include "venuebook/document/VenuebookDocument.h"
 
@@ -240,6 +242,7 @@ void MainFrame::runCommand(int id)
     case Id::Transmit: transmit(); break;
     case Id::Exit: close(); break;
     case Id::ConnectionDevice: connectionDevice(); break;
+    case Id::CounterFile: counterFile(); break;
     case Id::SetPassword: setPassword(); break;
     case Id::Edit: editMessages(); break;
     case Id::Copy: forwardToFocus("copy()"); break;
@@ -269,6 +272,14 @@ void MainFrame::connectionDevice()
         return;
     devices::DeviceEditorDialog dialog(m_context.profile(), m_context.deviceUsers(), m_context.prompter(), this);
     dialog.exec();
+}
+
+void MainFrame::counterFile()
+{
+    if (!m_context.password().pass())
+        return;
+    // The editor tells the user itself what went wrong with the file.
+    EditCounterFile(this);
 }
 
 void MainFrame::transmit()

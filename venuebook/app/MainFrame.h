@@ -44,8 +44,9 @@ public:
     // The command's action, as the menu, the toolbar and the accelerators share it.
     QAction *action(int commandId) const { return m_actions.value(commandId); }
     QToolBar &toolbar() { return *m_toolbar; }
-    // Runs a command as its menu item would; a disabled one does nothing.
-    void runCommand(int commandId);
+    // Runs a command as its menu item would; a disabled one does nothing. The counter editor
+    // reaches the Help command through it.
+    Q_INVOKABLE void runCommand(int commandId);
     void updateCommandStates();
 
     // The width of the left column and the height of the site list as they are now.
@@ -80,6 +81,7 @@ private:
     void setBusy(bool busy);
 
     void connectionDevice();
+    void counterFile();
     void transmit();
     void editMessages();
     void setPassword();

@@ -91,6 +91,7 @@ private slots:
     void transmitNeedsASite();
     void commandsStillToComeSaySo_data();
     void commandsStillToComeSaySo();
+    void counterFileOpensTheCounterEditor();
     void editStartsTheMessageEditor();
     void connectionDeviceOpensTheEditor();
     void setPasswordKeepsCode2();
@@ -293,7 +294,6 @@ void tst_VenuebookMainFrame::commandsStillToComeSaySo_data()
     QTest::newRow("New Group") << Id::NewGroup << QStringLiteral("New Group is not available yet.");
     QTest::newRow("Open Group") << Id::OpenGroup << QStringLiteral("Open Group is not available yet.");
     QTest::newRow("Remove") << Id::Remove << QStringLiteral("Remove is not available yet.");
-    QTest::newRow("Counter File") << Id::CounterFile << QStringLiteral("Counter File is not available yet.");
     QTest::newRow("News File") << Id::NewsFile << QStringLiteral("News File is not available yet.");
     QTest::newRow("Automode File") << Id::AutomodeFile << QStringLiteral("Automode File is not available yet.");
     QTest::newRow("Tune File") << Id::TuneFile << QStringLiteral("Tune File is not available yet.");
@@ -313,6 +313,18 @@ void tst_VenuebookMainFrame::commandsStillToComeSaySo()
     QCOMPARE(m_manager->prompter.messages.size(), 1);
     QCOMPARE(m_manager->prompter.messages.first().text, text);
     QCOMPARE(m_manager->prompter.messages.first().title, QStringLiteral("Tarselink Site Manager"));
+}
+
+void tst_VenuebookMainFrame::counterFileOpensTheCounterEditor()
+{
+    // The counter editor first asks which file to edit; cancelling that ends it.
+    venuebooktest::ModalAnswerer cancel([](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    });
+    frame().runCommand(Id::CounterFile);
+    QCOMPARE(cancel.shown, 1);
+    QVERIFY(m_manager->prompter.messages.isEmpty());
 }
 
 void tst_VenuebookMainFrame::editStartsTheMessageEditor()
