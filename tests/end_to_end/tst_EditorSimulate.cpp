@@ -5,6 +5,7 @@
 #include "quillpad/app/MessageWindow.h"
 #include "quillpad/app/QuillpadContext.h"
 
+#include "tests/end_to_end/KeptProcessStarter.h"
 #include "tests/end_to_end/SignDots.h"
 #include "tests/fixtures/PrivateChannels.h"
 #include "tests/fixtures/ScriptedPrompter.h"
@@ -13,65 +14,14 @@
 
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceKinds.h"
-#include "platform/ProgramLauncher.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
-#include <memory>
-#include <vector>
-
 using namespace endtoend;
-
-namespace {
-
-// Starts the programs of the build's program folder as the launcher does, but keeps hold of
-// them, so that the test can end the site manager it had the editor start.
-class KeptProcessStarter final : public platform::ProgramStarter {
-public:
-    struct Start {
-        QString program;
-        platform::ShowState show;
-    };
-
-    ~KeptProcessStarter() override
-    {
-        for (const std::unique_ptr<QProcess> &process : m_processes) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
-
-    platform::StartResult start(const QString &program, const QStringList &arguments,
-                                platform::ShowState show) override
-    {
-        starts.append({program, show});
-        auto process = std::make_unique<QProcess>();
-        process->setProgram(QDir(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path()).filePath(program));
-        process->setArguments(arguments);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (show == platform::ShowState::MinimizedNoActivate)
-            environment.insert(QString::fromLatin1(platform::ShowStateVariable), QStringLiteral("minimized-noactivate"));
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start();
-        if (!process->waitForStarted())
-            return {false, process->errorString()};
-        m_processes.push_back(std::move(process));
-        return {true, {}};
-    }
-
-    QList<Start> starts;
-
-private:
-    std::vector<std::unique_ptr<QProcess>> m_processes;
-};
-
-} // namespace
 
 class tst_EditorSimulate : public QObject {
     Q_OBJECT
@@ -100,7 +50,7 @@ void tst_EditorSimulate::simulateFromTheEditorShowsTheMessageOnTheSimulator()
 
     fixtures::ScriptedPrompter prompter;
     quillpadtest::FillDialogs dialogs;
-    KeptProcessStarter starter;
+    KeptProcessStarter starter(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path());
     quillpad::app::QuillpadContext editor(
         quillpad::app::QuillpadServices{prompter, quillpadtest::programFolder(), &dialogs, nullptr, &starter, nullptr});
     QVERIFY(editor.start({}, nullptr));
