@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -304,8 +303,7 @@ void MainFrame::setPassword()
     if (!m_context.password().pass())
         return;
     suite::password::forms::SetPasswordDialog dialog(m_context.passwordStore(), m_context.prompter(), this);
-    for (QLineEdit *field : dialog.findChildren<QLineEdit *>())
-        field->setMaxLength(MaxPasswordLength);
+    dialog.setMaxLength(MaxPasswordLength);
     dialog.exec();
 }
 

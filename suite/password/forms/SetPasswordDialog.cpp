@@ -27,6 +27,12 @@ SetPasswordDialog::SetPasswordDialog(PasswordStore &store, platform::Prompter &p
     layOutPasswordDialog(this, fields);
 }
 
+void SetPasswordDialog::setMaxLength(int characters)
+{
+    for (QLineEdit *field : {m_old, m_new, m_verify})
+        field->setMaxLength(characters);
+}
+
 void SetPasswordDialog::accept()
 {
     if (!m_stored.matches(m_old->text())) {

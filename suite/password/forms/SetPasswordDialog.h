@@ -25,6 +25,9 @@ class SetPasswordDialog : public QDialog {
 public:
     SetPasswordDialog(PasswordStore &store, platform::Prompter &prompter, QWidget *parent = nullptr);
 
+    // The longest password each field takes (the site manager's are 15 characters at most).
+    void setMaxLength(int characters);
+
     void accept() override;
 
 private:
