@@ -9,8 +9,8 @@
 #include "quillpad/insert/SnippetCaptureDialog.h"
 #include "quillpad/settings/Edseries.h"
 #include "quillpad/settings/ProductInfo.h"
+#include "platform/widgets/AboutDialog.h"
 #include "quillpad/settings/QuillpadProfile.h"
-#include "quillpad/settings/forms/AboutDialog.h"
 #include "quillpad/settings/forms/CustomizeDialog.h"
 
 #include "suite/password/forms/SetPasswordDialog.h"
@@ -667,7 +667,7 @@ void MainFrame::helpContents()
 
 void MainFrame::about()
 {
-    settings::forms::AboutDialog dialog(settings::ProductInfo::messageEditor(), this);
+    platform::AboutDialog dialog(settings::messageEditorProduct(), this);
     dialog.exec();
 }
 

@@ -1,11 +1,12 @@
 #include "tallyhub/forms/MainFrame.h"
-#include "tallyhub/forms/AboutDialog.h"
 #include "tallyhub/forms/MainView.h"
 #include "tallyhub/forms/OptionsDialog.h"
+#include "tallyhub/forms/ProductInfo.h"
 
 #include "tallyhub/queue/JobsDocument.h"
 #include "tallyhub/queue/TallyhubState.h"
 
+#include "platform/widgets/AboutDialog.h"
 #include "platform/Prompter.h"
 
 #include <QCloseEvent>
@@ -169,7 +170,7 @@ void MainFrame::helpContents()
 
 void MainFrame::about()
 {
-    AboutDialog dialog(this);
+    platform::AboutDialog dialog(ProductInfo::all(), this);
     dialog.exec();
 }
 

@@ -1,24 +1,25 @@
 #include "venuebook/app/MainFrame.h"
 
-#include "venuebook/app/AboutDialog.h"
 #include "venuebook/app/AcceleratorTable.h"
 #include "venuebook/app/CommandTable.h"
 #include "venuebook/app/FrameCommandIds.h"
 #include "venuebook/app/MenuTable.h"
 #include "venuebook/app/PlaceholderPane.h"
+#include "venuebook/app/ProductInfo.h"
 #include "venuebook/app/ProgressDialog.h"
 #include "venuebook/app/SiteListPane.h"
 #include "venuebook/app/ToolbarIcons.h"
 #include "venuebook/app/VenuebookContext.h"
 #include "venuebook/app/VenuebookTexts.h"
 #include "venuebook/devices/DeviceEditorDialog.h"
-
-#include "tickerbox/Tickerbox.h"
 #include "venuebook/document/SiteDeviceUsers.h"
 #include "venuebook/document/VenuebookDocument.h"
 
+#include "tickerbox/Tickerbox.h"
+
 #include "suite/password/forms/SetPasswordDialog.h"
 
+#include "platform/widgets/AboutDialog.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
 
@@ -317,7 +318,7 @@ void MainFrame::help()
 
 void MainFrame::about()
 {
-    AboutDialog dialog(this);
+    platform::AboutDialog dialog(ProductInfo::all(), this);
     dialog.exec();
 }
 

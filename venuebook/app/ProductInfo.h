@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/ProductInfo.h"
+
 // What the About box shows of the program.
 namespace venuebook::app::ProductInfo {
 
@@ -9,5 +11,12 @@ inline constexpr char FileVersion[] = "3.0.0";
 inline constexpr char FileDescription[] = "Keeps the sites, their signs and messages, and builds their jobs";
 inline constexpr char SpecialBuild[] = "";
 inline constexpr char LegalNotice[] = "Copyright (C) Quenlow Devices, Inc.";
+
+// All of it, for the About box.
+inline platform::ProductInfo all()
+{
+    return {QString::fromLatin1(ProductName), QString::fromLatin1(ProductVersion), QString::fromLatin1(SpecialBuild),
+            QString::fromLatin1(FileDescription), QString::fromLatin1(FileVersion), QString::fromLatin1(LegalNotice)};
+}
 
 } // namespace venuebook::app::ProductInfo

@@ -1,6 +1,6 @@
 #include "tests/tallyhub/forms/JobBench.h"
 
-#include "tallyhub/forms/AboutDialog.h"
+#include "platform/widgets/AboutDialog.h"
 #include "tallyhub/forms/MainFrame.h"
 #include "tallyhub/forms/MainView.h"
 #include "tallyhub/forms/MessageWindow.h"
@@ -296,7 +296,7 @@ void tst_MainFrame::aboutShowsTheProduct()
     QString product;
     QString version;
     bool modal = false;
-    onModal<AboutDialog>(&bench.frame, [&](AboutDialog *about) {
+    onModal<platform::AboutDialog>(&bench.frame, [&](platform::AboutDialog *about) {
         title = about->windowTitle();
         product = control<QLabel>(*about, "productName")->text();
         version = control<QLabel>(*about, "productVersion")->text();
@@ -309,7 +309,7 @@ void tst_MainFrame::aboutShowsTheProduct()
     QCOMPARE(product, QStringLiteral("Tarselink Communications Manager"));
     QCOMPARE(version, u"Version "_s + QString::fromLatin1(ProductInfo::ProductVersion));
     QVERIFY(modal);
-    QVERIFY(bench.frame.findChild<AboutDialog *>() == nullptr);
+    QVERIFY(bench.frame.findChild<platform::AboutDialog *>() == nullptr);
 }
 
 void tst_MainFrame::setOptionsOpensTheOptions()

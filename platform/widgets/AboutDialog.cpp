@@ -1,4 +1,4 @@
-#include "quillpad/settings/forms/AboutDialog.h"
+#include "platform/widgets/AboutDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace quillpad::settings::forms {
+namespace platform {
 
 AboutDialog::AboutDialog(const ProductInfo &product, QWidget *parent) : QDialog(parent)
 {
@@ -23,20 +23,23 @@ AboutDialog::AboutDialog(const ProductInfo &product, QWidget *parent) : QDialog(
         icon->setPixmap(programIcon.pixmap(32, 32));
 
     auto *texts = new QVBoxLayout;
-    const std::pair<const char *, const QString *> shown[] = {
-        {"productName", &product.productName},         {"productVersion", &product.productVersion},
-        {"specialBuild", &product.specialBuild},       {"fileDescription", &product.fileDescription},
-        {"fileVersion", &product.fileVersion},         {"legalNotice", &product.legalNotice},
-    };
-    for (const auto &[name, value] : shown) {
-        auto *label = new QLabel(*value, this);
+    const auto addText = [&](const char *name, const QString &prefix, const QString &value) {
+        auto *label = new QLabel(prefix + value, this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setVisible(!value->isEmpty());
+        label->setVisible(!value.isEmpty());
         texts->addWidget(label);
-    }
+    };
+    addText("productName", QString(), product.productName);
+    addText("productVersion", QStringLiteral("Version "), product.productVersion);
+    addText("specialBuild", QString(), product.specialBuild);
+    addText("fileDescription", QString(), product.fileDescription);
+    addText("fileVersion", QStringLiteral("File version "), product.fileVersion);
+    addText("legalNotice", QString(), product.legalNotice);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &AboutDialog::accept);
 
     auto *row = new QHBoxLayout(this);
@@ -46,4 +49,4 @@ AboutDialog::AboutDialog(const ProductInfo &product, QWidget *parent) : QDialog(
     row->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-} // namespace quillpad::settings::forms
+} // namespace platform
