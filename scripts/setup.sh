@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build and test, only those missing.
+# Installs the Debian packages the suite needs to build and test, only those missing, and any
+# others named on the command line.
 set -euo pipefail
 
 # clang and libclang-rt-dev (libFuzzer and the sanitizer runtimes) for the sanitizer build.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-serialport-dev zlib1g-dev
           libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev)
+# Packages named on the command line come too (imagemagick, for the picture converter's benchmark).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
