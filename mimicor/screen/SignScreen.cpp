@@ -94,6 +94,12 @@ QRect SignScreen::draw(int x, int y, int w, int h, const quint16 *source, int so
         m_framesDiffer = true;
     else if (wanted == QRect(0, 0, m_padded, m_rows))
         m_framesDiffer = false;
+    // Only the dots that now look different are to be painted again: a page drawn whole for one
+    // new column repaints that column alone.
+    QRect changedDots;
+    const auto noteChange = [&changedDots](int column, int row) {
+        changedDots = changedDots.united(QRect(column, row, 1, 1));
+    };
     if (cell == 1) {
         // One pixel per LED: straight along the scan lines.
         for (int row = wanted.top(); row <= wanted.bottom(); ++row) {
@@ -102,29 +108,41 @@ QRect SignScreen::draw(int x, int y, int w, int h, const quint16 *source, int so
             quint16 *flashed = reinterpret_cast<quint16 *>(m_frames[1].scanLine(row));
             for (int column = wanted.left(); column <= wanted.right(); ++column) {
                 const quint16 dot = from[column];
-                lit[column] = dot & ~FlashBit;
-                flashed[column] = (dot & FlashBit) ? OffColor : quint16(dot & ~FlashBit);
+                const quint16 shown = dot & ~FlashBit;
+                const quint16 flashedShown = (dot & FlashBit) ? OffColor : shown;
+                if (lit[column] != shown || flashed[column] != flashedShown)
+                    noteChange(column, row);
+                lit[column] = shown;
+                flashed[column] = flashedShown;
             }
         }
     } else {
         const qsizetype stride = m_frames[0].bytesPerLine() / qsizetype(sizeof(quint16));
         quint16 *litBase = reinterpret_cast<quint16 *>(m_frames[0].bits());
         quint16 *flashedBase = reinterpret_cast<quint16 *>(m_frames[1].bits());
+        // One pixel of each dot tells the colour the whole dot was drawn in.
+        const QPoint inCell = dotPixel();
+        const qsizetype probe = qsizetype(inCell.y()) * stride + inCell.x();
+        const bool probeLit = m_mask.runs().at(inCell.y()).length != 0;
         for (int row = wanted.top(); row <= wanted.bottom(); ++row) {
             const quint16 *from = source + qsizetype(sourceY + row - y) * sourceStride + (sourceX - x);
             const qsizetype lineStart = qsizetype(row) * cell * stride;
             for (int column = wanted.left(); column <= wanted.right(); ++column) {
                 const quint16 dot = from[column];
                 const quint16 shown = dot & ~FlashBit;
+                const quint16 flashedShown = (dot & FlashBit) ? OffColor : shown;
                 const qsizetype at = lineStart + qsizetype(column) * cell;
-                drawDot(litBase + at, stride, shown);
-                drawDot(flashedBase + at, stride, (dot & FlashBit) ? OffColor : shown);
+                if (!probeLit || litBase[at + probe] != shown || flashedBase[at + probe] != flashedShown) {
+                    noteChange(column, row);
+                    drawDot(litBase + at, stride, shown);
+                    drawDot(flashedBase + at, stride, flashedShown);
+                }
             }
         }
     }
-    const QRect pixels = dotsToPixels(wanted);
-    m_changed = m_changed.united(pixels);
-    return pixels;
+    if (!changedDots.isEmpty())
+        m_changed = m_changed.united(dotsToPixels(changedDots));
+    return dotsToPixels(wanted);
 }
 
 QRect SignScreen::draw(int x, int y, int w, int h, const FrameBuffer &buffer)
@@ -150,15 +168,27 @@ QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
     const qsizetype fromX = source.x() * qsizetype(sizeof(quint16));
     // Moved in place, rows taken in the order that never overwrites one still to be moved.
     const bool downwards = to.y() > source.y();
-    for (QImage &image : m_frames) {
+    // A scan line that already holds what moves onto it (a blank line of a scrolling page) is
+    // not painted again.
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int frame = 0; frame < 2; ++frame) {
+        QImage &image = m_frames[frame];
         for (int i = 0; i < source.height(); ++i) {
             const int row = downwards ? source.height() - 1 - i : i;
-            std::memmove(image.scanLine(to.y() + row) + toX, image.constScanLine(source.y() + row) + fromX,
-                         rowBytes);
+            uchar *target = image.scanLine(to.y() + row) + toX;
+            const uchar *moved = image.constScanLine(source.y() + row) + fromX;
+            if (std::memcmp(target, moved, rowBytes) != 0) {
+                const int line = to.y() + row;
+                firstChanged = firstChanged < 0 ? line : qMin(firstChanged, line);
+                lastChanged = qMax(lastChanged, line);
+            }
+            std::memmove(target, moved, rowBytes);
         }
     }
     const QRect pixels = dotsToPixels(area);
-    m_changed = m_changed.united(pixels);
+    if (firstChanged >= 0)
+        m_changed = m_changed.united(QRect(pixels.left(), firstChanged, pixels.width(), lastChanged - firstChanged + 1));
     return pixels;
 }
 

@@ -25,6 +25,7 @@ private slots:
     void roundDotAtZoomFive();
     void flashingDotInBothFrames();
     void drawReportsChangedPixels();
+    void onlyDotsThatLookDifferentAreRepainted();
     void drawOutsideDisplayIsClipped();
     void drawsFromFrameBuffer();
     void shift_data();
@@ -106,6 +107,29 @@ void tst_SignScreen::drawReportsChangedPixels()
     screen.draw(5, 0, 1, 1, dots, 1, 0, 0);
     QCOMPARE(screen.takeChanged(), QRect(3, 0, 15, 9));
     QVERIFY(screen.takeChanged().isEmpty());
+}
+
+void tst_SignScreen::onlyDotsThatLookDifferentAreRepainted()
+{
+    // A scrolling page is drawn and moved whole many times a second; only what changes is
+    // to be painted again.
+    SignScreen screen(16, 4, 2);
+    QList<quint16> page(16 * 4, OffColor);
+    screen.draw(0, 0, 16, 4, page.constData(), 16, 0, 0);
+    screen.takeChanged();
+    screen.draw(0, 0, 16, 4, page.constData(), 16, 0, 0);
+    QVERIFY(screen.takeChanged().isEmpty());
+
+    page[2 * 16 + 5] = 0x7C00;
+    QCOMPARE(screen.draw(0, 0, 16, 4, page.constData(), 16, 0, 0), QRect(0, 0, 48, 12));
+    QCOMPARE(screen.takeChanged(), QRect(15, 6, 3, 3));
+
+    // Moved a dot to the left: the blank lines above and below stay as they were.
+    QCOMPARE(screen.shift(0, 0, 16, 4, -1, 0), QRect(0, 0, 48, 12));
+    const QRect moved = screen.takeChanged();
+    QVERIFY(!moved.isEmpty());
+    QVERIFY2(QRect(0, 6, 48, 3).contains(moved), "only the scan lines of the dots' row");
+    QCOMPARE(pixelOf(screen.frame(0), 4 * 3 + 1, 2 * 3 + 1), quint16(0x7C00));
 }
 
 void tst_SignScreen::drawOutsideDisplayIsClipped()
