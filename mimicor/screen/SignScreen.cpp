@@ -178,11 +178,11 @@ QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
             const int row = downwards ? source.height() - 1 - i : i;
             uchar *target = image.scanLine(to.y() + row) + toX;
             const uchar *moved = image.constScanLine(source.y() + row) + fromX;
-            if (std::memcmp(target, moved, rowBytes) != 0) {
-                const int line = to.y() + row;
-                firstChanged = firstChanged < 0 ? line : qMin(firstChanged, line);
-                lastChanged = qMax(lastChanged, line);
-            }
+            if (std::memcmp(target, moved, rowBytes) == 0)
+                continue;
+            const int line = to.y() + row;
+            firstChanged = firstChanged < 0 ? line : qMin(firstChanged, line);
+            lastChanged = qMax(lastChanged, line);
             std::memmove(target, moved, rowBytes);
         }
     }
