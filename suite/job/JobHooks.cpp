@@ -1,5 +1,10 @@
 #include "suite/job/JobHooks.h"
 
+#include "suite/job/MemoryConfigFile.h"
+#include "suite/job/ReceiptToneFile.h"
+#include "suite/job/RunSequenceFile.h"
+#include "suite/job/WriteCounters.h"
+
 #include "suite/profile/ProfileNames.h"
 
 #include "platform/Cp1252.h"
@@ -8,7 +13,7 @@ namespace suite::job {
 
 namespace {
 
-enum class Missing { NumberedPictures, ConvertedPictures, PictureCalls, FillIns, SiteFiles };
+enum class Missing { NumberedPictures, ConvertedPictures, PictureCalls, FillIns };
 
 QString siteName(const JobState &job)
 {
@@ -27,7 +32,6 @@ void announce(JobState &job, Missing missing)
         "Converted pictures are not sent yet: the job for %1 goes without them.",
         "Pictures are not sent yet: the job for %1 goes without them.",
         "Fill-in variables are not sent yet: the job for %1 goes without their values.",
-        "The memory configuration and the site files are not written yet: the job for %1 goes without them.",
     };
     job.host->inform(QString::fromLatin1(what[int(missing)]).arg(siteName(job)));
 }
@@ -77,10 +81,19 @@ void ReplaceFillInVariables(JobState &job, protocol::SignPacket &, qsizetype &po
 
 void WriteMemoryConfig(JobState &job)
 {
-    // The simulator is handed the text and the pictures only: its jobs miss nothing here.
-    if (job.site && job.site->deviceName == profile::SimulatorDevice.toLatin1())
-        return;
-    announce(job, Missing::SiteFiles);
+    const bool simulator = job.site->deviceName == profile::SimulatorDevice.toLatin1();
+    // The simulator is handed the job's first text file and its pictures only: the counters
+    // would never reach it, and its job asks nothing.
+    if (!simulator)
+        WriteCounters(job);
+    const bool stopped = job.host && job.host->stopRequested();
+    // A pager on a modem takes no sign settings.
+    if (!(job.wirelessDevice && (job.modemDevice || stopped)))
+        WriteConfigTable(job);
+    if (job.runSequenceNeeded)
+        WriteRunSequence(job);
+    if (job.site->toneType != 0)
+        WriteReceiptTone(job);
 }
 
 } // namespace suite::job

@@ -6,8 +6,8 @@
 
 #include <QByteArrayView>
 
-// The parts of a job that pictures, site files and fill-in values bring: for now each writes
-// nothing and tells the user once per job that the job goes without it.
+// The parts of a job that pictures and fill-in values bring (for now each writes nothing and
+// tells the user once per job that the job goes without it), and the site files.
 namespace suite::job {
 
 // While a message is read.
@@ -20,7 +20,8 @@ void EmitPictureCall(JobState &job, protocol::SignPacket &out, qsizetype &positi
 void EmitConvertedPicture(JobState &job, protocol::SignPacket &out, qsizetype &position); // 642
 void ReplaceFillInVariables(JobState &job, protocol::SignPacket &out, qsizetype &position); // 640
 
-// After every message: counter targets, config.tbl, run.seq and receipt.bp.
+// After every message: the counter targets and zzzzzzzz.qv, config.tbl (not for a pager on a
+// modem), run.seq when a text file needs it and receipt.bp when the site sounds a tone.
 void WriteMemoryConfig(JobState &job);
 
 } // namespace suite::job

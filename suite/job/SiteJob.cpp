@@ -1,7 +1,8 @@
 #include "suite/job/SiteJob.h"
 
+#include "suite/job/AddMessageToJob.h"
 #include "suite/job/JobHooks.h"
-#include "suite/job/ReadMessageFile.h"
+#include "suite/job/SiteDataFile.h"
 #include "suite/job/WriteTextFile.h"
 
 #include "platform/Cp1252.h"
@@ -52,7 +53,7 @@ void readSettings(JobState &state, const sitestore::SiteInfo &site, const profil
     state.largePictures = site.noExtendedMemory == 0;
     state.form = state.level == 1 && !state.wirelessDevice ? protocol::PacketForm::Raw
                                                             : protocol::PacketForm::BracketEscape;
-    if (site.counterFile.compare("None", Qt::CaseInsensitive) != 0) {
+    if (SiteDataFile::isNamed(site.counterFile)) {
         QFile counters(platform::Cp1252::toUnicode(site.counterFile));
         state.counterFilePresent = counters.open(QIODevice::ReadOnly);
     }
@@ -141,15 +142,7 @@ SiteJob::~SiteJob()
 
 bool SiteJob::addMessage(const sitestore::MsgInfo &message)
 {
-    if (m_state.host)
-        m_state.host->showMessageName(message.fileName);
-    QByteArray path = message.folder;
-    if (!path.isEmpty() && !path.endsWith('/') && !path.endsWith('\\'))
-        path += '/';
-    path += message.fileName;
-    if (ReadMessageFile(m_state, platform::Cp1252::toUnicode(path)) == 0)
-        return false;
-    return WriteTextFile(m_state, message);
+    return AddMessageToJob(m_state, message);
 }
 
 void SiteJob::writeMemoryConfig()

@@ -107,6 +107,13 @@ void tst_JobEndToEnd::messagesBecomeAJobHandedToTheCommunicationsManager()
              QByteArray("\x01Z01\x02" "A!A\x03" "00A8\x04"));
     QCOMPARE(contents(folder.filePath(QStringLiteral("second.qvt"))),
              QByteArray("\x01Z01\x02" "A\"Hi\x1C" "1!\x03" "0187\x04"));
+    // The memory configuration holds both text files by their labels and lengths.
+    QCOMPARE(contents(folder.filePath(QStringLiteral("config.tbl"))),
+             QByteArray("\x01Z01\x02" "E$AAU000AFF00!AL000EFF00\"AL0012FF00\x03" "07CF"
+                        "\x02" "E2!A1\"A1\x03" "01A3\x04"));
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("config.tbl"), QStringLiteral("first.qvt"), QStringLiteral("second.qvt")}));
+    QVERIFY(host.questions.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_JobEndToEnd)
