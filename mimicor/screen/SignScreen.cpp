@@ -4,6 +4,7 @@
 #include "mimicor/screen/FrameBuffer.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -172,14 +173,20 @@ QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
     // not painted again.
     int firstChanged = -1;
     int lastChanged = -1;
+    // While the two frames are alike, the lines that move in the first are those of the second.
+    QVarLengthArray<bool, 512> moves(source.height());
     for (int frame = 0; frame < 2; ++frame) {
         QImage &image = m_frames[frame];
+        const bool sameAsFirst = frame == 1 && !m_framesDiffer;
         for (int i = 0; i < source.height(); ++i) {
             const int row = downwards ? source.height() - 1 - i : i;
             uchar *target = image.scanLine(to.y() + row) + toX;
             const uchar *moved = image.constScanLine(source.y() + row) + fromX;
-            if (std::memcmp(target, moved, rowBytes) == 0)
+            if (sameAsFirst ? !moves[row] : std::memcmp(target, moved, rowBytes) == 0) {
+                moves[row] = false;
                 continue;
+            }
+            moves[row] = true;
             const int line = to.y() + row;
             firstChanged = firstChanged < 0 ? line : qMin(firstChanged, line);
             lastChanged = qMax(lastChanged, line);
