@@ -40,9 +40,7 @@ namespace {
 namespace Id = FrameCommandIds;
 
 // The show commands of a window placement.
-constexpr int ShowNormal = settings::QuillpadProfile::ShowNormal;
-constexpr int ShowMinimized = settings::QuillpadProfile::ShowMinimized;
-constexpr int ShowMaximized = 3;
+constexpr int ShowMaximized = suite::profile::WindowPlacement::ShowMaximized;
 
 // The commands a message window answers beside its code commands.
 bool needsMessage(int id)
@@ -693,15 +691,7 @@ void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &pla
 suite::profile::WindowPlacement MainFrame::placement() const
 {
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    suite::profile::WindowPlacement placement;
-    placement.showState = isMaximized() ? ShowMaximized : isMinimized() ? ShowMinimized : ShowNormal;
-    placement.minimizedX = placement.minimizedY = -1;
-    placement.maximizedX = placement.maximizedY = -1;
-    placement.normalLeft = normal.left();
-    placement.normalTop = normal.top();
-    placement.normalRight = normal.left() + normal.width();
-    placement.normalBottom = normal.top() + normal.height();
-    return placement;
+    return suite::profile::WindowPlacement::of(isMinimized(), isMaximized(), normal);
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

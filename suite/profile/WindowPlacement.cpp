@@ -71,4 +71,17 @@ QByteArray WindowPlacement::text() const
     return joined;
 }
 
+WindowPlacement WindowPlacement::of(bool minimized, bool maximized, const QRect &normal)
+{
+    WindowPlacement placement;
+    placement.showState = minimized ? ShowMinimized : maximized ? ShowMaximized : ShowNormal;
+    placement.minimizedX = placement.minimizedY = -1;
+    placement.maximizedX = placement.maximizedY = -1;
+    placement.normalLeft = normal.left();
+    placement.normalTop = normal.top();
+    placement.normalRight = normal.left() + normal.width();
+    placement.normalBottom = normal.top() + normal.height();
+    return placement;
+}
+
 } // namespace suite::profile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 
 #include <optional>
 
@@ -24,6 +25,13 @@ struct WindowPlacement {
     // each but the last followed at once by ","; what follows the tenth is not read. Nothing
     // unless all ten can be read and each fits in an int.
     static std::optional<WindowPlacement> parse(QByteArrayView text);
+    // The show states the first number takes.
+    static constexpr int ShowNormal = 1;
+    static constexpr int ShowMinimized = 2;
+    static constexpr int ShowMaximized = 3;
+    // The placement of a main window, minimised, maximised or neither, whose normal rectangle
+    // is `normal`; where it goes when minimised or maximised is left to the system (-1).
+    static WindowPlacement of(bool minimized, bool maximized, const QRect &normal);
     QByteArray text() const;
 
     friend bool operator==(const WindowPlacement &, const WindowPlacement &) = default;

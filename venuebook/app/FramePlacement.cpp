@@ -40,17 +40,8 @@ FrameShow atStart(const std::optional<suite::profile::WindowPlacement> &stored, 
 
 suite::profile::WindowPlacement of(Qt::WindowStates state, const QRect &normal)
 {
-    suite::profile::WindowPlacement placement;
-    placement.showState = state.testFlag(Qt::WindowMinimized)   ? ShowMinimized
-                          : state.testFlag(Qt::WindowMaximized) ? ShowMaximized
-                                                                : ShowNormal;
-    placement.minimizedX = placement.minimizedY = -1;
-    placement.maximizedX = placement.maximizedY = -1;
-    placement.normalLeft = normal.left();
-    placement.normalTop = normal.top();
-    placement.normalRight = normal.left() + normal.width();
-    placement.normalBottom = normal.top() + normal.height();
-    return placement;
+    return suite::profile::WindowPlacement::of(state.testFlag(Qt::WindowMinimized),
+                                               state.testFlag(Qt::WindowMaximized), normal);
 }
 
 } // namespace venuebook::app::FramePlacement

@@ -23,9 +23,9 @@ struct FrameShow {
 namespace FramePlacement {
 
 // The show states a placement keeps.
-inline constexpr int ShowNormal = 1;
-inline constexpr int ShowMinimized = 2;
-inline constexpr int ShowMaximized = 3;
+inline constexpr int ShowNormal = suite::profile::WindowPlacement::ShowNormal;
+inline constexpr int ShowMinimized = suite::profile::WindowPlacement::ShowMinimized;
+inline constexpr int ShowMaximized = suite::profile::WindowPlacement::ShowMaximized;
 inline constexpr int ShowMinimize = 6;
 inline constexpr int ShowMinNoActive = 7;
 inline constexpr int ShowRestore = 9;
