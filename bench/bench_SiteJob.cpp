@@ -29,6 +29,7 @@ public:
     void warn(const QString &text) override { qWarning("%s", qPrintable(text)); }
     void inform(const QString &) override {}
     bool ask(const QString &) override { return false; }
+    std::optional<job::FillInAnswer> askFillIn(const job::FillInQuestion &) override { return job::FillInAnswer{}; }
 
 private:
     platform::EventPump m_pump;

@@ -3,6 +3,7 @@
 // job builder pumps and asks a small window to repaint each time, so the count of its paints
 // shows the window kept repainting while the run went on. Target: the whole run in under 20 s.
 
+#include "venuebook/document/FillInDialogs.h"
 #include "venuebook/document/PasswordGate.h"
 #include "venuebook/document/SiteRecords.h"
 #include "venuebook/document/TransmissionProgress.h"
@@ -63,6 +64,12 @@ private:
 class NoPassword : public venuebook::document::PasswordGate {
 public:
     bool pass() override { return true; }
+};
+
+// The messages sent hold no fill-in variables.
+class NoFillIns : public venuebook::document::FillInDialogs {
+public:
+    std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &) override { return std::nullopt; }
 };
 
 class CountingStarter : public platform::ProgramStarter {
@@ -143,8 +150,9 @@ void BM_TransmitThousandSites(benchmark::State &state)
     CountingStarter starter;
     PumpingProgress progress(window);
     NoPassword password;
+    NoFillIns fillIns;
     venuebook::document::VenuebookDocument document(
-        {prompter, starter, progress, password, profile, install.path(), install.filePath(QStringLiteral("mimicor.ini"))});
+        {prompter, starter, progress, password, fillIns, profile, install.path(), install.filePath(QStringLiteral("mimicor.ini"))});
 
     double seconds = 0;
     for (auto _ : state) {

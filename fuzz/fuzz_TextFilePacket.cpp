@@ -26,6 +26,11 @@ public:
     void warn(const QString &) override {}
     void inform(const QString &) override {}
     bool ask(const QString &) override { return false; }
+    std::optional<FillInAnswer> askFillIn(const FillInQuestion &) override
+    {
+        stopAfter = 0;
+        return std::nullopt;
+    }
 };
 
 } // namespace

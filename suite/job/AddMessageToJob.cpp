@@ -9,6 +9,7 @@ namespace suite::job {
 
 bool AddMessageToJob(JobState &job, const sitestore::MsgInfo &message)
 {
+    job.messageFileName = message.fileName;
     if (job.host)
         job.host->showMessageName(message.fileName);
     QByteArray path = message.folder;

@@ -6,8 +6,7 @@
 
 #include <QByteArrayView>
 
-// The parts of a job that pictures and fill-in values bring (for now each writes nothing and
-// tells the user once per job that the job goes without it), and the site files.
+// The parts of a job that pictures and fill-in values bring, and the site files.
 namespace suite::job {
 
 // While a message is read.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "suite/job/FillInQuestion.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace suite::job {
 
 // What a site job needs of the program that runs it: the progress dialog, its Cancel, the
-// message boxes, and the pending window messages that keep the window alive while it works.
+// message boxes, the fill-in dialog, and the pending window messages that keep the window alive while it works.
 class JobHost {
 public:
     virtual ~JobHost() = default;
@@ -23,6 +27,9 @@ public:
     virtual void inform(const QString &text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool ask(const QString &question) = 0;
+    // The value of a fill-in variable, typed by the operator; nothing for Abort, which stops
+    // the transmission: stopRequested() is true from then on.
+    virtual std::optional<FillInAnswer> askFillIn(const FillInQuestion &question) = 0;
 };
 
 } // namespace suite::job

@@ -22,6 +22,7 @@ struct PictureEntry {
     bool lastFrame = false;
     bool deleteAfterUse = false; // a converter frame file
     bool fullColour = false;
+    bool unopenable = false; // a numbered name with no room for its number: no file is read
 };
 
 // One fill-in variable occurrence. Scope: -1 not answered, 0 this message only, 1 the rest of
@@ -79,6 +80,8 @@ struct JobState {
     // of each position (0 a plain character, NoCode nothing), as ReadMessageFile leaves them.
     QByteArray textBuffer;
     QList<int> codeBuffer;
+    QByteArray messageName; // shown again in the progress dialog after each picture's name
+    QByteArray messageFileName; // of the message being added, as the site lists it
 
     // Gathered for config.tbl and run.seq.
     QByteArray textEntries;
@@ -89,7 +92,6 @@ struct JobState {
     QByteArray runTimeCommands;
 
     QSet<QString> textFileNames; // the .qvt names given so far, lower case
-    QSet<int> announcedHooks;    // parts not built yet that the job has told the user of once
     bool writeFailed = false;    // a job file could not be written: the job is not started
 };
 

@@ -170,6 +170,11 @@ qsizetype ReadMessageFile(JobState &job, const QString &path)
     job.codeBuffer.clear();
 
     if (!MessageReader(job).read(path)) {
+        // The converter's frame files of a refused message would be found by nobody.
+        for (qsizetype i = pictures; i < job.pictureList.size(); ++i) {
+            if (job.pictureList[i].deleteAfterUse)
+                QFile::remove(platform::Cp1252::toUnicode(job.pictureList[i].path));
+        }
         job.pictureList.resize(pictures);
         job.rgbList.resize(colours);
         if (job.fillInList)

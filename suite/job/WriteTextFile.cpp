@@ -108,6 +108,7 @@ bool WriteTextFile(JobState &job, const sitestore::MsgInfo &message)
     }
 
     const QString fileName = uniqueTextFileName(job, *name);
+    job.messageName = message.fileName;
     const QByteArray packet = textFilePacket(job, *label);
     const bool written = WriteJobFile(job, fileName, packet);
     if (written)

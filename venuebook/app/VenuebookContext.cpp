@@ -1,5 +1,6 @@
 #include "venuebook/app/VenuebookContext.h"
 
+#include "venuebook/app/FillInVariableDialogs.h"
 #include "venuebook/app/FramePlacement.h"
 #include "venuebook/app/MainFrame.h"
 #include "venuebook/app/ProgressDialog.h"
@@ -39,6 +40,7 @@ VenuebookContext::~VenuebookContext()
     if (m_frame)
         m_frame->setDocument(nullptr);
     m_document.reset();
+    m_fillIns.reset();
     m_progress.reset();
     m_frame.reset();
 }
@@ -59,8 +61,9 @@ bool VenuebookContext::start(platform::InstanceChannel *channel)
 
     m_frame = std::make_unique<MainFrame>(*this);
     m_progress = std::make_unique<ProgressDialog>(*m_frame);
+    m_fillIns = std::make_unique<FillInVariableDialogs>(*m_frame);
     m_document = std::make_unique<document::VenuebookDocument>(document::DocumentServices{
-        m_services.prompter, starter(), *m_progress, m_password, m_profile, platform::Folders::installFolder(),
+        m_services.prompter, starter(), *m_progress, m_password, *m_fillIns, m_profile, platform::Folders::installFolder(),
         platform::Folders::installFile(QStringLiteral("mimicor.ini"))});
     QObject::connect(m_progress.get(), &ProgressDialog::cancelRequested, m_document.get(),
                      &document::VenuebookDocument::cancelTransmit);

@@ -26,6 +26,7 @@ class VenuebookDocument;
 
 namespace venuebook::app {
 
+class FillInVariableDialogs;
 class MainFrame;
 class ProgressDialog;
 
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<document::SiteDeviceUsers> m_deviceUsers;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<ProgressDialog> m_progress;
+    std::unique_ptr<FillInVariableDialogs> m_fillIns;
     std::unique_ptr<document::VenuebookDocument> m_document;
     std::unique_ptr<platform::WindowActivation> m_activation;
     QObject m_requests; // what the transmission requests are answered on: it goes first

@@ -1,6 +1,7 @@
 #include "venuebook/document/VenuebookDocument.h"
 
 #include "venuebook/document/DocumentTexts.h"
+#include "venuebook/document/FillInDialogs.h"
 #include "venuebook/document/PasswordGate.h"
 #include "venuebook/document/SimulatorSite.h"
 #include "venuebook/document/SiteRecords.h"
@@ -106,6 +107,14 @@ public:
     {
         return services.prompter.message(question, Prompter::Buttons::YesNo, Prompter::Icon::Question,
                                          Texts::Title) == Prompter::Answer::Yes;
+    }
+    std::optional<suite::job::FillInAnswer> askFillIn(const suite::job::FillInQuestion &question) override
+    {
+        std::optional<suite::job::FillInAnswer> answer = services.fillIns.ask(question);
+        // Abort is the progress dialog's Cancel.
+        if (!answer)
+            cancelRequested = true;
+        return answer;
     }
 
     void show(const QString &text, Prompter::Icon icon)

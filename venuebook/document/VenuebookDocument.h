@@ -30,6 +30,7 @@ struct SiteInfo;
 
 namespace venuebook::document {
 
+class FillInDialogs;
 class PasswordGate;
 class TransmissionProgress;
 
@@ -39,6 +40,7 @@ struct DocumentServices {
     platform::ProgramStarter &starter; // starts the communications manager with a job line
     TransmissionProgress &progress;
     PasswordGate &password;
+    FillInDialogs &fillIns; // asked for the fill-in variables of the messages sent
     suite::profile::VenuebookProfile &profile;
     QString installFolder; // sitebase32.dat, the job folders, transmit.$$$ and kelt_com.ini
     QString mimicorIni;    // the simulator's settings, read for a simulator transmission

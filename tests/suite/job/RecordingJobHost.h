@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A job host that records what the job told the user and answers its questions from a list.
 class RecordingJobHost : public suite::job::JobHost {
@@ -18,9 +19,12 @@ public:
     int pumps = 0;
     int stopAfterPumps = -1;   // the operator presses Stop once this many pumps have run
     std::function<void()> onPump;
+    QList<suite::job::FillInQuestion> fillInQuestions;
+    QList<std::optional<suite::job::FillInAnswer>> fillInAnswers; // taken in order; Abort when they run out
+    bool aborted = false;                                         // a fill-in question was aborted
 
     void showMessageName(const QByteArray &fileName) override { shownNames.append(fileName); }
-    bool stopRequested() override { return stopAfterPumps >= 0 && pumps >= stopAfterPumps; }
+    bool stopRequested() override { return aborted || (stopAfterPumps >= 0 && pumps >= stopAfterPumps); }
     void pump() override
     {
         ++pumps;
@@ -33,5 +37,13 @@ public:
     {
         questions.append(question);
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    std::optional<suite::job::FillInAnswer> askFillIn(const suite::job::FillInQuestion &question) override
+    {
+        fillInQuestions.append(question);
+        std::optional<suite::job::FillInAnswer> answer =
+            fillInAnswers.isEmpty() ? std::nullopt : fillInAnswers.takeFirst();
+        aborted = aborted || !answer;
+        return answer;
     }
 };

@@ -4,6 +4,7 @@
 // a site database and message files built on disk, a communications manager that is never
 // really started, and a progress dialog, password and message boxes the test controls.
 
+#include "venuebook/document/FillInDialogs.h"
 #include "venuebook/document/PasswordGate.h"
 #include "venuebook/document/SiteRecords.h"
 #include "venuebook/document/TransmissionProgress.h"
@@ -132,6 +133,18 @@ public:
     }
 };
 
+// Answers the fill-in questions in order; Abort when the answers run out.
+class ScriptedFillIns : public venuebook::document::FillInDialogs {
+public:
+    QList<suite::job::FillInQuestion> questions;
+    QList<std::optional<suite::job::FillInAnswer>> answers;
+    std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &question) override
+    {
+        questions.append(question);
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+};
+
 // The folders, the profile with one serial device "Direct" as the default, and the document's
 // services; the document itself is made by make() once the test has put its sites in place.
 class Fixture {
@@ -142,6 +155,7 @@ public:
     RecordingStarter starter;
     RecordingProgress progress;
     ScriptedPassword password;
+    ScriptedFillIns fillIns;
     suite::profile::VenuebookProfile profile{platform::ProfileFile(windowsFile(QStringLiteral("Venuebook.ini")))};
     std::unique_ptr<venuebook::document::VenuebookDocument> document;
 
@@ -162,7 +176,7 @@ public:
 
     venuebook::document::DocumentServices services()
     {
-        return {prompter, starter, progress, password, profile, install(), installFile(QStringLiteral("mimicor.ini")),
+        return {prompter, starter, progress, password, fillIns, profile, install(), installFile(QStringLiteral("mimicor.ini")),
                 std::chrono::milliseconds(200)};
     }
 
