@@ -1,16 +1,12 @@
 // A message on its whole way to the simulator: typed in the editor, which runs here, handed to
 // a real Venuebook that the editor starts minimised, built into a job that Venuebook hands to a
 // real Tallyhub, and shown by the simulator's window, which runs here as well.
-#include "quillpad/app/MainFrame.h"
 #include "quillpad/app/MessageWindow.h"
-#include "quillpad/app/QuillpadContext.h"
 
-#include "tests/end_to_end/KeptProcessStarter.h"
+#include "tests/end_to_end/EditorSession.h"
 #include "tests/end_to_end/SignDots.h"
 #include "tests/fixtures/PrivateChannels.h"
-#include "tests/fixtures/ScriptedPrompter.h"
 #include "tests/fixtures/TestFolders.h"
-#include "tests/quillpad/app/QuillpadFixture.h"
 
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceKinds.h"
@@ -48,18 +44,12 @@ void tst_EditorSimulate::simulateFromTheEditorShowsTheMessageOnTheSimulator()
     QTRY_VERIFY(simulator.window()->signDisplay().isRunning());
     QVERIFY(!shownDots(simulator).contains(Red));
 
-    fixtures::ScriptedPrompter prompter;
-    quillpadtest::FillDialogs dialogs;
-    KeptProcessStarter starter(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path());
-    quillpad::app::QuillpadContext editor(
-        quillpad::app::QuillpadServices{prompter, quillpadtest::programFolder(), &dialogs, nullptr, &starter, nullptr});
-    QVERIFY(editor.start({}, nullptr));
-    quillpad::app::MainFrame &frame = *editor.frame();
-    frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
-    quillpad::app::MessageWindow &message = *frame.activeMessage();
-    message.edit().setFocus();
-    QTest::keyClicks(&message.edit(), QStringLiteral("HELLO"));
+    EditorSession editor(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path());
+    quillpad::app::MessageWindow *typed = editor.typeNewMessage(QStringLiteral("HELLO"));
+    QVERIFY(typed);
+    quillpad::app::MessageWindow &message = *typed;
+    const fixtures::ScriptedPrompter &prompter = editor.prompter;
+    const KeptProcessStarter &starter = editor.starter;
 
     // Simulate: the site manager is not running, so the editor starts it first.
     QTest::keyClick(&message.edit(), Qt::Key_E, Qt::ControlModifier);

@@ -1,20 +1,16 @@
 // A message on its whole way to a sign: typed in the editor, which runs here, transmitted to
 // the editor transmit sites by a real Venuebook that the editor starts, sent by a real Tallyhub
 // over the site's serial device, and taken in by the fake sign at the other end of the line.
-#include "quillpad/app/MainFrame.h"
 #include "quillpad/app/MessageWindow.h"
-#include "quillpad/app/QuillpadContext.h"
 
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
 
-#include "tests/end_to_end/KeptProcessStarter.h"
+#include "tests/end_to_end/EditorSession.h"
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
 #include "tests/fixtures/PrivateChannels.h"
-#include "tests/fixtures/ScriptedPrompter.h"
 #include "tests/fixtures/TestFolders.h"
-#include "tests/quillpad/app/QuillpadFixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -85,18 +81,12 @@ void tst_EditorTransmit::transmitFromTheEditorReachesTheEditorTransmitSites()
     QVERIFY(storeSite(database, "Main St", "01", true));
     QVERIFY(storeSite(database, "Back Lot", "02", false));
 
-    fixtures::ScriptedPrompter prompter;
-    quillpadtest::FillDialogs dialogs;
-    endtoend::KeptProcessStarter starter(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path());
-    quillpad::app::QuillpadContext editor(
-        quillpad::app::QuillpadServices{prompter, quillpadtest::programFolder(), &dialogs, nullptr, &starter, nullptr});
-    QVERIFY(editor.start({}, nullptr));
-    quillpad::app::MainFrame &frame = *editor.frame();
-    frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
-    quillpad::app::MessageWindow &message = *frame.activeMessage();
-    message.edit().setFocus();
-    QTest::keyClicks(&message.edit(), QStringLiteral("HELLO"));
+    endtoend::EditorSession editor(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path());
+    quillpad::app::MessageWindow *typed = editor.typeNewMessage(QStringLiteral("HELLO"));
+    QVERIFY(typed);
+    quillpad::app::MessageWindow &message = *typed;
+    const fixtures::ScriptedPrompter &prompter = editor.prompter;
+    const endtoend::KeptProcessStarter &starter = editor.starter;
 
     // Transmit, with the dialog's own choice: the editor transmit sites.
     int dialogsAccepted = 0;
