@@ -136,11 +136,7 @@ void QuillpadContext::applyCustomizeChoice(const settings::CustomizeChoice &choi
 
 void QuillpadContext::tellProfileResult(const suite::profile::ProfileResult &result)
 {
-    for (const QString &text : result.messages())
-        m_services.prompter.message(text, platform::Prompter::Buttons::Ok,
-                                    result.isDone() ? platform::Prompter::Icon::Information
-                                                    : platform::Prompter::Icon::Exclamation,
-                                    QuillpadTexts::Title);
+    suite::profile::tellProfileResult(m_services.prompter, result, QuillpadTexts::Title);
 }
 
 } // namespace quillpad::app

@@ -5,7 +5,8 @@
 
 namespace platform {
 class ProfileFile;
-}
+class Prompter;
+} // namespace platform
 
 namespace suite::profile {
 
@@ -38,5 +39,9 @@ private:
     Outcome m_outcome;
     QStringList m_messages;
 };
+
+// Shows the result's texts, each in a box of its own titled `title`: with the information icon
+// when the operation was done, else with the warning icon.
+void tellProfileResult(platform::Prompter &prompter, const ProfileResult &result, const QString &title);
 
 } // namespace suite::profile

@@ -100,11 +100,7 @@ void VenuebookContext::askOnRestore()
 
 void VenuebookContext::tellProfileResult(const suite::profile::ProfileResult &result)
 {
-    for (const QString &text : result.messages())
-        m_services.prompter.message(text, platform::Prompter::Buttons::Ok,
-                                    result.isDone() ? platform::Prompter::Icon::Information
-                                                    : platform::Prompter::Icon::Exclamation,
-                                    VenuebookTexts::Title);
+    suite::profile::tellProfileResult(m_services.prompter, result, VenuebookTexts::Title);
 }
 
 } // namespace venuebook::app
