@@ -3,6 +3,7 @@
 #include "quillpad/app/QuillpadContext.h"
 #include "quillpad/commands/CodeDialogs.h"
 
+#include "tests/fixtures/ModalAnswerer.h"
 #include "tests/fixtures/PrivateChannels.h"
 #include "tests/fixtures/ScriptedPrompter.h"
 #include "tests/fixtures/TestFolders.h"
@@ -35,25 +36,7 @@ public:
     std::optional<quint32> chooseRgbColor() override { return 0xFF0000; }
 };
 
-// Answers every modal dialog that opens while it lives with `answer`, and counts them.
-class ModalAnswerer : public QObject {
-public:
-    explicit ModalAnswerer(std::function<void(QWidget *)> answer) : m_answer(std::move(answer))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                ++shown;
-                m_answer(modal);
-            }
-        });
-        m_timer.start(20);
-    }
-    int shown = 0;
-
-private:
-    std::function<void(QWidget *)> m_answer;
-    QTimer m_timer;
-};
+using fixtures::ModalAnswerer;
 
 // A started editor with its own folders and a scripted user.
 struct StartedEditor {

@@ -6,6 +6,7 @@
 
 #include "venuebook/app/VenuebookContext.h"
 
+#include "tests/fixtures/ModalAnswerer.h"
 #include "tests/fixtures/PrivateChannels.h"
 #include "tests/fixtures/RecordingStarter.h"
 #include "tests/fixtures/ScriptedPrompter.h"
@@ -21,31 +22,7 @@
 
 namespace venuebooktest {
 
-// Answers every modal dialog that opens while it lives with `answer`, and counts them.
-class ModalAnswerer : public QObject {
-public:
-    explicit ModalAnswerer(std::function<void(QWidget *)> answer) : m_answer(std::move(answer))
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_answering)
-                return;
-            ++shown;
-            captions.append(modal->windowTitle());
-            m_answering = modal;
-            m_answer(modal);
-            m_answering = nullptr;
-        });
-        m_timer.start(20);
-    }
-    int shown = 0;
-    QStringList captions;
-
-private:
-    std::function<void(QWidget *)> m_answer;
-    QTimer m_timer;
-    QWidget *m_answering = nullptr;
-};
+using fixtures::ModalAnswerer;
 
 // A site manager with its own folders, a scripted user and a program folder of its own (for
 // the help file).
