@@ -13,6 +13,10 @@ class QWidget;
 
 extern "C" {
 
+// Lets the user choose or name a news file (.nws) and edit its settings in a dialog over
+// `owner`.
+TICKERBOX_EXPORT int EditNewsFile(QWidget *owner);
+
 // Lets the user choose or name a counter file (.ctw) and edit its five counters and target
 // files in a sheet over `owner`; the sheet's Help runs the owner's invokable runCommand(int)
 // with its Help command, 57670.

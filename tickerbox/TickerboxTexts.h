@@ -29,4 +29,12 @@ inline const QString TooLarge = QStringLiteral("%1 is too large to be a counter 
 inline const QString NotWritten =
     QStringLiteral("The counter file %1 could not be written: %2\r\nThe file was left as it was.");
 
+inline const QString NewsMessageTitle = QStringLiteral("News Service Setup");
+inline const QString NewsCaption = QStringLiteral("News Service Setup  -  %1");
+inline const QString NewsFilter = QStringLiteral("News Files (*.nws)");
+// %1 is the file's path.
+inline const QString NewsTooLarge = QStringLiteral("%1 is too large to be a news file.");
+inline const QString NewsNotWritten =
+    QStringLiteral("The news file %1 could not be written: %2\r\nThe file was left as it was.");
+
 } // namespace tickerbox::TickerboxTexts

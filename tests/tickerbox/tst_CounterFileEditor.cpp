@@ -7,6 +7,9 @@
 #include "suite/counter/CounterFile.h"
 #include "suite/counter/CounterRecord.h"
 #include "tests/fixtures/Controls.h"
+#include "tests/tickerbox/EditorChecks.h"
+#include "tests/tickerbox/FileBytes.h"
+#include "tests/tickerbox/ModalHand.h"
 #include "tests/tickerbox/RecordingPrompter.h"
 
 #include <QApplication>
@@ -19,9 +22,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 using fixtures::control;
@@ -31,33 +31,7 @@ using tickerbox::editCounterFile;
 
 namespace {
 
-// What the user does in the counter sheet once it shows. A sheet the hand leaves open is
-// cancelled, so that a failing check cannot leave the editor waiting.
-class SheetHand {
-public:
-    explicit SheetHand(std::function<void(CounterSetupSheet &)> act)
-    {
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, act] {
-            auto *sheet = qobject_cast<CounterSetupSheet *>(QApplication::activeModalWidget());
-            if (!sheet) {
-                m_timer.start();
-                return;
-            }
-            shown = true;
-            act(*sheet);
-            if (sheet->isVisible())
-                sheet->reject();
-        });
-        m_timer.start();
-    }
-
-    bool shown = false;
-
-private:
-    QTimer m_timer;
-};
+using SheetHand = ModalHand<CounterSetupSheet>;
 
 QWidget *page(CounterSetupSheet &sheet, int index)
 {
@@ -67,19 +41,6 @@ QWidget *page(CounterSetupSheet &sheet, int index)
 void clickOk(CounterSetupSheet &sheet)
 {
     QTest::mouseClick(control<QPushButton>(sheet, "okButton"), Qt::LeftButton);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray defaultRecords()
@@ -130,11 +91,7 @@ void tst_CounterFileEditor::cancelAtTheFileDialog()
 {
     RecordingPrompter prompter;
     QVERIFY(editCounterFile(nullptr, prompter));
-    QCOMPARE(prompter.fileDialogs.size(), 1);
-    QCOMPARE(prompter.fileDialogs[0].title, u"Open"_s);
-    QCOMPARE(prompter.fileDialogs[0].initialName, u"default.ctw"_s);
-    QCOMPARE(prompter.fileDialogs[0].filter, u"Counter Files (*.ctw)"_s);
-    QCOMPARE(prompter.fileDialogs[0].missing, platform::Prompter::MissingFile::Accepted);
+    editor_checks::verifyFileDialog(prompter, u"default.ctw"_s, u"Counter Files (*.ctw)"_s);
     QVERIFY(prompter.script.messages.isEmpty());
 }
 
@@ -154,7 +111,7 @@ void tst_CounterFileEditor::newFileGetsTheDefaults()
     QVERIFY(hand.shown);
     QCOMPARE(caption, u"Counter Setup - site.ctw"_s);
     QCOMPARE(firstPage, 0);
-    QCOMPARE(fileBytes(folder.filePath(u"site.ctw"_s)), defaultRecords() + QByteArray(5, '\0'));
+    QCOMPARE(file_bytes::read(folder.filePath(u"site.ctw"_s)), defaultRecords() + QByteArray(5, '\0'));
     QVERIFY(prompter.script.messages.isEmpty());
 }
 
@@ -168,7 +125,7 @@ void tst_CounterFileEditor::editsAnExistingFile()
     ArchivedString::append(paths, "/signs/caf\xE9.msw");
     ArchivedString::append(paths, QByteArray(300, 'p'));
     ArchivedString::append(paths, "");
-    putFile(path, oddRecords() + paths);
+    file_bytes::put(path, oddRecords() + paths);
 
     RecordingPrompter prompter;
     prompter.script.fileNames << path;
@@ -188,7 +145,7 @@ void tst_CounterFileEditor::editsAnExistingFile()
     QCOMPARE(secondStart, u"12:00 AM"_s);
     QCOMPARE(thirdPath, QFile::decodeName("/signs/caf\xE9.msw"));
 
-    const QByteArray written = fileBytes(path);
+    const QByteArray written = file_bytes::read(path);
     // Counter 1: on now, start Always, the stop slot kept; every current value back at the
     // start value, counter 5 saved although its page was never shown.
     QCOMPARE(written.first(CounterRecord::Size), QByteArray("1E0FF0000000000000000010000000000000000000100"));
@@ -204,7 +161,7 @@ void tst_CounterFileEditor::cancelInTheSheetWritesNothing()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"site.ctw"_s);
     const QByteArray old = oddRecords() + QByteArray(5, '\0');
-    putFile(path, old);
+    file_bytes::put(path, old);
     RecordingPrompter prompter;
     prompter.script.fileNames << path;
     SheetHand hand([&](CounterSetupSheet &sheet) {
@@ -213,14 +170,14 @@ void tst_CounterFileEditor::cancelInTheSheetWritesNothing()
     });
     QVERIFY(editCounterFile(nullptr, prompter));
     QVERIFY(hand.shown);
-    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(file_bytes::read(path), old);
 }
 
 void tst_CounterFileEditor::recordsOnlyFileLoads()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"site.ctw"_s);
-    putFile(path, defaultRecords());
+    file_bytes::put(path, defaultRecords());
     RecordingPrompter prompter;
     prompter.script.fileNames << path;
     QStringList shownPaths;
@@ -232,7 +189,7 @@ void tst_CounterFileEditor::recordsOnlyFileLoads()
     QVERIFY(editCounterFile(nullptr, prompter));
     QVERIFY(hand.shown);
     QCOMPARE(shownPaths, QStringList(5));
-    QCOMPARE(fileBytes(path), defaultRecords() + QByteArray(5, '\0'));
+    QCOMPARE(file_bytes::read(path), defaultRecords() + QByteArray(5, '\0'));
 }
 
 void tst_CounterFileEditor::unreadableFile_data()
@@ -256,14 +213,14 @@ void tst_CounterFileEditor::unreadableFile()
     QFETCH(QString, message);
     QTemporaryDir folder;
     const QString path = folder.filePath(u"site.ctw"_s);
-    putFile(path, bytes);
+    file_bytes::put(path, bytes);
     RecordingPrompter prompter;
     prompter.script.fileNames << path;
     SheetHand hand([](CounterSetupSheet &sheet) { clickOk(sheet); });
     QVERIFY(!editCounterFile(nullptr, prompter));
     QVERIFY(!hand.shown);
     QCOMPARE(prompter.messageTexts(), QStringList{message.arg(QDir::toNativeSeparators(path))});
-    QCOMPARE(fileBytes(path), bytes);
+    QCOMPARE(file_bytes::read(path), bytes);
 }
 
 void tst_CounterFileEditor::oversizedFile()
@@ -306,10 +263,7 @@ void tst_CounterFileEditor::unwritableFile()
     SheetHand hand([](CounterSetupSheet &sheet) { clickOk(sheet); });
     QVERIFY(!editCounterFile(nullptr, prompter));
     QVERIFY(hand.shown);
-    QCOMPARE(prompter.script.messages.size(), 1);
-    const QString prefix = u"The counter file %1 could not be written: "_s.arg(QDir::toNativeSeparators(path));
-    QVERIFY2(prompter.script.messages[0].text.startsWith(prefix), qPrintable(prompter.script.messages[0].text));
-    QVERIFY(prompter.script.messages[0].text.endsWith(u"\r\nThe file was left as it was."_s));
+    editor_checks::verifyNotWritten(prompter, u"counter"_s, path);
     QCOMPARE(QFileInfo(path).isDir(), isFolder);
 }
 
@@ -318,12 +272,10 @@ void tst_CounterFileEditor::unwritableFolderKeepsTheOldFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"site.ctw"_s);
     const QByteArray old = defaultRecords() + QByteArray(5, '\0');
-    putFile(path, old);
-    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    if (QFileInfo(folder.path()).isWritable()) {
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    file_bytes::put(path, old);
+    editor_checks::ReadOnlyFolder readOnly(folder.path());
+    if (!readOnly.holds())
         QSKIP("This user may write to any folder");
-    }
     RecordingPrompter prompter;
     prompter.script.fileNames << path;
     SheetHand hand([](CounterSetupSheet &sheet) {
@@ -331,10 +283,9 @@ void tst_CounterFileEditor::unwritableFolderKeepsTheOldFile()
         clickOk(sheet);
     });
     const bool ran = editCounterFile(nullptr, prompter);
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!ran);
     QCOMPARE(prompter.script.messages.size(), 1);
-    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(file_bytes::read(path), old);
 }
 
 QTEST_MAIN(tst_CounterFileEditor)

@@ -17,17 +17,10 @@ using fixtures::control;
 using namespace suite::counter;
 using tickerbox::CounterPage;
 using user_input::chooseItem;
+using user_input::listItems;
 using user_input::retype;
 
 namespace {
-
-QStringList items(const QComboBox *list)
-{
-    QStringList texts;
-    for (int index = 0; index < list->count(); ++index)
-        texts << list->itemText(index);
-    return texts;
-}
 
 QWidget *controlWithId(const QWidget &page, int id)
 {
@@ -81,15 +74,15 @@ void tst_CounterPage::listContents()
 {
     RecordingPrompter prompter;
     CounterPage page(3, prompter);
-    QCOMPARE(items(control<QComboBox>(page, "unit")), QStringList({u"Minutes"_s, u"Hours"_s, u"Days"_s}));
-    const QStringList startTimes = items(control<QComboBox>(page, "startTime"));
+    QCOMPARE(listItems(control<QComboBox>(page, "unit")), QStringList({u"Minutes"_s, u"Hours"_s, u"Days"_s}));
+    const QStringList startTimes = listItems(control<QComboBox>(page, "startTime"));
     QCOMPARE(startTimes.size(), 146);
     QCOMPARE(startTimes.mid(0, 4), QStringList({u"Always"_s, u"Never"_s, u"6:00 AM"_s, u"6:10 AM"_s}));
     const qsizetype lateEvening = startTimes.indexOf(QStringLiteral("11:50 PM"));
     QCOMPARE(startTimes.mid(lateEvening, 3), QStringList({u"11:50 PM"_s, u"12:00 AM"_s, u"12:10 AM"_s}));
     QCOMPARE(startTimes.indexOf(QStringLiteral("12:00 PM")), 2 + 36);
     QCOMPARE(startTimes.last(), QStringLiteral("5:50 AM"));
-    QCOMPARE(items(control<QComboBox>(page, "stopTime")), startTimes.mid(2));
+    QCOMPARE(listItems(control<QComboBox>(page, "stopTime")), startTimes.mid(2));
 }
 
 void tst_CounterPage::directionNamesTheChangeValue()

@@ -16,9 +16,9 @@ inline constexpr int Exit = 57665;
 // Edit
 inline constexpr int ConnectionDevice = 32777;
 inline constexpr int CounterFile = 32778;
-inline constexpr int NewsFile = 32779; // no menu entry
+inline constexpr int NewsFile = 32779;
 inline constexpr int AutomodeFile = 32789;
-inline constexpr int TuneFile = 32790; // no menu entry
+inline constexpr int TuneFile = 32790;
 inline constexpr int SelectAll = 32785;
 inline constexpr int DeselectAll = 32786;
 inline constexpr int SwitchPane = 32788;

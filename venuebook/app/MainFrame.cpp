@@ -14,6 +14,7 @@
 #include "venuebook/devices/DeviceEditorDialog.h"
 #include "venuebook/document/SiteDeviceUsers.h"
 #include "venuebook/document/VenuebookDocument.h"
+#include "venuebook/tables/TableFileEdit.h"
 
 #include "tickerbox/Tickerbox.h"
 
@@ -243,6 +244,9 @@ void MainFrame::runCommand(int id)
     case Id::Exit: close(); break;
     case Id::ConnectionDevice: connectionDevice(); break;
     case Id::CounterFile: counterFile(); break;
+    case Id::NewsFile: newsFile(); break;
+    case Id::AutomodeFile: tableFile(tables::TableKind::Automode); break;
+    case Id::TuneFile: tableFile(tables::TableKind::Tune); break;
     case Id::SetPassword: setPassword(); break;
     case Id::Edit: editMessages(); break;
     case Id::Copy: forwardToFocus("copy()"); break;
@@ -280,6 +284,21 @@ void MainFrame::counterFile()
         return;
     // The editor tells the user itself what went wrong with the file.
     EditCounterFile(this);
+}
+
+void MainFrame::newsFile()
+{
+    if (!m_context.password().pass())
+        return;
+    // The editor tells the user itself what went wrong with the file.
+    EditNewsFile(this);
+}
+
+void MainFrame::tableFile(tables::TableKind kind)
+{
+    if (!m_context.password().pass())
+        return;
+    tables::EditTableFile(kind, m_context.prompter(), this);
 }
 
 void MainFrame::transmit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "venuebook/app/FramePlacement.h"
+#include "venuebook/tables/TableKind.h"
 
 #include "suite/profile/WindowPlacement.h"
 
@@ -82,6 +83,8 @@ private:
 
     void connectionDevice();
     void counterFile();
+    void newsFile();
+    void tableFile(tables::TableKind kind);
     void transmit();
     void editMessages();
     void setPassword();

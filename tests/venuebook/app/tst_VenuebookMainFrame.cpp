@@ -92,6 +92,8 @@ private slots:
     void commandsStillToComeSaySo_data();
     void commandsStillToComeSaySo();
     void counterFileOpensTheCounterEditor();
+    void tableFileCommandsOpenTheirTables_data();
+    void tableFileCommandsOpenTheirTables();
     void editStartsTheMessageEditor();
     void connectionDeviceOpensTheEditor();
     void setPasswordKeepsCode2();
@@ -140,7 +142,8 @@ void tst_VenuebookMainFrame::menuBar()
              texts({"&New Site\tCtrl+N", "Open &Site\tCtrl+O", "New &Group\tAlt+N", "&Open Group  \tAlt+O",
                           "&Remove...\tDel", "&Transmit...\tAlt-T", "-", "E&xit"}));
     QCOMPARE(entriesOf(popups.at(1)->menu()),
-             texts({"Connection &Device...\tAlt+D", "&Counter File...\tAlt+C", "A&utomode File...\tAlt+U",
+             texts({"Connection &Device...\tAlt+D", "&Counter File...\tAlt+C", "&News File...",
+                          "A&utomode File...\tAlt+U", "T&une File...",
                           "Select All\tCtrl+[", "Deselect All\tCtrl+]", "Switch Pane\tF6", "&Preferences\tAlt+P",
                           "Set Pass&word..."}));
     QCOMPARE(entriesOf(popups.at(2)->menu()),
@@ -294,9 +297,6 @@ void tst_VenuebookMainFrame::commandsStillToComeSaySo_data()
     QTest::newRow("New Group") << Id::NewGroup << QStringLiteral("New Group is not available yet.");
     QTest::newRow("Open Group") << Id::OpenGroup << QStringLiteral("Open Group is not available yet.");
     QTest::newRow("Remove") << Id::Remove << QStringLiteral("Remove is not available yet.");
-    QTest::newRow("News File") << Id::NewsFile << QStringLiteral("News File is not available yet.");
-    QTest::newRow("Automode File") << Id::AutomodeFile << QStringLiteral("Automode File is not available yet.");
-    QTest::newRow("Tune File") << Id::TuneFile << QStringLiteral("Tune File is not available yet.");
     QTest::newRow("Switch Pane") << Id::SwitchPane << QStringLiteral("Switch Pane is not available yet.");
     QTest::newRow("Preferences") << Id::Preferences << QStringLiteral("Preferences is not available yet.");
     QTest::newRow("Add") << Id::Add << QStringLiteral("Add is not available yet.");
@@ -324,7 +324,33 @@ void tst_VenuebookMainFrame::counterFileOpensTheCounterEditor()
     });
     frame().runCommand(Id::CounterFile);
     QCOMPARE(cancel.shown, 1);
+    // So does the news file editor.
+    frame().runCommand(Id::NewsFile);
+    QCOMPARE(cancel.shown, 2);
     QVERIFY(m_manager->prompter.messages.isEmpty());
+}
+
+void tst_VenuebookMainFrame::tableFileCommandsOpenTheirTables_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Automode File") << Id::AutomodeFile << QStringLiteral("lobby.aut");
+    QTest::newRow("Tune File") << Id::TuneFile << QStringLiteral("chime.tun");
+}
+
+void tst_VenuebookMainFrame::tableFileCommandsOpenTheirTables()
+{
+    QFETCH(int, id);
+    QFETCH(QString, file);
+    m_manager->prompter.fileNames.enqueue(QDir(m_manager->folders.install()).filePath(file));
+    venuebooktest::ModalAnswerer cancel([](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    });
+    frame().runCommand(id);
+    QCOMPARE(cancel.shown, 1);
+    QVERIFY2(cancel.captions.first().contains(file), qPrintable(cancel.captions.first()));
+    QVERIFY(!QFile::exists(QDir(m_manager->folders.install()).filePath(file)));
 }
 
 void tst_VenuebookMainFrame::editStartsTheMessageEditor()

@@ -1,0 +1,12 @@
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+
+namespace venuebook::tables {
+
+// "OK" (the default button, objectName "okButton") and "Cancel" ("cancelButton"), wired to
+// the dialog's accept() and reject().
+QDialogButtonBox *okCancelButtons(QDialog &dialog);
+
+} // namespace venuebook::tables
