@@ -10,6 +10,8 @@
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
 
+#include "bench/support/CountOption.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -106,10 +108,7 @@ BENCHMARK(BM_ReadInKeyOrder)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--sites=", 8) == 0)
-            siteCount = std::atoi(argv[i] + 8);
-    }
+    siteCount = takeCountOption(argc, argv, "sites", siteCount);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

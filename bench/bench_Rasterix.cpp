@@ -11,6 +11,8 @@
 
 #include "tests/rasterix/TestGif.h"
 
+#include "bench/support/CountOption.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -237,14 +239,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--gifs=", 7) == 0) {
-            gifCount = std::max(1, std::atoi(argv[i] + 7));
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            --i;
-        }
-    }
+    gifCount = takeCountOption(argc, argv, "gifs", gifCount);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

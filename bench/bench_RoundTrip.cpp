@@ -15,6 +15,7 @@
 // platform is chosen), whose status texts change on every exchange; they also count the
 // window's repaints per exchange.
 
+#include "bench/support/CountOption.h"
 #include "bench/support/FloorClients.h"
 #include "bench/support/ResponderProcess.h"
 #include "bench/support/Samples.h"
@@ -361,18 +362,6 @@ void printTable()
     }
 }
 
-// Takes --exchanges=N out of the arguments.
-void takeOwnArguments(int &argc, char **argv)
-{
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--exchanges=", 12) == 0)
-            exchanges = std::max(1, std::atoi(argv[i] + 12));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-}
 
 } // namespace
 
@@ -386,7 +375,7 @@ BENCHMARK(BM_UdpMainWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    takeOwnArguments(argc, argv);
+    exchanges = takeCountOption(argc, argv, "exchanges", exchanges);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

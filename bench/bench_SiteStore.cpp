@@ -7,6 +7,8 @@
 
 #include "suite/sitestore/SiteStore.h"
 
+#include "bench/support/CountOption.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -95,14 +97,7 @@ BENCHMARK(BM_ReadInKeyOrder)->Iterations(20)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--sites=", 8) == 0) {
-            siteCount = std::max(1, std::atoi(argv[i] + 8));
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            --i;
-        }
-    }
+    siteCount = takeCountOption(argc, argv, "sites", siteCount);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
