@@ -53,12 +53,34 @@ private:
     TransmissionLog &m_log;
 };
 
+// The job in hand as the sign checks see it.
+class JobSendEngine::Channel final : public SignChannel {
+public:
+    Channel(JobSendEngine &engine) : m_engine(engine) {}
+    void setEntry(const JobEntry &entry) { m_entry = entry; }
+
+    SignLink &link() override { return m_engine.m_serialLink; }
+    void writePreamble() override { m_engine.writePreamble(m_entry); }
+    void writeBytes(QByteArrayView bytes) override { m_engine.write(bytes.toByteArray()); }
+    void writeFrame(const QByteArray &frame) override { m_engine.writeFrame(m_entry, frame); }
+    SignLink::Reply readReply(int room) override { return link().readReply(room); }
+    void pause(qint64 ms) override { m_engine.pause(ms); }
+    void setStatusText(const QString &text) override { m_engine.m_list->setStatusText(text); }
+    int socketError() const override { return 0; }
+    void clearSocketError() override {}
+
+private:
+    JobSendEngine &m_engine;
+    JobEntry m_entry;
+};
+
 JobSendEngine::JobSendEngine(TallyhubState &state, Services services, QObject *parent)
     : QObject(parent), m_state(state), m_services(std::move(services)),
       m_log(m_services.clock, state, m_services.settings, m_services.installFolder),
       m_resubmit(m_services.clock, m_services.settings, m_services.installFolder), m_unchecked(m_log),
       m_checks(&m_unchecked), m_modemLog(std::make_unique<ModemLogAdapter>(m_log)),
-      m_timer(m_services.clock.createTimer()), m_port(std::make_unique<SerialPort>(m_services.clock))
+      m_timer(m_services.clock.createTimer()), m_port(std::make_unique<SerialPort>(m_services.clock)),
+      m_serialLink(*m_port, m_services.clock), m_channel(std::make_unique<Channel>(*this))
 {
     connect(m_timer.get(), &platform::ClockTimer::timeout, this, &JobSendEngine::onTimer);
 }
@@ -276,8 +298,10 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
     }
 
     m_timer->start(ProgressMs);
-    if (entry.errorCheck != 0 && entry.wireless == 0)
-        m_checks->clearSignErrors(entry, path, [this, &entry](const QByteArray &frame) { writeFrame(entry, frame); });
+    if (entry.errorCheck != 0 && entry.wireless == 0) {
+        setChannelEntry(entry);
+        m_checks->clearSignErrors(entry, path, *m_channel);
+    }
     m_list->setStatusText(Sending);
     m_sending = true;
     sendData(file, entry, nullptr);
@@ -366,6 +390,11 @@ void JobSendEngine::writeFrame(const JobEntry &entry, const QByteArray &frame)
     afterChunk(entry);
 }
 
+void JobSendEngine::setChannelEntry(const JobEntry &entry)
+{
+    m_channel->setEntry(entry);
+}
+
 void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool sent)
 {
     if (sent) {
@@ -374,8 +403,8 @@ void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool s
             showField(Field::BytesSent, entry.fileSizeText);
             showField(Field::PercentComplete, QStringLiteral("100%"));
         }
-        const bool keep = m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled,
-                                                    [this, &entry](const QByteArray &frame) { writeFrame(entry, frame); });
+        setChannelEntry(entry);
+        const bool keep = m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel);
         if (!keep && !terminateRequested() && !QFile::remove(path)) {
             m_services.prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
                                         platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
@@ -398,7 +427,8 @@ void JobSendEngine::endOfJob(const JobEntry &entry)
 {
     if (!m_dialFailed && !terminateRequested()) {
         pause(ClockFramePauseMs);
-        m_checks->sendClockFrames(entry, m_jobHeader, [this, &entry](const QByteArray &frame) { writeFrame(entry, frame); });
+        setChannelEntry(entry);
+        m_checks->sendClockFrames(entry, m_jobHeader, *m_channel);
     }
 
     const QString receiptPath = QDir(jobFolder(entry.jobNumber)).filePath(QString::fromLatin1(ReceiptFile));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tallyhub/engine/EngineView.h"
+#include "tallyhub/engine/SerialSignLink.h"
+#include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/engine/SignChecks.h"
 #include "tallyhub/log/ResubmitFile.h"
 #include "tallyhub/log/TransmissionLog.h"
@@ -104,6 +106,7 @@ private:
     Chunking writePreamble(const JobEntry &entry);
     void sendData(QIODevice &file, const JobEntry &entry, qint64 *counted);
     void writeFrame(const JobEntry &entry, const QByteArray &frame);
+    void setChannelEntry(const JobEntry &entry);
     void write(const QByteArray &bytes);
     void afterChunk(const JobEntry &entry);
     void pause(qint64 ms);
@@ -133,6 +136,9 @@ private:
     std::unique_ptr<ModemLogAdapter> m_modemLog;
     std::unique_ptr<platform::ClockTimer> m_timer;
     std::unique_ptr<SerialPort> m_port;
+    SerialSignLink m_serialLink;
+    class Channel;
+    std::unique_ptr<Channel> m_channel;
 
     JobsDocument *m_document = nullptr;
     JobListView *m_list = nullptr;

@@ -7,8 +7,7 @@
 
 namespace tallyhub {
 
-bool UncheckedSignChecks::checkSignErrors(const JobEntry &entry, const QByteArray &, bool logEnabled,
-                                          const FrameWriter &)
+bool UncheckedSignChecks::checkSignErrors(const JobEntry &entry, const QByteArray &, bool logEnabled, SignChannel &)
 {
     m_log.WriteLogText(LogTexts::fileStatus(QFile::encodeName(entry.fileName), entry.fileSize, NotChecked),
                        logEnabled);

@@ -1,5 +1,6 @@
 #include "EngineBench.h"
 
+#include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/queue/TallyhubOptions.h"
 
 #include "tests/fixtures/FakeModem.h"
@@ -88,21 +89,22 @@ public:
     {
         calls.append(u"shift "_qs + entry.fileName);
     }
-    void clearSignErrors(const tallyhub::JobEntry &entry, const QString &, const FrameWriter &write) override
+    void clearSignErrors(const tallyhub::JobEntry &entry, const QString &, tallyhub::SignChannel &channel) override
     {
         calls.append(u"clear "_qs + entry.fileName);
-        write("CLR");
+        channel.writeFrame("CLR");
     }
     bool checkSignErrors(const tallyhub::JobEntry &entry, const QByteArray &jobHeader, bool,
-                         const FrameWriter &) override
+                         tallyhub::SignChannel &) override
     {
         calls.append(u"check "_qs + entry.fileName + u' ' + QString::fromLatin1(jobHeader.toHex()));
         return entry.fileName == faultyFile;
     }
-    void sendClockFrames(const tallyhub::JobEntry &entry, const QByteArray &, const FrameWriter &write) override
+    void reportErrorStatus(const tallyhub::JobEntry &, QByteArrayView, quint8) override {}
+    void sendClockFrames(const tallyhub::JobEntry &entry, const QByteArray &, tallyhub::SignChannel &channel) override
     {
         calls.append(u"clock "_qs + entry.fileName);
-        write("CLOCK");
+        channel.writeFrame("CLOCK");
     }
 };
 
