@@ -59,15 +59,22 @@ public:
     Channel(JobSendEngine &engine) : m_engine(engine) {}
     void setEntry(const JobEntry &entry) { m_entry = entry; }
 
-    SignLink &link() override { return m_engine.m_serialLink; }
+    SignLink &link() override { return m_engine.m_link ? *m_engine.m_link : m_engine.m_serialLink; }
     void writePreamble() override { m_engine.writePreamble(m_entry); }
     void writeBytes(QByteArrayView bytes) override { m_engine.write(bytes.toByteArray()); }
     void writeFrame(const QByteArray &frame) override { m_engine.writeFrame(m_entry, frame); }
-    SignLink::Reply readReply(int room) override { return link().readReply(room); }
+    SignLink::Reply readReply(int room) override
+    {
+        SignLink &used = link();
+        SignLink::Reply reply = used.readReply(room);
+        if (!reply.ended && used.kind() == SignLink::Kind::Tcpip && used.lastSocketError() != 0)
+            m_engine.m_socketError = used.lastSocketError();
+        return reply;
+    }
     void pause(qint64 ms) override { m_engine.pause(ms); }
     void setStatusText(const QString &text) override { m_engine.m_list->setStatusText(text); }
-    int socketError() const override { return 0; }
-    void clearSocketError() override {}
+    int socketError() const override { return m_engine.m_socketError; }
+    void clearSocketError() override { m_engine.m_socketError = 0; }
 
 private:
     JobSendEngine &m_engine;
@@ -88,6 +95,7 @@ JobSendEngine::JobSendEngine(TallyhubState &state, Services services, QObject *p
 JobSendEngine::~JobSendEngine()
 {
     m_timer->stop();
+    m_networkLink.reset();
     m_port->Close();
 }
 
@@ -180,7 +188,7 @@ void JobSendEngine::run()
         m_checks->shiftRunTimes(entry, folder);
         const QString path = QDir(folder).filePath(entry.fileName);
 
-        if (!m_port->isOpen())
+        if (!linkOpen())
             m_elapsedSeconds = 0;
         showField(Field::JobNumber, entry.jobNumberText);
         showField(Field::File, entry.fileName);
@@ -230,18 +238,9 @@ void JobSendEngine::startJob(const JobEntry &entry)
 
 bool JobSendEngine::openDevice(const JobEntry &entry)
 {
-    if (entry.tcpip != 0 || entry.usb != 0 || entry.portCode > 255) {
-        m_services.prompter.message(
-            QStringLiteral("Job %1 cannot be sent: its device \"%2\" is a TCP/IP, USB or printer-port "
-                           "connection, over which this version does not send. The job is kept for "
-                           "resubmission.")
-                .arg(entry.jobNumber)
-                .arg(QString::fromLatin1(entry.deviceName)),
-            platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
-        dropFailedJob(entry);
-        closeDevice();
-        return false;
-    }
+    m_serialLink.setTxDelay({m_txDelayEnabled && entry.useTxDelay != 0, m_txDelaySecs});
+    if (entry.tcpip != 0 || entry.usb != 0 || entry.portCode > 255)
+        return openNetworkLink(entry);
     if (m_port->isOpen())
         return true;
     while (!m_port->Open(entry.portCode, entry.baudRate, entry.dataBits, entry.parity, false)) {
@@ -257,8 +256,39 @@ bool JobSendEngine::openDevice(const JobEntry &entry)
     }
     if (entry.flowControl != 0)
         m_port->SetFlow(entry.useRtsCts != 0);
+    m_link = &m_serialLink;
     m_connectionOpen = true;
     return true;
+}
+
+bool JobSendEngine::openNetworkLink(const JobEntry &entry)
+{
+    if (m_networkLink && m_networkLink->isOpen())
+        return true;
+    m_socketError = 0;
+    QString failure;
+    if (m_services.openNetworkLink)
+        m_networkLink = m_services.openNetworkLink(entry, failure);
+    else
+        failure = QStringLiteral("Job %1 cannot be sent: this program has no way to reach its device \"%2\".")
+                      .arg(entry.jobNumber)
+                      .arg(QString::fromLatin1(entry.deviceName));
+    if (!m_networkLink) {
+        if (!failure.isEmpty())
+            m_services.prompter.message(failure, platform::Prompter::Buttons::Ok, platform::Prompter::Icon::None,
+                                        title());
+        dropFailedJob(entry);
+        closeDevice();
+        return false;
+    }
+    m_link = m_networkLink.get();
+    m_connectionOpen = true;
+    return true;
+}
+
+bool JobSendEngine::linkOpen() const
+{
+    return m_link && m_link->isOpen();
 }
 
 void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
@@ -332,7 +362,11 @@ JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
         }
         return {packet, packet};
     }
-    write(QByteArray(PreambleNuls, '\0'));
+    if (linkOpen()) {
+        if (m_link->kind() == SignLink::Kind::Tcpip)
+            m_link->setPort(quint16(entry.ipPort));
+        m_link->writeWakeUp();
+    }
     return {ChunkSize, ChunkSize};
 }
 
@@ -365,14 +399,16 @@ void JobSendEngine::sendData(QIODevice &file, const JobEntry &entry, qint64 *cou
 
 void JobSendEngine::write(const QByteArray &bytes)
 {
-    if (m_port->isOpen())
-        m_port->Write(bytes);
+    if (!linkOpen())
+        return;
+    if (!m_link->write(bytes) && m_link->kind() == SignLink::Kind::Tcpip)
+        m_socketError = m_link->lastSocketError();
 }
 
-void JobSendEngine::afterChunk(const JobEntry &entry)
+void JobSendEngine::afterChunk(const JobEntry &)
 {
-    if (m_port->isOpen())
-        WaitAfterSerialChunk(*m_port, m_services.clock, {m_txDelayEnabled && entry.useTxDelay != 0, m_txDelaySecs});
+    if (linkOpen())
+        m_link->afterChunk();
 }
 
 void JobSendEngine::writeFrame(const JobEntry &entry, const QByteArray &frame)
@@ -384,7 +420,7 @@ void JobSendEngine::writeFrame(const JobEntry &entry, const QByteArray &frame)
         write(frame);
         write(entry.pagerTrailer);
     } else {
-        write(QByteArray(PreambleNuls, '\0'));
+        writePreamble(entry);
         write(frame);
     }
     afterChunk(entry);
@@ -524,6 +560,11 @@ void JobSendEngine::RemoveJobLine(int jobNumber)
 
 void JobSendEngine::closeDevice()
 {
+    if (m_networkLink) {
+        m_networkLink->close();
+        m_networkLink.reset();
+    }
+    m_link = nullptr;
     m_port->Close();
     m_connectionOpen = false;
     // A modem line closed mid-job is dialled again before its next file.
@@ -601,8 +642,8 @@ void JobSendEngine::onTimer()
         return;
     const JobEntry &entry = m_document->queue().at(*index);
     qint64 sent = entry.bytesSent;
-    if (m_sending && m_port->isOpen())
-        sent -= m_port->BytesInTransit();
+    if (m_sending && linkOpen())
+        sent -= m_link->bytesInTransit();
     sent = std::max<qint64>(sent, 0);
     showField(Field::BytesSent, QString::number(sent));
     showField(Field::PercentComplete, percentCompleteText(sent, entry.fileSize));

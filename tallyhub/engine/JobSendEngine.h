@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,8 +41,8 @@ struct TallyhubState;
 // fields, the short pauses and the retry of jobs waiting for their send window; every setting
 // of it replaces the last.
 //
-// Serial and modem devices are sent over; a job for a TCP/IP, USB or printer-port device is
-// dropped with a message and recorded for resubmission.
+// A job goes over one link, chosen by its device: its serial port (direct, modem or pager
+// service), or a TCP/IP, USB or printer-port link that the network link opener makes.
 class JobSendEngine final : public QObject, public SendEngine {
     Q_OBJECT
 public:
@@ -62,6 +63,9 @@ public:
         const platform::SettingsStore &settings;
         // Where the job folders, the logs and resubmit.ini lie.
         QString installFolder;
+        // Opens the link of a TCP/IP, USB or printer-port job; nothing, with the message to
+        // show in `failure`, when it cannot. Without it such jobs are dropped.
+        std::function<std::unique_ptr<SignLink>(const JobEntry &entry, QString &failure)> openNetworkLink;
     };
 
     JobSendEngine(TallyhubState &state, Services services, QObject *parent = nullptr);
@@ -97,6 +101,8 @@ private:
     void endRun();
     void startJob(const JobEntry &entry);
     bool openDevice(const JobEntry &entry);
+    bool openNetworkLink(const JobEntry &entry);
+    bool linkOpen() const;
     void sendFile(const JobEntry &entry, const QString &path);
     void fileUnopenable(const JobEntry &entry, const QString &path);
     void endOfFile(const JobEntry &entry, const QString &path, bool sent);
@@ -137,6 +143,11 @@ private:
     std::unique_ptr<platform::ClockTimer> m_timer;
     std::unique_ptr<SerialPort> m_port;
     SerialSignLink m_serialLink;
+    std::unique_ptr<SignLink> m_networkLink;
+    // The link of the job in hand: the serial link or the network link; nothing between jobs.
+    SignLink *m_link = nullptr;
+    // A TCP/IP failure kept until the file's status line reports it.
+    int m_socketError = 0;
     class Channel;
     std::unique_ptr<Channel> m_channel;
 

@@ -33,6 +33,8 @@ public:
     JobQueue &queue() { return m_queue; }
     const JobQueue &queue() const { return m_queue; }
     const QString &installFolder() const { return m_installFolder; }
+    // Venuebook.ini as it stands now (the engine's acknowledgement switch and reply time-out).
+    suite::profile::VenuebookReading readVenuebook() const { return m_venuebook(); }
 
     // The job command line (at most what the application hands over): queues the job folder's
     // files in send order, adds the job's list line and posts the engine's command when it is

@@ -96,6 +96,8 @@ struct EngineBench {
     QByteArray wire;
     int slaveOpenings = 0;
     std::function<void()> onWire;
+    // Opens the links of TCP/IP, USB and printer-port jobs; unset: none can be opened.
+    std::function<std::unique_ptr<tallyhub::SignLink>(const tallyhub::JobEntry &, QString &)> networkLinks;
     std::unique_ptr<tallyhub::JobSendEngine> engine;
     std::unique_ptr<tallyhub::JobsDocument> document;
     QTimer driver;
@@ -118,7 +120,10 @@ struct EngineBench {
         });
         QObject::connect(&pty, &fixtures::PseudoTerminal::slaveOpened, [this] { ++slaveOpenings; });
         engine = std::make_unique<tallyhub::JobSendEngine>(
-            state, tallyhub::JobSendEngine::Services{clock, prompter, programs, settings, install});
+            state, tallyhub::JobSendEngine::Services{clock, prompter, programs, settings, install,
+                                                     [this](const tallyhub::JobEntry &entry, QString &failure) {
+                                                         return networkLinks ? networkLinks(entry, failure) : nullptr;
+                                                     }});
         document = std::make_unique<tallyhub::JobsDocument>(
             view, *engine, state, [] { return suite::profile::VenuebookProfile::inWindowsFolder().read(); },
             install, simulator);

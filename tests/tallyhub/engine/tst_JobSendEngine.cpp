@@ -24,7 +24,7 @@ private slots:
     void anUnopenableFileIsPassedOverOnce();
     void aPortThatWillNotOpenDropsTheJob_data();
     void aPortThatWillNotOpenDropsTheJob();
-    void aDeviceOfAnotherKindIsDroppedForResubmission();
+    void aLinkThatCannotBeOpenedDropsTheJobForResubmission();
     void aModemJobDialsThenSends();
     void aBusyModemSendsNothingAndRecordsTheJob();
     void aWirelessDeviceGetsPackets_data();
@@ -305,15 +305,19 @@ void tst_JobSendEngine::aPortThatWillNotOpenDropsTheJob()
     QVERIFY(bench.log().startsWith("Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::jobTimes() + "Site:\tBolt"));
 }
 
-void tst_JobSendEngine::aDeviceOfAnotherKindIsDroppedForResubmission()
+void tst_JobSendEngine::aLinkThatCannotBeOpenedDropsTheJobForResubmission()
 {
     EngineBench bench;
+    bench.networkLinks = [](const tallyhub::JobEntry &entry, QString &failure) {
+        failure = entry.tcpip != 0 ? u"Failed to create socket. Error = 61"_qs : QString();
+        return std::unique_ptr<tallyhub::SignLink>();
+    };
     bench.writeVenuebook("[Network]\r\nTCPIP=1\r\nIPPort=3005\r\n");
     bench.queue(7, "Acme", "Network", "10.0.0.5", {{u"a.qvt"_qs, jobFile("a")}});
     QVERIFY(bench.runUntilIdle());
     QVERIFY(bench.wire.isEmpty());
     QCOMPARE(bench.prompter.messages.size(), 1);
-    QVERIFY(bench.prompter.messages.first().text.contains(u"TCP/IP"_qs));
+    QCOMPARE(bench.prompter.messages.first().text, u"Failed to create socket. Error = 61"_qs);
     QVERIFY(bench.resubmitIni().contains("[7]"));
     QVERIFY(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"a.qvt"_qs)));
     QVERIFY(bench.document->queue().isEmpty());
