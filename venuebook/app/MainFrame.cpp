@@ -7,13 +7,14 @@
 #include "venuebook/app/PlaceholderPane.h"
 #include "venuebook/app/ProductInfo.h"
 #include "venuebook/app/ProgressDialog.h"
-#include "venuebook/app/SiteListPane.h"
 #include "venuebook/app/ToolbarIcons.h"
 #include "venuebook/app/VenuebookContext.h"
 #include "venuebook/app/VenuebookTexts.h"
 #include "venuebook/devices/DeviceEditorDialog.h"
 #include "venuebook/document/SiteDeviceUsers.h"
 #include "venuebook/document/VenuebookDocument.h"
+#include "venuebook/panes/HeaderPane.h"
+#include "venuebook/panes/SiteListPane.h"
 #include "venuebook/tables/TableFileEdit.h"
 
 #include "tickerbox/Tickerbox.h"
@@ -125,11 +126,14 @@ void MainFrame::createPanes()
     m_leftPanes->setObjectName(QStringLiteral("leftPanes"));
     m_leftPanes->setChildrenCollapsible(false);
 
-    auto *header = new PlaceholderPane(QStringLiteral("headerPane"), m_leftPanes);
-    header->setFixedHeight(HeaderHeight);
-    m_siteList = new SiteListPane(m_leftPanes);
-    new PlaceholderPane(QStringLiteral("groupListPane"), m_leftPanes);
-    new PlaceholderPane(QStringLiteral("messagePane"), m_columns);
+    new panes::HeaderPane(m_leftPanes);
+    m_siteList = new panes::SiteListPane(m_leftPanes);
+    auto *groups = new PlaceholderPane(QStringLiteral("groupListPane"), m_leftPanes);
+    auto *messages = new PlaceholderPane(QStringLiteral("messagePane"), m_columns);
+    m_panes = {m_siteList, groups, messages};
+    for (QWidget *pane : std::as_const(m_panes))
+        pane->setFocusPolicy(Qt::StrongFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { paneFocused(now); });
 
     // A change of the window's size goes to the group list and the message pane.
     m_leftPanes->setStretchFactor(0, 0);
@@ -253,6 +257,9 @@ void MainFrame::runCommand(int id)
     case Id::Paste: forwardToFocus("paste()"); break;
     case Id::Cut: forwardToFocus("cut()"); break;
     case Id::Undo: forwardToFocus("undo()"); break;
+    case Id::SelectAll: selectInActivePane(true); break;
+    case Id::DeselectAll: selectInActivePane(false); break;
+    case Id::SwitchPane: switchPane(); break;
     case Id::ViewToolbar: m_toolbar->setVisible(!m_toolbar->isVisible()); break;
     case Id::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
     case Id::HelpContents:
@@ -261,6 +268,32 @@ void MainFrame::runCommand(int id)
     default: break;
     }
     updateCommandStates();
+}
+
+void MainFrame::selectInActivePane(bool select)
+{
+    if (m_panes.value(m_activePane) != m_siteList)
+        return;
+    if (select)
+        m_siteList->selectAllSites();
+    else
+        m_siteList->deselectAllSites();
+}
+
+void MainFrame::switchPane()
+{
+    m_activePane = (m_activePane + 1) % int(m_panes.size());
+    m_panes.at(m_activePane)->setFocus(Qt::OtherFocusReason);
+}
+
+void MainFrame::paneFocused(QWidget *now)
+{
+    for (int i = 0; now && i < m_panes.size(); ++i) {
+        if (m_panes.at(i) == now || m_panes.at(i)->isAncestorOf(now)) {
+            m_activePane = i;
+            return;
+        }
+    }
 }
 
 void MainFrame::notAvailableYet(int id)

@@ -16,9 +16,12 @@ namespace venuebook::document {
 class VenuebookDocument;
 }
 
+namespace venuebook::panes {
+class SiteListPane;
+}
+
 namespace venuebook::app {
 
-class SiteListPane;
 class VenuebookContext;
 
 // "Tarselink Site Manager": the menu, the toolbar, the accelerators, the panes in their
@@ -91,6 +94,9 @@ private:
     void help();
     void about();
     void forwardToFocus(const char *method);
+    void selectInActivePane(bool select);
+    void switchPane();
+    void paneFocused(QWidget *now);
     void notAvailableYet(int commandId);
 
     VenuebookContext &m_context;
@@ -99,7 +105,10 @@ private:
     QToolBar *m_toolbar = nullptr;
     QSplitter *m_columns = nullptr;
     QSplitter *m_leftPanes = nullptr;
-    SiteListPane *m_siteList = nullptr;
+    panes::SiteListPane *m_siteList = nullptr;
+    // The three panes in the order Switch Pane goes through them, and the one last active.
+    QList<QWidget *> m_panes;
+    int m_activePane = 0;
     QLabel *m_messagePane = nullptr;
     QLabel *m_statusPane = nullptr;
     // The splits as they were read, kept for a window that was never laid out.

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,6 +87,7 @@ private slots:
     void accelerators_data();
     void accelerators();
     void bracketsReachSelectAndDeselectAll();
+    void switchPaneGoesRoundThePanes();
     void toolbarAndStatusBar();
     void viewTogglesToolbarAndStatusBar();
     void transmitNeedsASite();
@@ -205,16 +207,38 @@ void tst_VenuebookMainFrame::accelerators()
 
 void tst_VenuebookMainFrame::bracketsReachSelectAndDeselectAll()
 {
+    QVERIFY(frame().close());
+    storeSite("Main St");
+    storeSite("Elm St");
+    m_manager->restart();
+    QVERIFY(m_manager->context->start(nullptr));
+    frame().show();
     frame().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame()));
+    auto *sites = frame().findChild<QListWidget *>(QStringLiteral("siteListPane"));
+    QVERIFY(sites);
+    sites->setFocus();
     QTest::keyClick(&frame(), Qt::Key_BracketLeft);
+    QCOMPARE(sites->selectedItems().size(), sites->count());
     QTest::keyClick(&frame(), Qt::Key_BracketRight);
+    QVERIFY(sites->selectedItems().isEmpty());
     QTest::keyClick(&frame(), Qt::Key_BracketLeft, Qt::ControlModifier);
-    QStringList told;
-    for (const auto &shown : m_manager->prompter.messages)
-        told.append(shown.text);
-    QCOMPARE(told, texts({"Select All is not available yet.", "Deselect All is not available yet.",
-                                 "Select All is not available yet."}));
+    QCOMPARE(sites->selectedItems().size(), 2);
+    QVERIFY(m_manager->prompter.messages.isEmpty());
+}
+
+void tst_VenuebookMainFrame::switchPaneGoesRoundThePanes()
+{
+    frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame()));
+    QWidget *sites = frame().findChild<QWidget *>(QStringLiteral("siteListPane"));
+    sites->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&frame(), Qt::Key_F6);
+        visited.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(visited, texts({"groupListPane", "messagePane", "siteListPane"}));
 }
 
 void tst_VenuebookMainFrame::toolbarAndStatusBar()
@@ -297,7 +321,6 @@ void tst_VenuebookMainFrame::commandsStillToComeSaySo_data()
     QTest::newRow("New Group") << Id::NewGroup << QStringLiteral("New Group is not available yet.");
     QTest::newRow("Open Group") << Id::OpenGroup << QStringLiteral("Open Group is not available yet.");
     QTest::newRow("Remove") << Id::Remove << QStringLiteral("Remove is not available yet.");
-    QTest::newRow("Switch Pane") << Id::SwitchPane << QStringLiteral("Switch Pane is not available yet.");
     QTest::newRow("Preferences") << Id::Preferences << QStringLiteral("Preferences is not available yet.");
     QTest::newRow("Add") << Id::Add << QStringLiteral("Add is not available yet.");
     QTest::newRow("Insert") << Id::Insert << QStringLiteral("Insert is not available yet.");
