@@ -1,5 +1,6 @@
 #include "tallyhub/engine/JobSendEngine.h"
 
+#include "tallyhub/engine/CompressedFrames.h"
 #include "tallyhub/engine/ElapsedTime.h"
 #include "tallyhub/engine/EngineView.h"
 #include "tallyhub/engine/JobHeader.h"
@@ -13,6 +14,7 @@
 #include "tallyhub/queue/TallyhubState.h"
 #include "tallyhub/transport/ModemCall.h"
 #include "tallyhub/transport/ModemLog.h"
+#include "tallyhub/transport/NetworkLinkOpener.h"
 #include "tallyhub/transport/SerialPort.h"
 
 #include "platform/Clock.h"
@@ -84,12 +86,17 @@ private:
 JobSendEngine::JobSendEngine(TallyhubState &state, Services services, QObject *parent)
     : QObject(parent), m_state(state), m_services(std::move(services)),
       m_log(m_services.clock, state, m_services.settings, m_services.installFolder),
-      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder), m_unchecked(m_log),
-      m_checks(&m_unchecked), m_modemLog(std::make_unique<ModemLogAdapter>(m_log)),
+      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder),
+      m_statusChecks(m_services.clock, m_services.prompter, m_log, m_services.settings), m_checks(&m_statusChecks), m_modemLog(std::make_unique<ModemLogAdapter>(m_log)),
       m_timer(m_services.clock.createTimer()), m_port(std::make_unique<SerialPort>(m_services.clock)),
       m_serialLink(*m_port, m_services.clock), m_channel(std::make_unique<Channel>(*this))
 {
     connect(m_timer.get(), &platform::ClockTimer::timeout, this, &JobSendEngine::onTimer);
+    if (!m_services.openNetworkLink) {
+        m_services.openNetworkLink = [this](const JobEntry &entry, QString &failure) {
+            return tallyhub::openNetworkLink(entry, {m_services.clock, m_services.prompter}, failure);
+        };
+    }
 }
 
 JobSendEngine::~JobSendEngine()
@@ -141,6 +148,11 @@ void JobSendEngine::run()
     m_txDelayEnabled = options.enableTxDelay != 0;
     m_txDelaySecs = options.txDelaySecs;
     m_waitForCarrier = options.waitForCarrier;
+    const suite::profile::VenuebookReading venuebook = m_document->readVenuebook();
+    m_acknowledge = venuebook.acknowledgements() && !m_usbSeen;
+    m_replyTimeoutSecs = venuebook.replyTimeout();
+    m_compressed = std::make_unique<CompressedTransfer>(m_services.prompter, *m_checks);
+    m_shifted.clear();
 
     if (m_state.retryPendingState) {
         m_timer->stop();
@@ -185,7 +197,10 @@ void JobSendEngine::run()
             startJob(entry);
         m_currentJob = entry.jobNumber;
         const QString folder = jobFolder(entry.jobNumber);
-        m_checks->shiftRunTimes(entry, folder);
+        if (!m_shifted.contains(entry.jobNumber)) {
+            m_shifted.insert(entry.jobNumber);
+            m_checks->shiftRunTimes(entry, folder);
+        }
         const QString path = QDir(folder).filePath(entry.fileName);
 
         if (!linkOpen())
@@ -209,7 +224,7 @@ void JobSendEngine::run()
 void JobSendEngine::endRun()
 {
     m_current.reset();
-    if (m_jobFailed)
+    if (m_jobFailed || (m_compressed && m_compressed->jobFailed()))
         startFaultProgram();
     setSending(false);
     if (m_document->queue().isEmpty()) {
@@ -231,6 +246,11 @@ void JobSendEngine::startJob(const JobEntry &entry)
     m_jobStarted = m_services.clock.now();
     m_log.WriteLogText(LogTexts::jobStart(entry.siteName, entry.address), m_logEnabled);
     m_jobHeader.clear();
+    m_compressed->startJob();
+    if (entry.usb != 0) {
+        m_usbSeen = true;
+        m_acknowledge = false;
+    }
     m_headingsLogged = false;
     m_dialled = false;
     m_dialFailed = false;
@@ -306,9 +326,20 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
             m_jobHeader = jobHeaderOf(headerFile.readAll());
     }
 
-    QFile file(path);
+    QString sendPath = path;
+    if (entry.dataCompress != 0) {
+        if (m_compressed->prepareFile(entry, path, m_jobHeader, m_acknowledge)
+            == CompressedTransfer::Preparation::BroadcastRefused) {
+            closeDevice();
+            dropFailedJob(entry);
+            resetActiveJob();
+            return;
+        }
+        sendPath = m_compressed->fileToSend(path);
+    }
+    QFile file(sendPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        fileUnopenable(entry, path);
+        fileUnopenable(entry, sendPath);
         resetActiveJob();
         return;
     }
@@ -328,15 +359,41 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
     }
 
     m_timer->start(ProgressMs);
-    if (entry.errorCheck != 0 && entry.wireless == 0) {
-        setChannelEntry(entry);
+    setChannelEntry(entry);
+    // A small file of a compressed job is acknowledged instead of checked.
+    if (entry.errorCheck != 0 && entry.wireless == 0 && !sentCompressible(entry))
         m_checks->clearSignErrors(entry, path, *m_channel);
-    }
     m_list->setStatusText(Sending);
     m_sending = true;
-    sendData(file, entry, nullptr);
+    if (entry.dataCompress != 0)
+        sendCompressed(file, entry);
+    else
+        sendData(file, entry, nullptr);
     file.close();
     endOfFile(entry, path, true);
+}
+
+bool JobSendEngine::sentCompressible(const JobEntry &entry) const
+{
+    return entry.dataCompress != 0 && entry.fileSize < CompressLimit;
+}
+
+void JobSendEngine::sendCompressed(QFile &file, const JobEntry &entry)
+{
+    for (;;) {
+        const Chunking chunking = writePreamble(entry);
+        const bool deflated = m_compressed->beginPacket(*m_channel);
+        sendChunks(file, entry, chunking, nullptr);
+        if (!deflated || terminateRequested())
+            return;
+        const CompressedTransfer::AfterData after = m_compressed->afterData(*m_channel, entry, m_replyTimeoutSecs);
+        if (after.next == CompressedTransfer::Next::Finished)
+            return;
+        file.close();
+        file.setFileName(after.pathToOpen);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+    }
 }
 
 void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path)
@@ -372,7 +429,11 @@ JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
 
 void JobSendEngine::sendData(QIODevice &file, const JobEntry &entry, qint64 *counted)
 {
-    const Chunking chunking = writePreamble(entry);
+    sendChunks(file, entry, writePreamble(entry), counted);
+}
+
+void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chunking &chunking, qint64 *counted)
+{
     qsizetype chunk = chunking.first;
     bool full = false;
     do {
@@ -440,8 +501,10 @@ void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool s
             showField(Field::PercentComplete, QStringLiteral("100%"));
         }
         setChannelEntry(entry);
-        const bool keep = m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel);
-        if (!keep && !terminateRequested() && !QFile::remove(path)) {
+        if (sentCompressible(entry)) {
+            m_compressed->finish(entry, path, terminateRequested());
+        } else if (!m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel) && !terminateRequested()
+                   && !QFile::remove(path)) {
             m_services.prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
                                         platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
                                         title());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tallyhub/engine/CompressedTransfer.h"
 #include "tallyhub/engine/EngineView.h"
+#include "tallyhub/engine/SignStatusChecks.h"
 #include "tallyhub/engine/SerialSignLink.h"
 #include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/engine/SignChecks.h"
@@ -11,6 +13,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -64,8 +67,8 @@ public:
         // Where the job folders, the logs and resubmit.ini lie.
         QString installFolder;
         // Opens the link of a TCP/IP, USB or printer-port job; nothing, with the message to
-        // show in `failure`, when it cannot. Without it such jobs are dropped.
-        std::function<std::unique_ptr<SignLink>(const JobEntry &entry, QString &failure)> openNetworkLink;
+        // show in `failure`, when it cannot. Unset: the system's sockets and device files.
+        std::function<std::unique_ptr<SignLink>(const JobEntry &entry, QString &failure)> openNetworkLink = {};
     };
 
     JobSendEngine(TallyhubState &state, Services services, QObject *parent = nullptr);
@@ -73,7 +76,7 @@ public:
 
     // The document whose queue is sent, and the main view: set before the first job is posted.
     void attach(JobsDocument &document, JobListView &list, EngineView &view);
-    // Replaces the stand-in that checks no sign (the checks must outlive the engine).
+    // Replaces the signs' checks (they must outlive the engine).
     void setSignChecks(SignChecks &checks) { m_checks = &checks; }
 
     TransmissionLog &log() { return m_log; }
@@ -111,6 +114,9 @@ private:
 
     Chunking writePreamble(const JobEntry &entry);
     void sendData(QIODevice &file, const JobEntry &entry, qint64 *counted);
+    void sendChunks(QIODevice &file, const JobEntry &entry, const Chunking &chunking, qint64 *counted);
+    void sendCompressed(QFile &file, const JobEntry &entry);
+    bool sentCompressible(const JobEntry &entry) const;
     void writeFrame(const JobEntry &entry, const QByteArray &frame);
     void setChannelEntry(const JobEntry &entry);
     void write(const QByteArray &bytes);
@@ -136,8 +142,10 @@ private:
     Services m_services;
     TransmissionLog m_log;
     ResubmitFile m_resubmit;
-    UncheckedSignChecks m_unchecked;
+    SignStatusChecks m_statusChecks;
     SignChecks *m_checks;
+    // Made anew for each run: its job-failed flag holds for one run.
+    std::unique_ptr<CompressedTransfer> m_compressed;
     class ModemLogAdapter;
     std::unique_ptr<ModemLogAdapter> m_modemLog;
     std::unique_ptr<platform::ClockTimer> m_timer;
@@ -158,6 +166,11 @@ private:
     bool m_running = false;
     // Options read at the start of each run.
     bool m_logEnabled = true;
+    // Venuebook.ini's "ACKNACK" and "Timeout"; a USB job turns the acknowledgements off for
+    // the rest of the program's run.
+    bool m_acknowledge = true;
+    bool m_usbSeen = false;
+    int m_replyTimeoutSecs = 15;
     bool m_txDelayEnabled = false;
     int m_txDelaySecs = 1;
     int m_waitForCarrier = 60;
@@ -167,6 +180,9 @@ private:
     // Entries already taken in hand (sent or passed over), by job number and file name: each
     // is taken once, also a file of size 0 and one that could not be opened.
     QSet<std::pair<int, QString>> m_passed;
+    // Jobs whose config.tbl run times were shifted in this run: a table kept after a sign's
+    // error is not shifted again (a shifted start slot would read as a fixed time and be lost).
+    QSet<int> m_shifted;
     QDateTime m_jobStarted;
     QByteArray m_jobHeader;
     bool m_headingsLogged = false;

@@ -9,7 +9,6 @@
 namespace tallyhub {
 
 class SignChannel;
-class TransmissionLog;
 
 // The engine's calls into the signs' own frames: the shift of config.tbl's run times, the
 // error status cleared before a file and read back after it, and the clock frames after a
@@ -17,6 +16,9 @@ class TransmissionLog;
 // engine gives for the job in hand.
 class SignChecks {
 public:
+    // The status of a file sent where nothing comes back (a printer port).
+    static constexpr char NotChecked[] = "Not checked";
+
     virtual ~SignChecks() = default;
 
     // Before a file of the job is selected for sending: rewrites the job's config.tbl while it
@@ -33,25 +35,6 @@ public:
     virtual void reportErrorStatus(const JobEntry &entry, QByteArrayView address, quint8 status) = 0;
     // After the job's last file and its pause.
     virtual void sendClockFrames(const JobEntry &entry, const QByteArray &jobHeader, SignChannel &channel) = 0;
-};
-
-// Stands in until the signs' frames exist: nothing is sent and nothing is rewritten; each
-// file's status line says "Not checked", never "OK", and no file is kept for a sign's sake.
-class UncheckedSignChecks final : public SignChecks {
-public:
-    static constexpr char NotChecked[] = "Not checked";
-
-    explicit UncheckedSignChecks(TransmissionLog &log) : m_log(log) {}
-
-    void shiftRunTimes(const JobEntry &, const QString &) override {}
-    void clearSignErrors(const JobEntry &, const QString &, SignChannel &) override {}
-    bool checkSignErrors(const JobEntry &entry, const QByteArray &jobHeader, bool logEnabled,
-                         SignChannel &channel) override;
-    void reportErrorStatus(const JobEntry &, QByteArrayView, quint8) override {}
-    void sendClockFrames(const JobEntry &, const QByteArray &, SignChannel &) override {}
-
-private:
-    TransmissionLog &m_log;
 };
 
 } // namespace tallyhub

@@ -1,12 +1,16 @@
 #include "tallyhub/forms/MainFrame.h"
+#include "tallyhub/forms/ErrorLogDialog.h"
+#include "tallyhub/forms/TransmissionLogDialog.h"
 #include "tallyhub/forms/MainView.h"
 #include "tallyhub/forms/OptionsDialog.h"
 #include "tallyhub/forms/ProductInfo.h"
 
+#include "tallyhub/log/ResubmitFile.h"
 #include "tallyhub/queue/JobsDocument.h"
 #include "tallyhub/queue/TallyhubState.h"
 
 #include "platform/widgets/AboutDialog.h"
+#include "platform/Clock.h"
 #include "platform/Prompter.h"
 
 #include <QCloseEvent>
@@ -138,15 +142,23 @@ void MainFrame::removeJob()
 void MainFrame::viewLog()
 {
     updateCommandStates();
-    if (m_viewLog->isEnabled())
-        m_view->ShowMessage(QStringLiteral("The transmission log viewer is not available yet."));
+    if (!m_viewLog->isEnabled() || !m_document)
+        return;
+    // The window has no clock of its own: today's log is named by the system's date.
+    platform::SystemClock clock;
+    TransmissionLogDialog dialog(clock, m_state, m_prompter, m_document->installFolder(), this);
+    dialog.exec();
 }
 
 void MainFrame::errorLog()
 {
     updateCommandStates();
-    if (m_errorLog->isEnabled())
-        m_view->ShowMessage(QStringLiteral("The error log is not available yet."));
+    if (!m_errorLog->isEnabled() || !m_document)
+        return;
+    platform::SystemClock clock;
+    ResubmitFile file(clock, m_settings, m_document->installFolder());
+    ErrorLogDialog dialog(file, {m_document->queue(), *m_view, m_document->engine(), m_state}, m_prompter, this);
+    dialog.exec();
 }
 
 void MainFrame::setOptions()

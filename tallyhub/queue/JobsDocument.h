@@ -33,6 +33,7 @@ public:
     JobQueue &queue() { return m_queue; }
     const JobQueue &queue() const { return m_queue; }
     const QString &installFolder() const { return m_installFolder; }
+    SendEngine &engine() { return m_engine; }
     // Venuebook.ini as it stands now (the engine's acknowledgement switch and reply time-out).
     suite::profile::VenuebookReading readVenuebook() const { return m_venuebook(); }
 

@@ -70,14 +70,17 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
     QVERIFY(fixtures::runEventsUntilEnded(*second));
     QCOMPARE(second->exitCode(), 0);
 
-    // The running copy sends the job: 20 NULs and the file, then the folder goes.
+    // The running copy sends the job: 20 NULs and the file, then the signs' clocks are set and
+    // the folder goes.
     const QString folder = QDir(folders.install()).filePath(QStringLiteral("5"));
     QDeadlineTimer deadline(20000);
     while ((QDir(folder).exists() || context.state().sendingState) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     QVERIFY(!QDir(folder).exists());
-    QCOMPARE(wire, QByteArray(20, '\0') + job);
+    QVERIFY2(wire.startsWith(QByteArray(20, '\0') + job + QByteArray(20, '\0') + "\x01Z00\x02" "E'S"),
+             wire.toHex().constData());
+    QVERIFY(wire.endsWith('\x04'));
     tallyhub::forms::MainView &view = context.frame().view();
     QCOMPARE(view.jobLineCount(), 0);
     QVERIFY(context.document().queue().isEmpty());

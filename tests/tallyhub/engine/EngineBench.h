@@ -172,7 +172,7 @@ struct EngineBench {
         if (!QTest::qWaitFor([this] { return !state.sendingState; }, 60000))
             return false;
         if (wireBytes >= 0)
-            return QTest::qWaitFor([this, wireBytes] { return wire.size() >= wireBytes; }, 10000);
+            return QTest::qWaitFor([this, wireBytes] { return filesOnWire().size() >= wireBytes; }, 10000);
         QTest::qWait(20);
         return true;
     }
@@ -199,6 +199,12 @@ struct EngineBench {
     }
 
     static QByteArray nuls() { return QByteArray(tallyhub::JobSendEngine::PreambleNuls, '\0'); }
+    // The wire without the clock packets that end each job (their time is the clock's).
+    QByteArray filesOnWire() const
+    {
+        static const QRegularExpression clockPacket(QStringLiteral("\\x00{20}\\x01[^\\x02]*\\x02E'[SM]\\x03[^\\x04]*\\x04"));
+        return QString::fromLatin1(wire).remove(clockPacket).toLatin1();
+    }
     static QByteArray jobTimes() { return "\r\nJob Started:\t<time>\n\r\nJob Ended:\t<time>\n\r\n\r\n\r\n\r\n"; }
     static QByteArray headings() { return "\r\nFILE\tSIZE\tSTATUS\r\n----\t----\t------\r\n"; }
 };

@@ -1,6 +1,7 @@
 #include "EngineBench.h"
 
 #include "tallyhub/engine/SignChannel.h"
+#include "tallyhub/engine/SignFrames.h"
 #include "tallyhub/queue/TallyhubOptions.h"
 
 #include "tests/fixtures/FakeModem.h"
@@ -52,15 +53,19 @@ void tst_JobSendEngine::aSerialJobGoesOutFileByFileAndIsFinished()
     const QByteArray expected = EngineBench::nuls() + config + EngineBench::nuls() + picture + EngineBench::nuls()
                                 + text + EngineBench::nuls() + receipt;
     QVERIFY(bench.runUntilIdle(expected.size()));
-    QCOMPARE(bench.wire, expected);
+    QCOMPARE(bench.filesOnWire(), expected);
+    // The signs' clocks are set after the job's last file, before its receipt tone.
+    const QByteArray clock = tallyhub::SignFrames::clockPacket("\x01Z00\x02", false, 0, bench.clock.now());
+    QCOMPARE(bench.wire, EngineBench::nuls() + config + EngineBench::nuls() + picture + EngineBench::nuls() + text
+                             + EngineBench::nuls() + clock + EngineBench::nuls() + receipt);
     // One port for the whole job.
     QCOMPARE(bench.slaveOpenings, 1);
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
     QVERIFY(bench.document->queue().isEmpty());
     QVERIFY(bench.view.lines.isEmpty());
     QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::headings()
-                              + "config.tbl\t30\tNot checked\r\n00000001.qvg\t5000\tNot checked\r\n"
-                                "Hello.qvt\t50\tNot checked\r\n"
+                              + "config.tbl\t30\tOK\r\n00000001.qvg\t5000\tOK\r\n"
+                                "Hello.qvt\t50\tOK\r\n"
                               + EngineBench::jobTimes());
     QVERIFY(bench.resubmitIni().isEmpty());
     QVERIFY(bench.programs.programs().isEmpty());
@@ -125,9 +130,9 @@ void tst_JobSendEngine::theSignChecksFrameEachFileAndTheJob()
     QVERIFY(bench.runUntilIdle(expected.size()));
     QCOMPARE(bench.wire, expected);
     const QString header = QString::fromLatin1(QByteArray("\x01Z00\x02").toHex());
+    // The run times are shifted once per job, before its first file.
     QCOMPARE(checks.calls, (QStringList{u"shift a.qvt"_qs, u"clear a.qvt"_qs, u"check a.qvt "_qs + header,
-                                        u"shift b.qvt"_qs, u"clear b.qvt"_qs, u"check b.qvt "_qs + header,
-                                        u"clock b.qvt"_qs}));
+                                        u"clear b.qvt"_qs, u"check b.qvt "_qs + header, u"clock b.qvt"_qs}));
     // The file the sign found fault with stays, and the job is recorded.
     QVERIFY(!QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"a.qvt"_qs)));
     QVERIFY(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(u"b.qvt"_qs)));
@@ -146,7 +151,7 @@ void tst_JobSendEngine::aLongInstallPathWorks()
     bench.queue(7, "Acme", "Serial", "555", {{u"a.qvt"_qs, file}});
     const QByteArray expected = EngineBench::nuls() + file + EngineBench::nuls() + jobFile("tune", 12);
     QVERIFY(bench.runUntilIdle(expected.size()));
-    QCOMPARE(bench.wire, expected);
+    QCOMPARE(bench.filesOnWire(), expected);
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
     QVERIFY(bench.log().startsWith("Site:\tAcme"));
     // The program's own working folder is never changed.
@@ -162,10 +167,10 @@ void tst_JobSendEngine::twoJobsForTwoSitesGoOneAfterTheOther()
     bench.queue(8, "Bolt", "Serial", "777", {{u"b.qvt"_qs, second}});
     const QByteArray expected = EngineBench::nuls() + first + EngineBench::nuls() + second;
     QVERIFY(bench.runUntilIdle(expected.size()));
-    QCOMPARE(bench.wire, expected);
-    QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::headings() + "a.qvt\t40\tNot checked\r\n"
+    QCOMPARE(bench.filesOnWire(), expected);
+    QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::headings() + "a.qvt\t40\tOK\r\n"
                               + EngineBench::jobTimes() + "Site:\tBolt\r\nPhone:\t777\r\n" + EngineBench::headings()
-                              + "b.qvt\t" + QByteArray::number(second.size()) + "\tNot checked\r\n"
+                              + "b.qvt\t" + QByteArray::number(second.size()) + "\tOK\r\n"
                               + EngineBench::jobTimes());
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
     QVERIFY(!QFileInfo::exists(bench.jobFolder(8)));
@@ -181,15 +186,16 @@ void tst_JobSendEngine::aJobOutsideItsWindowWaitsAndRetries()
 
     // The first run sends the later job and leaves the other waiting.
     QVERIFY(bench.runUntilIdle(EngineBench::nuls().size() + any.size()));
-    QCOMPARE(bench.wire, EngineBench::nuls() + any);
+    QCOMPARE(bench.filesOnWire(), EngineBench::nuls() + any);
     QVERIFY(bench.state.retryPendingState);
     QCOMPARE(bench.document->queue().size(), 1);
     QCOMPARE(bench.view.lines, QList<QByteArray>{"7\tAcme\t555"});
 
     // Retries come every minute; at 9:00 the job goes.
     const QByteArray expected = EngineBench::nuls() + any + EngineBench::nuls() + day;
-    QVERIFY(QTest::qWaitFor([&] { return bench.wire.size() >= expected.size() && !bench.state.sendingState; }, 60000));
-    QCOMPARE(bench.wire, expected);
+    QVERIFY(QTest::qWaitFor([&] { return bench.filesOnWire().size() >= expected.size() && !bench.state.sendingState; },
+                            60000));
+    QCOMPARE(bench.filesOnWire(), expected);
     QVERIFY(bench.clock.now().time() >= QTime(9, 0));
     QVERIFY(bench.clock.now().time() < QTime(9, 1));
     QVERIFY(!bench.state.retryPendingState);
@@ -218,7 +224,7 @@ void tst_JobSendEngine::removingTheActiveJobStopsAfterTheChunk()
     QVERIFY(bench.runUntilIdle());
     QVERIFY(removed);
     QTest::qWait(50);
-    QCOMPARE(bench.wire, EngineBench::nuls() + big.first(4096));
+    QCOMPARE(bench.filesOnWire(), EngineBench::nuls() + big.first(4096));
     QVERIFY(bench.view.statuses.contains(u"Terminating . . ."_qs));
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
     QVERIFY(bench.document->queue().isEmpty());
@@ -226,7 +232,7 @@ void tst_JobSendEngine::removingTheActiveJobStopsAfterTheChunk()
     QVERIFY(bench.programs.programs().isEmpty());
     QVERIFY(bench.resubmitIni().isEmpty());
     QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t555\r\n" + EngineBench::headings() + "big.qvt\t"
-                              + QByteArray::number(big.size()) + "\tNot checked\r\nJob Terminated By User"
+                              + QByteArray::number(big.size()) + "\tOK\r\nJob Terminated By User"
                               + EngineBench::jobTimes());
 }
 
@@ -256,7 +262,7 @@ void tst_JobSendEngine::anUnopenableFileIsPassedOverOnce()
     for (const QByteArray &file : std::as_const(files))
         expected += EngineBench::nuls() + file;
     QVERIFY(bench.runUntilIdle(expected.size()));
-    QCOMPARE(bench.wire, expected);
+    QCOMPARE(bench.filesOnWire(), expected);
     QCOMPARE(bench.prompter.messages.size(), 1);
     QCOMPARE(bench.prompter.messages.first().text,
              u"Unable to open %1."_qs.arg(QDir::toNativeSeparators(QDir(bench.jobFolder(7)).filePath(missing))));
@@ -289,7 +295,7 @@ void tst_JobSendEngine::aPortThatWillNotOpenDropsTheJob()
     bench.queue(8, "Bolt", "Serial", "777", {{u"b.qvt"_qs, next}});
 
     QVERIFY(bench.runUntilIdle(EngineBench::nuls().size() + next.size()));
-    QCOMPARE(bench.wire, EngineBench::nuls() + next);
+    QCOMPARE(bench.filesOnWire(), EngineBench::nuls() + next);
     QCOMPARE(bench.prompter.messages.size(), answers.size());
     for (const auto &shown : std::as_const(bench.prompter.messages)) {
         QCOMPARE(shown.text, u"Port COM3 is not available..."_qs);
@@ -343,7 +349,7 @@ void tst_JobSendEngine::aModemJobDialsThenSends()
     QVERIFY(bench.view.statuses.contains(u"Dialing 5551234 . . ."_qs));
     QVERIFY(bench.view.statuses.contains(u"Disconnecting Modem . . ."_qs));
     QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t5551234\r\n" + EngineBench::headings()
-                              + "Status:\tConnected\r\na.qvt\t40\tNot checked\r\nb.qvt\t40\tNot checked\r\n"
+                              + "Status:\tConnected\r\na.qvt\t40\tOK\r\nb.qvt\t40\tOK\r\n"
                               + EngineBench::jobTimes());
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
 }
@@ -401,7 +407,7 @@ void tst_JobSendEngine::aWirelessDeviceGetsPackets()
         at += size;
     }
     QVERIFY(bench.runUntilIdle(expected.size()));
-    QCOMPARE(bench.wire, expected);
+    QCOMPARE(bench.filesOnWire(), expected);
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
 }
 
@@ -422,7 +428,7 @@ void tst_JobSendEngine::aJobHandedOverWhileSendingQueuesBehind()
     const QByteArray expected = EngineBench::nuls() + first + EngineBench::nuls() + second;
     QVERIFY(bench.runUntilIdle(expected.size()));
     QVERIFY(handedOver);
-    QCOMPARE(bench.wire, expected);
+    QCOMPARE(bench.filesOnWire(), expected);
     // One run served both.
     QCOMPARE(bench.view.sendingChanges, 2);
     QVERIFY(bench.document->queue().isEmpty());

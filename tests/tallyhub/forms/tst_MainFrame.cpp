@@ -7,6 +7,7 @@
 #include "tallyhub/forms/OptionsDialog.h"
 #include "tallyhub/forms/ProductInfo.h"
 #include "tallyhub/forms/RemoveJobsDialog.h"
+#include "tallyhub/forms/TransmissionLogDialog.h"
 
 #include "platform/SettingsStore.h"
 
@@ -138,9 +139,6 @@ void tst_MainFrame::shortcutsRunTheirCommands_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("Alt+V") << QKeyCombination(Qt::AltModifier, Qt::Key_V) << u"No job selected for viewing."_s;
     QTest::newRow("Alt+R") << QKeyCombination(Qt::AltModifier, Qt::Key_R) << u"No job selected for removal."_s;
-    QTest::newRow("Alt+L") << QKeyCombination(Qt::AltModifier, Qt::Key_L)
-                           << u"The transmission log viewer is not available yet."_s;
-    QTest::newRow("Alt+E") << QKeyCombination(Qt::AltModifier, Qt::Key_E) << u"The error log is not available yet."_s;
 }
 
 void tst_MainFrame::shortcutsRunTheirCommands()
@@ -203,8 +201,14 @@ void tst_MainFrame::logCommandsAreOffWhileSending()
     bench.frame.updateCommandStates();
     QVERIFY(viewLog->isEnabled());
     QVERIFY(errorLog->isEnabled());
+    bool viewerOpened = false;
+    onModal<tallyhub::forms::TransmissionLogDialog>(&bench.frame, [&](tallyhub::forms::TransmissionLogDialog *viewer) {
+        viewerOpened = true;
+        viewer->accept();
+        return true;
+    });
     QTest::keyClick(&bench.frame, Qt::Key_L, Qt::AltModifier);
-    QCOMPARE(bench.shownMessage(), QStringLiteral("The transmission log viewer is not available yet."));
+    QVERIFY(viewerOpened);
 }
 
 void tst_MainFrame::closingWithJobsAsksAndNoKeepsEverything()

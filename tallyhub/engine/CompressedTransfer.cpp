@@ -1,0 +1,309 @@
+#include "tallyhub/engine/CompressedTransfer.h"
+
+#include "tallyhub/engine/AckScan.h"
+#include "tallyhub/engine/CompressedFrames.h"
+#include "tallyhub/engine/SignChannel.h"
+#include "tallyhub/engine/SignChecks.h"
+#include "tallyhub/queue/JobEntry.h"
+#include "tallyhub/queue/TallyhubOptions.h"
+
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace tallyhub {
+
+namespace {
+
+const QString BroadcastRefusal = QStringLiteral(
+    "Broadcast address 00 is not allowed when having data compressing and acknowledging.  Please go back to "
+    "Venuebook and change the address to 01,02, ....");
+const QByteArray BroadcastGroup = QByteArrayLiteral("Z00");
+constexpr quint8 AckStatus = 0x40;
+constexpr int TcpReplyRoom = 256;
+constexpr int SerialMsPerByte = 300;
+// Room for the longest answer, so that a serial read can complete one that was cut off.
+constexpr int SerialReplyRoom = LongestAnswer + 1;
+constexpr int AllAnswered = 1000;
+
+QString title()
+{
+    return QString::fromLatin1(TallyhubOptions::Application);
+}
+
+// The engine's device order: TCP/IP, USB, then a port code above 255 is a printer port.
+bool isPrinterPort(const JobEntry &entry)
+{
+    return entry.tcpip == 0 && entry.usb == 0 && entry.portCode > 255;
+}
+
+bool isReadable(const QString &path, qint64 *size = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (size)
+        *size = file.size();
+    return true;
+}
+
+// The whole file deflated into "<path>co"; on any failure no such file is left.
+void writeDeflated(const QString &path, qint64 fileSize)
+{
+    const QString target = compressedPathOf(path);
+    QFile in(path);
+    if (in.open(QIODevice::ReadOnly)) {
+        // One byte more than expected tells a file that changed since it was queued.
+        const QByteArray bytes = in.read(fileSize + 1);
+        if (bytes.size() == fileSize) {
+            if (const std::optional<QByteArray> packed = deflated(bytes)) {
+                QSaveFile out(target);
+                if (out.open(QIODevice::WriteOnly) && out.write(*packed) == packed->size() && out.commit())
+                    return;
+            }
+        }
+    }
+    QFile::remove(target);
+}
+
+} // namespace
+
+CompressedTransfer::CompressedTransfer(platform::Prompter &prompter, SignChecks &checks)
+    : m_prompter(prompter), m_checks(checks)
+{
+}
+
+void CompressedTransfer::startJob()
+{
+    m_startFrameSent = false;
+}
+
+CompressedTransfer::Preparation CompressedTransfer::prepareFile(const JobEntry &entry, const QString &path,
+                                                                const QByteArray &jobHeader, bool acknowledge)
+{
+    m_jobHeader = jobHeader;
+    m_path = path;
+    // Nothing comes back from a printer port, so it is sent as with acknowledgement off.
+    m_acknowledge = acknowledge && entry.usb == 0 && !isPrinterPort(entry);
+    m_compressThisFile = false;
+    m_fallbackOpen = false;
+    m_ackSeen = false;
+    m_repeat = false;
+    m_answersAwaited = false;
+    m_state = FirstRound;
+    m_pending = HeaderGroups::of(jobHeader);
+    m_expected = int(m_pending.groups.size());
+
+    if (m_acknowledge && m_pending.groups.contains(BroadcastGroup)) {
+        m_prompter.message(BroadcastRefusal, platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
+                           title());
+        return Preparation::BroadcastRefused;
+    }
+    if (isCompressible(entry.fileName, entry.fileSize))
+        writeDeflated(path, entry.fileSize);
+    return Preparation::Go;
+}
+
+QString CompressedTransfer::fileToSend(const QString &path)
+{
+    const QString packed = compressedPathOf(path);
+    qint64 size = 0;
+    m_compressThisFile = isReadable(packed, &size) && size > 0;
+    if (!m_compressThisFile)
+        return path;
+    m_compressedLength = size;
+    return packed;
+}
+
+bool CompressedTransfer::beginPacket(SignChannel &channel)
+{
+    if (m_repeat) {
+        m_repeat = false;
+    } else {
+        if (m_compressThisFile && !m_startFrameSent) {
+            channel.writeBytes(compressionStartFrame(m_jobHeader));
+            m_startFrameSent = true;
+        }
+        m_pending = HeaderGroups::of(m_jobHeader);
+        m_fallbackOpen = false;
+        m_ackSeen = false;
+        m_state = FirstRound;
+    }
+    if (!m_compressThisFile)
+        return false;
+    if (m_fallbackOpen) {
+        m_compressThisFile = false;
+        ++m_state;
+        return false;
+    }
+    channel.writeBytes(compressedPacketHeader(m_pending.header(), m_acknowledge, m_compressedLength));
+    channel.setStatusText(QStringLiteral("Sending compressed data"));
+    return true;
+}
+
+bool CompressedTransfer::listensForAnswers(SignChannel &channel) const
+{
+    SignLink &link = channel.link();
+    return m_acknowledge && link.hasReturnChannel() && link.kind() != SignLink::Kind::Usb;
+}
+
+CompressedTransfer::AfterData CompressedTransfer::afterData(SignChannel &channel, const JobEntry &entry,
+                                                            int replyTimeoutSeconds)
+{
+    channel.writeBytes(compressedEndMark(m_jobHeader));
+    m_acks = 0;
+    m_naks = 0;
+    m_attempts = 0;
+    const int polls = replyTimeoutSeconds * 10 / 3;
+    m_answersAwaited = listensForAnswers(channel);
+    if (!m_answersAwaited) {
+        m_acks = m_expected;
+        m_state = Done;
+    } else if (channel.link().kind() == SignLink::Kind::Tcpip) {
+        waitOverTcp(channel, entry, polls);
+    } else {
+        waitOverSerial(channel, entry, polls);
+    }
+    return decide(channel, entry);
+}
+
+void CompressedTransfer::waitOverTcp(SignChannel &channel, const JobEntry &entry, int polls)
+{
+    m_state = Done;
+    m_buffer.clear();
+    do {
+        ++m_attempts;
+        const SignLink::Reply reply = channel.readReply(TcpReplyRoom);
+        if (!reply.ended) {
+            m_attempts += polls;
+        } else {
+            m_buffer += reply.bytes;
+            scanBuffer(entry);
+        }
+        if (m_acks >= m_expected && m_naks == 0) {
+            m_attempts = AllAnswered;
+            break;
+        }
+        if (m_acks + m_naks >= m_expected && m_naks > 0)
+            break;
+    } while (m_attempts < polls);
+}
+
+void CompressedTransfer::waitOverSerial(SignChannel &channel, const JobEntry &entry, int polls)
+{
+    m_buffer.clear();
+    for (;;) {
+        m_buffer += channel.link().readTimed(SerialReplyRoom - int(m_buffer.size()), SerialMsPerByte);
+        ++m_attempts;
+        scanBuffer(entry);
+        if (m_acks >= m_expected && m_naks == 0) {
+            m_attempts = AllAnswered;
+            m_state = Done;
+            return;
+        }
+        const bool answeredWithNaks = m_acks + m_naks >= m_expected && m_naks > 0;
+        if (answeredWithNaks || m_attempts >= polls) {
+            if (m_state != Done)
+                ++m_state;
+            return;
+        }
+    }
+}
+
+void CompressedTransfer::scanBuffer(const JobEntry &entry)
+{
+    const AckScan scan = scanAnswers(m_buffer);
+    for (const SignAnswer &answer : scan.answers) {
+        if (answer.kind == SignAnswer::Kind::Ack) {
+            m_ackSeen = true;
+            // A sign that acknowledges again is no longer pending and is not counted twice.
+            if (m_pending.remove(answer.address)) {
+                ++m_acks;
+                m_checks.reportErrorStatus(entry, answer.address, AckStatus);
+            }
+        } else if (m_pending.contains(answer.address)) {
+            ++m_naks;
+            m_checks.reportErrorStatus(entry, answer.address, answer.status);
+        }
+    }
+    // Only the reply that was cut off waits for the rest of its bytes: the answers before it
+    // have been counted and must not be counted again.
+    m_buffer = scan.isCut() ? m_buffer.sliced(scan.cutAt) : QByteArray();
+}
+
+CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, const JobEntry &entry)
+{
+    const bool anyAnswer = m_acks > 0 || m_naks > 0;
+    if (m_answersAwaited && !anyAnswer && m_expected > 0)
+        return giveUp();
+
+    if (m_state < GiveUp) {
+        const QString packed = compressedPathOf(m_path);
+        qint64 size = 0;
+        if (isReadable(packed, &size)) {
+            m_compressedLength = size;
+            m_expected = int(m_pending.groups.size());
+            m_repeat = true;
+            return {Next::SendAgain, packed};
+        }
+        channel.setStatusText(QStringLiteral("Cannot Open ") + QDir::toNativeSeparators(packed));
+        if (!isReadable(m_path))
+            return giveUp();
+        m_fallbackOpen = true;
+        m_repeat = true;
+        return {Next::SendAgain, m_path};
+    }
+
+    if (m_state == Done) {
+        channel.setStatusText(QStringLiteral("Complete downloading ") + entry.fileName + QLatin1String("co"));
+        return {};
+    }
+
+    // Some signs answered but not all acknowledged: they get the file itself.
+    m_jobFailed = true;
+    if (!isReadable(m_path))
+        return giveUp();
+    m_fallbackOpen = true;
+    channel.setStatusText(QStringLiteral("Sending ... "));
+    m_state = SecondRound;
+    m_ackSeen = false;
+    m_expected = int(HeaderGroups::of(m_jobHeader).groups.size());
+    m_repeat = true;
+    return {Next::SendAgain, m_path};
+}
+
+CompressedTransfer::AfterData CompressedTransfer::giveUp()
+{
+    m_state = GiveUp;
+    m_jobFailed = true;
+    m_ackSeen = true;
+    return {};
+}
+
+CompressedTransfer::Ending CompressedTransfer::finish(const JobEntry &entry, const QString &path,
+                                                      bool terminateRequested)
+{
+    if (!m_ackSeen)
+        m_checks.reportErrorStatus(entry, "00", AckStatus);
+    if (terminateRequested)
+        return Ending::Kept;
+    // A file that went out as it is counts as sent, as every file does without a check; a
+    // deflated one only when every sign of its header acknowledged it.
+    const bool delivered = !m_compressThisFile
+                           || (m_state == Done && (!m_answersAwaited || m_pending.groups.isEmpty()));
+    if (!delivered)
+        return Ending::Kept;
+    Ending ending = Ending::Deleted;
+    if (!QFile::remove(path)) {
+        m_prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
+                           platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+        ending = Ending::Kept;
+    }
+    if (!isTableOrSequence(entry.fileName))
+        QFile::remove(compressedPathOf(path));
+    return ending;
+}
+
+} // namespace tallyhub
