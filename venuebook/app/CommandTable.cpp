@@ -23,11 +23,11 @@ CommandInfo later(int id, const char *caption, const char *statusText)
 QList<CommandInfo> build()
 {
     return {
-        later(Id::NewSite, "&New Site\tCtrl+N", "Create a new site"),
-        later(Id::OpenSite, "Open &Site\tCtrl+O", "Open the selected site for editing"),
-        later(Id::NewGroup, "New &Group\tAlt+N", "Create a new group of sites"),
-        later(Id::OpenGroup, "&Open Group  \tAlt+O", "Open the selected group for editing"),
-        later(Id::Remove, "&Remove...\tDel", "Remove the selected sites, groups or messages"),
+        now(Id::NewSite, "&New Site\tCtrl+N", "Create a new site"),
+        now(Id::OpenSite, "Open &Site\tCtrl+O", "Open the selected site for editing"),
+        now(Id::NewGroup, "New &Group\tAlt+N", "Create a new group of sites"),
+        now(Id::OpenGroup, "&Open Group  \tAlt+O", "Open the selected group for editing"),
+        now(Id::Remove, "&Remove...\tDel", "Remove the selected sites, groups or messages"),
         now(Id::Transmit, "&Transmit...\tAlt-T", "Build and send the jobs of the sites"),
         now(Id::Exit, "E&xit", "Quit the site manager"),
         now(Id::ConnectionDevice, "Connection &Device...\tAlt+D", "Create new or edit existing connection device"),
@@ -39,7 +39,7 @@ QList<CommandInfo> build()
         now(Id::DeselectAll, "Deselect All\tCtrl+]", "Clear the selection of the list"),
         now(Id::SwitchPane, "Switch Pane\tF6", "Move to the next pane"),
         later(Id::PreviousPane, "Previous Pane", "Move to the previous pane"),
-        later(Id::Preferences, "&Preferences\tAlt+P", "Change the site manager's preferences"),
+        now(Id::Preferences, "&Preferences\tAlt+P", "Change the site manager's preferences"),
         now(Id::SetPassword, "Set Pass&word...", "Set, change or remove the site manager password"),
         now(Id::Copy, "&Copy", "Copy the selection to the clipboard"),
         now(Id::Paste, "&Paste", "Insert the contents of the clipboard"),

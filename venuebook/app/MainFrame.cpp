@@ -13,7 +13,19 @@
 #include "venuebook/devices/DeviceEditorDialog.h"
 #include "venuebook/document/SiteDeviceUsers.h"
 #include "venuebook/document/VenuebookDocument.h"
+#include "venuebook/dialogs/CreateNewGroupDialog.h"
+#include "venuebook/dialogs/GroupEditorDialog.h"
+#include "venuebook/dialogs/GroupListPane.h"
+#include "venuebook/dialogs/PreferencesDialog.h"
+#include "venuebook/dialogs/RemoveDialog.h"
+#include "venuebook/dialogs/TransmitDialog.h"
+#include "venuebook/groups/GroupChanges.h"
+#include "venuebook/groups/GroupEditorSetup.h"
+#include "venuebook/groups/TransmitScope.h"
 #include "venuebook/panes/HeaderPane.h"
+#include "venuebook/scheduleforms/NoneFileDialog.h"
+#include "venuebook/siteforms/SiteEditorSheet.h"
+#include "venuebook/sites/SitePageValues.h"
 #include "venuebook/panes/SiteListPane.h"
 #include "venuebook/tables/TableFileEdit.h"
 
@@ -22,6 +34,7 @@
 #include "suite/password/forms/SetPasswordDialog.h"
 
 #include "platform/widgets/AboutDialog.h"
+#include "platform/Cp1252.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
 
@@ -128,6 +141,12 @@ void MainFrame::createPanes()
 
     new panes::HeaderPane(m_leftPanes);
     m_siteList = new panes::SiteListPane(m_leftPanes);
+    connect(m_siteList, &QListWidget::itemSelectionChanged, this, &MainFrame::updateCommandStates);
+    connect(m_siteList, &panes::SiteListPane::openSiteRequested, this, [this](std::optional<int> site) {
+        if (!isBusy())
+            openSite(site);
+    });
+    // The group list needs the document; it takes this place once there is one.
     auto *groups = new PlaceholderPane(QStringLiteral("groupListPane"), m_leftPanes);
     auto *messages = new PlaceholderPane(QStringLiteral("messagePane"), m_columns);
     m_panes = {m_siteList, groups, messages};
@@ -163,6 +182,7 @@ void MainFrame::setDocument(document::VenuebookDocument *document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
     m_siteList->setDocument(document);
+    placeGroupList();
     m_statusPane->setText(document ? document->messageStatus() : QString());
     if (document) {
         connect(document, &document::VenuebookDocument::sitesChanged, this, &MainFrame::updateCommandStates);
@@ -208,6 +228,14 @@ bool MainFrame::commandEnabled(int id) const
 {
     switch (id) {
     case Id::Transmit: return m_document && !m_document->siteEntries().isEmpty();
+    case Id::NewSite:
+    case Id::NewGroup: return m_document != nullptr;
+    case Id::OpenSite: return m_document && !m_siteList->selectedSites().isEmpty();
+    case Id::OpenGroup: return m_groupList && m_groupList->hasSelection();
+    case Id::Remove:
+        if (activePane() == m_siteList)
+            return m_document && !m_siteList->selectedSites().isEmpty();
+        return activePane() == m_groupList && m_groupList && m_groupList->hasSelection();
     case Id::HelpContents:
     case Id::Help: return QFileInfo(helpPath()).isFile();
     default: return true;
@@ -257,6 +285,16 @@ void MainFrame::runCommand(int id)
     case Id::Paste: forwardToFocus("paste()"); break;
     case Id::Cut: forwardToFocus("cut()"); break;
     case Id::Undo: forwardToFocus("undo()"); break;
+    case Id::NewSite: newSite(); break;
+    case Id::OpenSite: {
+        const QList<int> selected = m_siteList->selectedSites();
+        openSite(selected.isEmpty() ? std::nullopt : std::optional<int>(selected.first()));
+        break;
+    }
+    case Id::NewGroup: newGroup(); break;
+    case Id::OpenGroup: m_groupList->openGroup(); break;
+    case Id::Remove: removeFromActivePane(); break;
+    case Id::Preferences: preferences(); break;
     case Id::SelectAll: selectInActivePane(true); break;
     case Id::DeselectAll: selectInActivePane(false); break;
     case Id::SwitchPane: switchPane(); break;
@@ -270,14 +308,143 @@ void MainFrame::runCommand(int id)
     updateCommandStates();
 }
 
+QWidget *MainFrame::activePane() const
+{
+    return m_panes.value(m_activePane);
+}
+
 void MainFrame::selectInActivePane(bool select)
 {
-    if (m_panes.value(m_activePane) != m_siteList)
+    if (activePane() == m_siteList) {
+        if (select)
+            m_siteList->selectAllSites();
+        else
+            m_siteList->deselectAllSites();
+    } else if (m_groupList && activePane() == m_groupList) {
+        if (select)
+            m_groupList->selectAll();
+        else
+            m_groupList->deselectAll();
+    }
+}
+
+void MainFrame::placeGroupList()
+{
+    const int index = m_leftPanes->indexOf(m_panes.value(1));
+    if (!m_document || m_groupList || index < 0)
         return;
-    if (select)
-        m_siteList->selectAllSites();
-    else
-        m_siteList->deselectAllSites();
+    m_groupChanges = std::make_unique<groups::GroupChanges>(m_document->installFolder(), m_context.profile());
+    m_groupList = new dialogs::GroupListPane(*m_document, *m_groupChanges, m_context.prompter());
+    // Before the window is first laid out the splitter has only the sizes it was given.
+    const QList<int> sizes =
+        m_leftPanes->isVisible() ? m_leftPanes->sizes() : QList<int>{HeaderHeight, m_ySplit, m_ySplit};
+    QWidget *placeholder = m_leftPanes->replaceWidget(index, m_groupList);
+    m_leftPanes->setStretchFactor(index, 1);
+    m_leftPanes->setSizes(sizes);
+    m_panes[1] = m_groupList;
+    m_groupList->setFocusPolicy(Qt::StrongFocus);
+    delete placeholder;
+    connect(m_groupList, &dialogs::GroupListPane::selectionChanged, this, &MainFrame::groupsSelected);
+}
+
+void MainFrame::groupsSelected(const QStringList &groups)
+{
+    m_siteList->refill(groups);
+    if (m_document)
+        m_document->refreshMessages({});
+    updateCommandStates();
+}
+
+bool MainFrame::editSite(suite::sitestore::SiteInfo &site, bool tickerSite, document::NewSiteChoices &choices)
+{
+    siteforms::SiteEditorServices services{m_context.prompter(), m_context.profile(), m_document->siteEntries(),
+                                           [this]() -> std::optional<sites::CreatedGroup> {
+                                               dialogs::CreateNewGroupDialog dialog(this);
+                                               if (dialog.exec() != QDialog::Accepted)
+                                                   return std::nullopt;
+                                               return sites::CreatedGroup{dialog.name(), dialog.joins()};
+                                           },
+                                           [this](const schedules::NoneFileChoice::Kind &kind) {
+                                               scheduleforms::NoneFileDialog dialog(kind, this);
+                                               dialog.exec();
+                                               return siteforms::FileChoice{dialog.outcome(), dialog.chosenFile()};
+                                           },
+                                           [this] { help(); }};
+    siteforms::SiteEditorSheet sheet(site, tickerSite, std::move(services), this);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    site = sheet.site();
+    choices = sheet.choices();
+    return true;
+}
+
+void MainFrame::newSite()
+{
+    if (!m_document->haveDefaultDevice([this] { connectionDevice(); }))
+        return;
+    suite::sitestore::SiteInfo site = sites::newSiteRecord(m_context.profile().read());
+    document::NewSiteChoices choices;
+    // The editor stays open until the site is stored or the user gives up.
+    while (editSite(site, false, choices)) {
+        if (m_document->storeNewSite(site, choices))
+            return;
+    }
+}
+
+void MainFrame::openSite(std::optional<int> siteIndex)
+{
+    if (!siteIndex) {
+        newSite();
+        return;
+    }
+    if (*siteIndex < 0 || *siteIndex >= m_document->siteEntries().size())
+        return;
+    const QByteArray name = m_document->siteEntries().at(*siteIndex).siteName;
+    std::optional<suite::sitestore::SiteInfo> site = m_document->readSite(name);
+    if (!site)
+        return;
+    document::NewSiteChoices choices;
+    while (editSite(*site, name == m_document->tickerSite(), choices)) {
+        if (m_document->storeOpenedSite(name, *site, choices))
+            return;
+    }
+}
+
+void MainFrame::newGroup()
+{
+    dialogs::GroupEditorDialog editor(groups::GroupEditorSetup::forNewGroup(m_document->siteEntries(),
+                                                                            m_siteList->selectedSites()),
+                                      *m_groupChanges, m_context.prompter(), this);
+    if (editor.exec() == QDialog::Accepted)
+        m_document->refreshAll();
+}
+
+void MainFrame::removeFromActivePane()
+{
+    if (activePane() == m_siteList)
+        removeSites();
+    else if (m_groupList && activePane() == m_groupList)
+        m_groupList->removeGroups();
+}
+
+void MainFrame::removeSites()
+{
+    const QList<int> selected = m_siteList->selectedSites();
+    QStringList names;
+    for (const int index : selected)
+        names.append(platform::Cp1252::toUnicode(m_document->siteEntries().at(index).siteName));
+    dialogs::RemoveDialog dialog(QStringLiteral("Sites"), names, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_document->removeSites(selected);
+    QApplication::restoreOverrideCursor();
+}
+
+void MainFrame::preferences()
+{
+    dialogs::PreferencesDialog dialog(m_context.profile(), m_context.prompter(), this);
+    dialog.exec();
 }
 
 void MainFrame::switchPane()
@@ -336,9 +503,17 @@ void MainFrame::tableFile(tables::TableKind kind)
 
 void MainFrame::transmit()
 {
-    // The document asks for the password itself.
-    if (m_document)
-        m_document->transmit();
+    if (!m_document)
+        return;
+    // The document asks for the password first, then the dialog names the sites.
+    m_document->transmit([this]() -> std::optional<QList<int>> {
+        const QList<int> listed = m_siteList->listedSites();
+        const QList<int> selected = m_siteList->selectedSites();
+        dialogs::TransmitDialog dialog(groups::TransmitScopes::preset(listed.size(), selected.size()), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return groups::TransmitScopes::sitesIn(dialog.scope(), m_document->siteEntries().size(), listed, selected);
+    });
 }
 
 void MainFrame::editMessages()

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "venuebook/app/FramePlacement.h"
+#include "venuebook/document/VenuebookDocument.h"
 #include "venuebook/tables/TableKind.h"
 
 #include "suite/profile/WindowPlacement.h"
 
 #include <QHash>
 #include <QMainWindow>
+
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QSplitter;
@@ -18,6 +22,14 @@ class VenuebookDocument;
 
 namespace venuebook::panes {
 class SiteListPane;
+}
+
+namespace venuebook::dialogs {
+class GroupListPane;
+}
+
+namespace venuebook::groups {
+class GroupChanges;
 }
 
 namespace venuebook::app {
@@ -95,6 +107,16 @@ private:
     void about();
     void forwardToFocus(const char *method);
     void selectInActivePane(bool select);
+    QWidget *activePane() const;
+    void newSite();
+    void openSite(std::optional<int> siteIndex);
+    bool editSite(suite::sitestore::SiteInfo &site, bool tickerSite, document::NewSiteChoices &choices);
+    void newGroup();
+    void removeFromActivePane();
+    void removeSites();
+    void preferences();
+    void groupsSelected(const QStringList &groups);
+    void placeGroupList();
     void switchPane();
     void paneFocused(QWidget *now);
     void notAvailableYet(int commandId);
@@ -106,6 +128,8 @@ private:
     QSplitter *m_columns = nullptr;
     QSplitter *m_leftPanes = nullptr;
     panes::SiteListPane *m_siteList = nullptr;
+    dialogs::GroupListPane *m_groupList = nullptr;
+    std::unique_ptr<groups::GroupChanges> m_groupChanges;
     // The three panes in the order Switch Pane goes through them, and the one last active.
     QList<QWidget *> m_panes;
     int m_activePane = 0;

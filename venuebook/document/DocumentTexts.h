@@ -17,6 +17,7 @@ inline const QString AlreadyContains =
     QStringLiteral("Site %1 already contains message %2.\r\nIt will not be duplicated in the message list.");
 inline const QString SiteNameTaken = QStringLiteral("A site named %1 already exists.");
 inline const QString SiteWithoutName = QStringLiteral("The site has no name.");
+inline const QString SiteGone = QStringLiteral("The site %1 is no longer in the site database.");
 // %1 the site, %2 why.
 inline const QString NotStarted = QStringLiteral("The job for %1 was not sent: %2");
 inline const QString TickerNotWritten = QStringLiteral("The ticker site file %1 could not be written: %2");

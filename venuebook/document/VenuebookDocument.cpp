@@ -354,6 +354,11 @@ const QList<SiteListEntry> &VenuebookDocument::siteEntries() const { return d->s
 const QList<MsgListItem> &VenuebookDocument::msgItems() const { return d->msgItems; }
 const QStringList &VenuebookDocument::groupEntries() const { return d->groupEntries; }
 const QByteArray &VenuebookDocument::tickerSite() const { return d->tickerSite; }
+
+const QString &VenuebookDocument::installFolder() const
+{
+    return d->services.installFolder;
+}
 const QString &VenuebookDocument::messageStatus() const { return d->messageStatus; }
 bool VenuebookDocument::isBusy() const { return d->busy; }
 const QString &VenuebookDocument::transmitFile() const { return d->transmitFile; }
@@ -456,18 +461,24 @@ qint32 VenuebookDocument::answerTransmitRequest(qint32 which)
     return 0;
 }
 
-void VenuebookDocument::transmit()
+void VenuebookDocument::transmit(const std::function<std::optional<QList<int>>()> &chooseSites)
 {
+    if (d->busy || !d->services.password.pass())
+        return;
+    std::optional<QList<int>> sites;
+    if (chooseSites) {
+        sites = chooseSites();
+        if (!sites)
+            return;
+    } else {
+        sites.emplace();
+        for (qsizetype i = 0; i < d->siteEntries.size(); ++i)
+            sites->append(int(i));
+    }
+    // A transmission the editor asked for meanwhile has gone first; this one waits for none.
     if (!d->accept())
         return;
-    if (!d->services.password.pass()) {
-        d->setBusy(false);
-        return;
-    }
-    QList<int> all;
-    for (qsizetype i = 0; i < d->siteEntries.size(); ++i)
-        all.append(int(i));
-    d->runSites(all);
+    d->runSites(*sites);
     d->setBusy(false);
 }
 
@@ -531,7 +542,10 @@ bool VenuebookDocument::haveDefaultDevice(const std::function<void()> &openDevic
     return !d->services.profile.read().defaultDevice().isEmpty();
 }
 
-bool VenuebookDocument::storeNewSite(const SiteInfo &edited, const NewSiteChoices &choices)
+namespace {
+
+// What the site editor's OK does to the record beyond its fields, for a new site and an opened one.
+SiteInfo withClosingRules(const SiteInfo &edited, const NewSiteChoices &choices)
 {
     SiteInfo site = edited;
     if (!choices.wirelessDevice)
@@ -556,7 +570,14 @@ bool VenuebookDocument::storeNewSite(const SiteInfo &edited, const NewSiteChoice
     }
     site.compatibility = choices.level | (choices.fullColour ? SiteInfo::FullColorCapable : 0);
     site.noExtendedMemory = choices.extendedMemory ? 0 : 1;
+    return site;
+}
 
+} // namespace
+
+bool VenuebookDocument::storeNewSite(const SiteInfo &edited, const NewSiteChoices &choices)
+{
+    const SiteInfo site = withClosingRules(edited, choices);
     if (site.siteName.isEmpty()) {
         d->warn(Texts::SiteWithoutName);
         return false;
@@ -578,6 +599,60 @@ bool VenuebookDocument::storeNewSite(const SiteInfo &edited, const NewSiteChoice
     writeTickerSite(site, choices.tickerSite);
     refreshAll();
     return true;
+}
+
+std::optional<SiteInfo> VenuebookDocument::readSite(const QByteArray &siteName)
+{
+    try {
+        return d->readSite(siteName);
+    } catch (const RunTimeError &error) {
+        d->warn(storeText(error));
+        return std::nullopt;
+    }
+}
+
+bool VenuebookDocument::storeOpenedSite(const QByteArray &oldName, const SiteInfo &edited,
+                                        const NewSiteChoices &choices)
+{
+    const SiteInfo site = withClosingRules(edited, choices);
+    if (site.siteName.isEmpty()) {
+        d->warn(Texts::SiteWithoutName);
+        return false;
+    }
+    try {
+        SiteStore store = d->openStore(SiteStore::Access::Change);
+        if (site.siteName != oldName && store.get(site.siteName)) {
+            d->warn(Texts::SiteNameTaken.arg(toUnicode(site.siteName)));
+            return false;
+        }
+        if (!store.replace(oldName, site.siteName, site.toBytes())) {
+            d->warn(Texts::SiteGone.arg(toUnicode(oldName)));
+            return false;
+        }
+        store.close();
+    } catch (const RunTimeError &error) {
+        d->warn(storeText(error));
+        return false;
+    }
+    writeTickerSite(site, choices.tickerSite);
+    refreshAll();
+    return true;
+}
+
+void VenuebookDocument::removeSites(const QList<int> &siteIndexes)
+{
+    const QList<QByteArray> names = d->namesAt(siteIndexes);
+    if (names.isEmpty())
+        return;
+    try {
+        SiteStore store = d->openStore(SiteStore::Access::Change);
+        for (const QByteArray &name : names)
+            store.remove(name);
+        store.close();
+    } catch (const RunTimeError &error) {
+        d->warn(storeText(error));
+    }
+    refreshAll();
 }
 
 void VenuebookDocument::addMessages(const QList<int> &selectedSites, const QStringList &chosenFiles)

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace platform {
@@ -80,6 +81,7 @@ public:
     const QList<suite::sitestore::MsgListItem> &msgItems() const;
     const QStringList &groupEntries() const;
     const QByteArray &tickerSite() const;
+    const QString &installFolder() const;
     // What status pane 1 shows: "COMMON MESSAGES", "ALL MESSAGES", or empty text.
     const QString &messageStatus() const;
 
@@ -98,8 +100,9 @@ public:
     // busy at once and posts itself the transmission of transmit.$$$, which runs after the
     // answer has gone back.
     qint32 answerTransmitRequest(qint32 which);
-    // The Transmit command: the password, then every site of the database.
-    void transmit();
+    // The Transmit command: the password, then the sites `chooseSites` names (the Transmit
+    // dialog; nothing: cancelled); without a chooser every site of the database.
+    void transmit(const std::function<std::optional<QList<int>>()> &chooseSites = {});
     // Transmits the sites at these indexes of siteEntries(), in order (the caller has asked
     // for the password).
     void transmitSites(const QList<int> &siteIndexes);
@@ -122,6 +125,19 @@ public:
     // the next new site, stores the site, writes the ticker site file and reloads the lists.
     // False, with the reason shown, when the name is taken or the database fails.
     bool storeNewSite(const suite::sitestore::SiteInfo &edited, const NewSiteChoices &choices);
+
+    // Open Site: the stored record of a listed site; nothing, with the reason shown, when it is
+    // no longer in the database or the database fails.
+    std::optional<suite::sitestore::SiteInfo> readSite(const QByteArray &siteName);
+    // Open Site's OK: the page choices applied as for a new site, the record stored under its
+    // (possibly new) name in place of `oldName`, the ticker site file written and the lists
+    // reloaded. False, with the reason shown, when the new name is another site's, the site has
+    // gone or the database fails.
+    bool storeOpenedSite(const QByteArray &oldName, const suite::sitestore::SiteInfo &edited,
+                         const NewSiteChoices &choices);
+    // Remove: the sites at these indexes of siteEntries() leave the database; one that has gone
+    // already is passed over. The lists are reloaded.
+    void removeSites(const QList<int> &siteIndexes);
 
     // Add Messages: the chosen message files (absolute paths, all of one folder) added to the
     // sites at these indexes of siteEntries(), after the messages they have, in file name

@@ -2,6 +2,7 @@
 
 #include "venuebook/panes/SiteListDelegate.h"
 #include "venuebook/document/VenuebookDocument.h"
+#include "venuebook/groups/GroupMembership.h"
 
 #include "platform/Cp1252.h"
 
@@ -37,21 +38,14 @@ void SiteListPane::setDocument(document::VenuebookDocument *document)
     refill();
 }
 
-void SiteListPane::refill(const QList<QByteArray> &selectedGroups)
+void SiteListPane::refill(const QStringList &selectedGroups)
 {
     m_groups = selectedGroups;
     const QSignalBlocker blocker(this);
     clear();
     if (!m_document)
         return;
-    const QList<document::SiteListEntry> &sites = m_document->siteEntries();
-    for (int i = 0; i < sites.size(); ++i) {
-        const document::SiteListEntry &site = sites.at(i);
-        const bool listed = m_groups.isEmpty()
-            || std::any_of(m_groups.cbegin(), m_groups.cend(),
-                           [&site](const QByteArray &group) { return site.groups.contains(group); });
-        if (!listed)
-            continue;
+    for (const int i : groups::GroupMembership::listedSites(m_document->siteEntries(), m_groups)) {
         auto *item = new QListWidgetItem(this);
         item->setData(SiteIndexRole, i);
         item->setData(Qt::DisplayRole, entryText(count() - 1));
@@ -65,6 +59,14 @@ QList<int> SiteListPane::selectedSites() const
         if (item(row)->isSelected())
             sites.append(item(row)->data(SiteIndexRole).toInt());
     }
+    return sites;
+}
+
+QList<int> SiteListPane::listedSites() const
+{
+    QList<int> sites;
+    for (int row = 0; row < count(); ++row)
+        sites.append(item(row)->data(SiteIndexRole).toInt());
     return sites;
 }
 

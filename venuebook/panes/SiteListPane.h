@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QListWidget>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,12 +28,13 @@ public:
 
     // Shows the document's sites and follows their changes; nullptr shows none.
     void setDocument(document::VenuebookDocument *document);
-    // Lists the document's sites again, only those of the given groups when any is given
-    // (names compared exactly); the selection is cleared.
-    void refill(const QList<QByteArray> &selectedGroups = {});
+    // Lists the document's sites again, only those of the given groups when any is given; the
+    // selection is cleared.
+    void refill(const QStringList &selectedGroups = {});
 
-    // The document's indexes of the selected sites, in list order.
+    // The document's indexes of the selected sites, and of every listed site, in list order.
     QList<int> selectedSites() const;
+    QList<int> listedSites() const;
     // What an entry shows: the site's name, with the ticker mark on the ticker site.
     QString entryText(int row) const;
     bool entrySent(int row) const;
@@ -50,7 +52,7 @@ private:
     void selectionMoved();
 
     document::VenuebookDocument *m_document = nullptr;
-    QList<QByteArray> m_groups;
+    QStringList m_groups;
     SitePictures m_pictures;
 };
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -91,6 +92,7 @@ private slots:
     void toolbarAndStatusBar();
     void viewTogglesToolbarAndStatusBar();
     void transmitNeedsASite();
+    void siteCommandsOpenTheEditorAndTheDialogs();
     void commandsStillToComeSaySo_data();
     void commandsStillToComeSaySo();
     void counterFileOpensTheCounterEditor();
@@ -236,7 +238,11 @@ void tst_VenuebookMainFrame::switchPaneGoesRoundThePanes()
     QStringList visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&frame(), Qt::Key_F6);
-        visited.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        // A pane or the list inside it has the focus.
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && !focus->objectName().endsWith(QStringLiteral("Pane")))
+            focus = focus->parentWidget();
+        visited.append(focus ? focus->objectName() : QString());
     }
     QCOMPARE(visited, texts({"groupListPane", "messagePane", "siteListPane"}));
 }
@@ -301,7 +307,9 @@ void tst_VenuebookMainFrame::transmitNeedsASite()
 
     // A site without messages is counted and gets no job; the window takes input again after.
     QSignalSpy busy(m_manager->context->document(), &venuebook::document::VenuebookDocument::busyChanged);
+    venuebooktest::ModalAnswerer allSites([](QWidget *modal) { static_cast<QDialog *>(modal)->accept(); });
     frame().runCommand(Id::Transmit);
+    QCOMPARE(allSites.captions, QStringList{QStringLiteral("Transmit")});
     QTRY_COMPARE(busy.size(), 2);
     QCOMPARE(busy.at(0).at(0).toBool(), true);
     QCOMPARE(busy.at(1).at(0).toBool(), false);
@@ -312,16 +320,82 @@ void tst_VenuebookMainFrame::transmitNeedsASite()
     QVERIFY(m_manager->starter.starts.isEmpty());
 }
 
+void tst_VenuebookMainFrame::siteCommandsOpenTheEditorAndTheDialogs()
+{
+    QVERIFY(frame().close());
+    storeSite("Elm St");
+    storeSite("Main St");
+    m_manager->restart();
+    QVERIFY(m_manager->context->start(nullptr));
+    venuebook::document::VenuebookDocument &document = *m_manager->context->document();
+    auto *sites = frame().findChild<QListWidget *>(QStringLiteral("siteListPane"));
+    QVERIFY(!frame().action(Id::OpenSite)->isEnabled());
+
+    // Open Site renames the site as the editor's first page says.
+    {
+        frame().show();
+        frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame()));
+        sites->setFocus();
+        sites->item(1)->setSelected(true);
+        QVERIFY(frame().action(Id::OpenSite)->isEnabled());
+        venuebooktest::ModalAnswerer rename([](QWidget *modal) {
+            if (auto *name = modal->findChild<QLineEdit *>(QStringLiteral("siteName"))) {
+                name->setText(QStringLiteral("Oak St"));
+                static_cast<QDialog *>(modal)->accept();
+            }
+        });
+        frame().runCommand(Id::OpenSite);
+        QCOMPARE(rename.captions, QStringList{QStringLiteral("Site Editor")});
+        QCOMPARE(document.siteEntries().size(), 2);
+        QCOMPARE(document.siteEntries().at(1).siteName, QByteArray("Oak St"));
+    }
+
+    // Transmit offers the selected sites and sends only those.
+    {
+        sites->item(0)->setSelected(true);
+        QStringList offered;
+        venuebooktest::ModalAnswerer transmit([&offered](QWidget *modal) {
+            for (auto *choice : modal->findChildren<QAbstractButton *>()) {
+                if (choice->isCheckable() && choice->isChecked())
+                    offered.append(choice->text());
+            }
+            static_cast<QDialog *>(modal)->accept();
+        });
+        frame().runCommand(Id::Transmit);
+        QTRY_VERIFY(!document.isBusy());
+        QCOMPARE(transmit.captions.size(), 1);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(m_manager->context->progress()->countText(), QStringLiteral("1 of 1"));
+        QCOMPARE(m_manager->context->progress()->siteNameText(), QStringLiteral("Elm St"));
+    }
+
+    // Remove lists the selected site and takes it out of the database.
+    {
+        frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame()));
+        sites->setFocus();
+        sites->clearSelection();
+        sites->item(0)->setSelected(true);
+        QString listed;
+        venuebooktest::ModalAnswerer remove([&listed](QWidget *modal) {
+            if (auto *names = modal->findChild<QLineEdit *>(QStringLiteral("names")))
+                listed = names->text();
+            static_cast<QDialog *>(modal)->accept();
+        });
+        frame().runCommand(Id::Remove);
+        QCOMPARE(remove.captions, QStringList{QStringLiteral("Remove Sites")});
+        QCOMPARE(listed, QStringLiteral("Elm St"));
+        QCOMPARE(document.siteEntries().size(), 1);
+        QCOMPARE(document.siteEntries().first().siteName, QByteArray("Oak St"));
+    }
+
+}
+
 void tst_VenuebookMainFrame::commandsStillToComeSaySo_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");
-    QTest::newRow("New Site") << Id::NewSite << QStringLiteral("New Site is not available yet.");
-    QTest::newRow("Open Site") << Id::OpenSite << QStringLiteral("Open Site is not available yet.");
-    QTest::newRow("New Group") << Id::NewGroup << QStringLiteral("New Group is not available yet.");
-    QTest::newRow("Open Group") << Id::OpenGroup << QStringLiteral("Open Group is not available yet.");
-    QTest::newRow("Remove") << Id::Remove << QStringLiteral("Remove is not available yet.");
-    QTest::newRow("Preferences") << Id::Preferences << QStringLiteral("Preferences is not available yet.");
     QTest::newRow("Add") << Id::Add << QStringLiteral("Add is not available yet.");
     QTest::newRow("Insert") << Id::Insert << QStringLiteral("Insert is not available yet.");
     QTest::newRow("Replace") << Id::Replace << QStringLiteral("Replace is not available yet.");

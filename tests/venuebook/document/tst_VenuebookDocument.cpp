@@ -189,7 +189,8 @@ void tst_VenuebookDocument::transmitNeedsThePassword()
     QCOMPARE(f.password.asked, 1);
     QVERIFY(f.progress.shown.isEmpty());
     QVERIFY(f.starter.starts.isEmpty());
-    QCOMPARE(busyChanges(busy), (QList<bool>{true, false}));
+    // Nothing was taken in hand.
+    QVERIFY(busyChanges(busy).isEmpty());
 
     f.password.passes = true;
     document.transmit();

@@ -74,19 +74,21 @@ void tst_SiteListPane::entriesShowNameTickerAndSent()
 
 void tst_SiteListPane::groupsNarrowTheList_data()
 {
-    QTest::addColumn<QList<QByteArray>>("groups");
+    QTest::addColumn<QStringList>("groups");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("none: every site") << QList<QByteArray>{}
+    QTest::newRow("none: every site") << QStringList{}
                                       << QStringList{u"Cross St"_qs, u"North St"_qs, u"South St (Ticker)"_qs};
-    QTest::newRow("one group") << QList<QByteArray>{"North"} << QStringList{u"Cross St"_qs, u"North St"_qs};
-    QTest::newRow("two groups") << QList<QByteArray>{"North", "South"}
+    QTest::newRow("one group") << QStringList{u"North"_qs} << QStringList{u"Cross St"_qs, u"North St"_qs};
+    QTest::newRow("two groups") << QStringList{u"North"_qs, u"South"_qs}
                                 << QStringList{u"Cross St"_qs, u"North St"_qs, u"South St (Ticker)"_qs};
-    QTest::newRow("names compared exactly") << QList<QByteArray>{"north"} << QStringList{};
+    // [Groups] holds each name once, without regard to letter case.
+    QTest::newRow("a case variant is the same group") << QStringList{u"north"_qs}
+                                                      << QStringList{u"Cross St"_qs, u"North St"_qs};
 }
 
 void tst_SiteListPane::groupsNarrowTheList()
 {
-    QFETCH(QList<QByteArray>, groups);
+    QFETCH(QStringList, groups);
     QFETCH(QStringList, listed);
     m_pane->selectAllSites();
     m_pane->refill(groups);
