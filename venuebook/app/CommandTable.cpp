@@ -12,12 +12,7 @@ namespace Id = FrameCommandIds;
 
 CommandInfo now(int id, const char *caption, const char *statusText)
 {
-    return {id, QString::fromUtf8(caption), QString::fromUtf8(statusText), false};
-}
-
-CommandInfo later(int id, const char *caption, const char *statusText)
-{
-    return {id, QString::fromUtf8(caption), QString::fromUtf8(statusText), true};
+    return {id, QString::fromUtf8(caption), QString::fromUtf8(statusText)};
 }
 
 QList<CommandInfo> build()
@@ -38,17 +33,17 @@ QList<CommandInfo> build()
         now(Id::SelectAll, "Select All\tCtrl+[", "Select every entry of the list"),
         now(Id::DeselectAll, "Deselect All\tCtrl+]", "Clear the selection of the list"),
         now(Id::SwitchPane, "Switch Pane\tF6", "Move to the next pane"),
-        later(Id::PreviousPane, "Previous Pane", "Move to the previous pane"),
+        now(Id::PreviousPane, "Previous Pane", "Move to the previous pane"),
         now(Id::Preferences, "&Preferences\tAlt+P", "Change the site manager's preferences"),
         now(Id::SetPassword, "Set Pass&word...", "Set, change or remove the site manager password"),
         now(Id::Copy, "&Copy", "Copy the selection to the clipboard"),
         now(Id::Paste, "&Paste", "Insert the contents of the clipboard"),
         now(Id::Cut, "Cu&t", "Cut the selection to the clipboard"),
         now(Id::Undo, "&Undo", "Undo the last edit"),
-        later(Id::Add, "&Add...\tCtrl+A", "Add messages to the selected sites"),
-        later(Id::Insert, "&Insert...\tCtrl+I", "Insert a message before the selected one"),
-        later(Id::Replace, "&Replace...\tCtrl+R", "Replace the selected message"),
-        later(Id::Schedule, "&Schedule...\tCtrl+S", "Schedule the selected messages"),
+        now(Id::Add, "&Add...\tCtrl+A", "Add messages to the selected sites"),
+        now(Id::Insert, "&Insert...\tCtrl+I", "Insert a message before the selected one"),
+        now(Id::Replace, "&Replace...\tCtrl+R", "Replace the selected message"),
+        now(Id::Schedule, "&Schedule...\tCtrl+S", "Schedule the selected messages"),
         now(Id::Edit, "&Edit\tCtrl+E", "Edit messages in the message editor"),
         now(Id::ViewToolbar, "&Toolbar", "Show or hide the toolbar"),
         now(Id::ViewStatusBar, "&Status Bar", "Show or hide the status bar"),

@@ -6,13 +6,11 @@
 namespace venuebook::app {
 
 // One command of the main window: its caption (the menu text, or a name for a command that
-// has no menu entry), the text the status bar shows while it is pointed at, and whether it
-// comes with the site, group and message panes (until then it only says it is not there yet).
+// has no menu entry) and the text the status bar shows while it is pointed at.
 struct CommandInfo {
     int id = 0;
     QString caption;
     QString statusText;
-    bool comesLater = false;
 };
 
 namespace CommandTable {

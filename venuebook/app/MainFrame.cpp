@@ -23,6 +23,8 @@
 #include "venuebook/groups/GroupEditorSetup.h"
 #include "venuebook/groups/TransmitScope.h"
 #include "venuebook/panes/HeaderPane.h"
+#include "venuebook/panes/MessageListPane.h"
+#include "venuebook/scheduleforms/MessageFileDialog.h"
 #include "venuebook/scheduleforms/NoneFileDialog.h"
 #include "venuebook/siteforms/SiteEditorSheet.h"
 #include "venuebook/sites/SitePageValues.h"
@@ -182,7 +184,7 @@ void MainFrame::setDocument(document::VenuebookDocument *document)
         disconnect(m_document, nullptr, this, nullptr);
     m_document = document;
     m_siteList->setDocument(document);
-    placeGroupList();
+    placeDocumentPanes();
     m_statusPane->setText(document ? document->messageStatus() : QString());
     if (document) {
         connect(document, &document::VenuebookDocument::sitesChanged, this, &MainFrame::updateCommandStates);
@@ -232,9 +234,15 @@ bool MainFrame::commandEnabled(int id) const
     case Id::NewGroup: return m_document != nullptr;
     case Id::OpenSite: return m_document && !m_siteList->selectedSites().isEmpty();
     case Id::OpenGroup: return m_groupList && m_groupList->hasSelection();
+    case Id::Add: return m_document && !m_siteList->selectedSites().isEmpty();
+    case Id::Insert:
+    case Id::Replace:
+    case Id::Schedule: return m_messageList && m_messageList->hasSelection();
     case Id::Remove:
         if (activePane() == m_siteList)
             return m_document && !m_siteList->selectedSites().isEmpty();
+        if (m_messageList && activePane() == m_messageList)
+            return m_messageList->hasSelection();
         return activePane() == m_groupList && m_groupList && m_groupList->hasSelection();
     case Id::HelpContents:
     case Id::Help: return QFileInfo(helpPath()).isFile();
@@ -267,10 +275,6 @@ void MainFrame::runCommand(int id)
     QAction *action = m_actions.value(id);
     if (!action || !action->isEnabled())
         return;
-    if (CommandTable::of(id).comesLater) {
-        notAvailableYet(id);
-        return;
-    }
     switch (id) {
     case Id::Transmit: transmit(); break;
     case Id::Exit: close(); break;
@@ -295,9 +299,14 @@ void MainFrame::runCommand(int id)
     case Id::OpenGroup: m_groupList->openGroup(); break;
     case Id::Remove: removeFromActivePane(); break;
     case Id::Preferences: preferences(); break;
+    case Id::Add: addMessages(); break;
+    case Id::Insert: m_messageList->insertMessages(); break;
+    case Id::Replace: m_messageList->replaceMessage(); break;
+    case Id::Schedule: m_messageList->scheduleMessages(); break;
     case Id::SelectAll: selectInActivePane(true); break;
     case Id::DeselectAll: selectInActivePane(false); break;
-    case Id::SwitchPane: switchPane(); break;
+    case Id::SwitchPane: switchPane(1); break;
+    case Id::PreviousPane: switchPane(-1); break;
     case Id::ViewToolbar: m_toolbar->setVisible(!m_toolbar->isVisible()); break;
     case Id::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
     case Id::HelpContents:
@@ -325,14 +334,50 @@ void MainFrame::selectInActivePane(bool select)
             m_groupList->selectAll();
         else
             m_groupList->deselectAll();
+    } else if (m_messageList && activePane() == m_messageList) {
+        if (select)
+            m_messageList->selectAllMessages();
+        else
+            m_messageList->deselectAllMessages();
     }
 }
 
-void MainFrame::placeGroupList()
+void MainFrame::addMessages()
+{
+    scheduleforms::MessageFileDialog dialog(QStringLiteral("Add Messages"),
+                                            scheduleforms::MessageFileDialog::Selection::Multiple, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QStringList chosen = dialog.chosenFiles();
+    if (!chosen.isEmpty())
+        m_document->addMessages(m_siteList->selectedSites(), chosen);
+}
+
+void MainFrame::placeDocumentPanes()
 {
     const int index = m_leftPanes->indexOf(m_panes.value(1));
     if (!m_document || m_groupList || index < 0)
         return;
+    const QList<int> columns = m_columns->isVisible() ? m_columns->sizes() : QList<int>{m_xSplit, MessagePaneWidth};
+    m_messageList = new panes::MessageListPane(
+        *m_document,
+        {{m_context.prompter(), m_context.starter(), m_context.profile(), m_document->installFolder(),
+          QDir(m_document->installFolder()).filePath(QStringLiteral("pastschd.ini"))},
+         m_context.clock(),
+         [this] { return m_siteList->selectedSites(); },
+         [this](const QStringList &fileNames) {
+             dialogs::RemoveDialog dialog(QStringLiteral("Messages"), fileNames, this);
+             return dialog.exec() == QDialog::Accepted;
+         },
+         [this](const QList<QByteArray> &siteNames) { m_document->markUnsent(siteNames); },
+         {}});
+    m_messageList->setObjectName(QStringLiteral("messagePane"));
+    delete m_columns->replaceWidget(1, m_messageList);
+    m_columns->setStretchFactor(1, 1);
+    m_columns->setSizes(columns);
+    m_panes[2] = m_messageList;
+    connect(m_messageList, &panes::MessageListPane::selectionMoved, this, &MainFrame::updateCommandStates);
+
     m_groupChanges = std::make_unique<groups::GroupChanges>(m_document->installFolder(), m_context.profile());
     m_groupList = new dialogs::GroupListPane(*m_document, *m_groupChanges, m_context.prompter());
     // Before the window is first laid out the splitter has only the sizes it was given.
@@ -425,6 +470,8 @@ void MainFrame::removeFromActivePane()
         removeSites();
     else if (m_groupList && activePane() == m_groupList)
         m_groupList->removeGroups();
+    else if (m_messageList && activePane() == m_messageList)
+        m_messageList->removeMessages();
 }
 
 void MainFrame::removeSites()
@@ -447,9 +494,10 @@ void MainFrame::preferences()
     dialog.exec();
 }
 
-void MainFrame::switchPane()
+void MainFrame::switchPane(int step)
 {
-    m_activePane = (m_activePane + 1) % int(m_panes.size());
+    const int count = int(m_panes.size());
+    m_activePane = ((m_activePane + step) % count + count) % count;
     m_panes.at(m_activePane)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -461,13 +509,6 @@ void MainFrame::paneFocused(QWidget *now)
             return;
         }
     }
-}
-
-void MainFrame::notAvailableYet(int id)
-{
-    const QString command = CommandTable::plainCaption(CommandTable::of(id).caption);
-    m_context.prompter().message(VenuebookTexts::notAvailableYet(command), platform::Prompter::Buttons::Ok,
-                                 platform::Prompter::Icon::Information, VenuebookTexts::Title);
 }
 
 void MainFrame::connectionDevice()
@@ -518,6 +559,11 @@ void MainFrame::transmit()
 
 void MainFrame::editMessages()
 {
+    // The selected messages open in the editor; with none it starts empty.
+    if (m_messageList && m_messageList->hasSelection()) {
+        m_messageList->editMessages();
+        return;
+    }
     const platform::StartResult result = m_context.starter().start(
         QString::fromLatin1(VenuebookContext::EditorProgram), {}, platform::ShowState::Normal);
     if (!result.started)

@@ -28,6 +28,10 @@ namespace venuebook::dialogs {
 class GroupListPane;
 }
 
+namespace venuebook::panes {
+class MessageListPane;
+}
+
 namespace venuebook::groups {
 class GroupChanges;
 }
@@ -116,10 +120,11 @@ private:
     void removeSites();
     void preferences();
     void groupsSelected(const QStringList &groups);
-    void placeGroupList();
-    void switchPane();
+    void placeDocumentPanes();
+    void addMessages();
+    // The next pane (1) or the one before (-1), in the order site list, group list, messages.
+    void switchPane(int step);
     void paneFocused(QWidget *now);
-    void notAvailableYet(int commandId);
 
     VenuebookContext &m_context;
     document::VenuebookDocument *m_document = nullptr;
@@ -129,6 +134,7 @@ private:
     QSplitter *m_leftPanes = nullptr;
     panes::SiteListPane *m_siteList = nullptr;
     dialogs::GroupListPane *m_groupList = nullptr;
+    panes::MessageListPane *m_messageList = nullptr;
     std::unique_ptr<groups::GroupChanges> m_groupChanges;
     // The three panes in the order Switch Pane goes through them, and the one last active.
     QList<QWidget *> m_panes;

@@ -12,10 +12,5 @@ inline const QString Ready = QStringLiteral("Ready");
 inline const QString EditorNotStarted = QStringLiteral("The message editor could not be started.\r\n%1");
 inline const QString HelpNotOpened = QStringLiteral("The help file %1 could not be opened.");
 
-// The commands that come with the site, group and message panes, until they are built.
-inline QString notAvailableYet(const QString &command)
-{
-    return QStringLiteral("%1 is not available yet.").arg(command);
-}
 
 } // namespace venuebook::app::VenuebookTexts

@@ -639,6 +639,15 @@ bool VenuebookDocument::storeOpenedSite(const QByteArray &oldName, const SiteInf
     return true;
 }
 
+void VenuebookDocument::markUnsent(const QList<QByteArray> &siteNames)
+{
+    for (SiteListEntry &entry : d->siteEntries) {
+        if (siteNames.contains(entry.siteName))
+            entry.sent = 0;
+    }
+    emit siteStatesChanged();
+}
+
 void VenuebookDocument::removeSites(const QList<int> &siteIndexes)
 {
     const QList<QByteArray> names = d->namesAt(siteIndexes);

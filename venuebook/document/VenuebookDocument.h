@@ -135,6 +135,8 @@ public:
     // gone or the database fails.
     bool storeOpenedSite(const QByteArray &oldName, const suite::sitestore::SiteInfo &edited,
                          const NewSiteChoices &choices);
+    // A message command changed these sites: their entries are no longer sent.
+    void markUnsent(const QList<QByteArray> &siteNames);
     // Remove: the sites at these indexes of siteEntries() leave the database; one that has gone
     // already is passed over. The lists are reloaded.
     void removeSites(const QList<int> &siteIndexes);
@@ -149,6 +151,8 @@ public:
 
 signals:
     void sitesChanged();
+    // The sent state of some entries changed; the entries themselves are the same.
+    void siteStatesChanged();
     void groupsChanged();
     void messagesChanged();
     void messageStatusChanged(const QString &text);

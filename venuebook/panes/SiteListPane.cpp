@@ -30,11 +30,16 @@ SiteListPane::SiteListPane(QWidget *parent) : QListWidget(parent)
 
 void SiteListPane::setDocument(document::VenuebookDocument *document)
 {
-    if (m_document)
+    if (m_document) {
         disconnect(m_document, nullptr, this, nullptr);
+        disconnect(m_document, nullptr, viewport(), nullptr);
+    }
     m_document = document;
-    if (m_document)
+    if (m_document) {
         connect(m_document, &document::VenuebookDocument::sitesChanged, this, [this] { refill(m_groups); });
+        connect(m_document, &document::VenuebookDocument::siteStatesChanged, viewport(),
+                qOverload<>(&QWidget::update));
+    }
     refill();
 }
 

@@ -93,8 +93,6 @@ private slots:
     void viewTogglesToolbarAndStatusBar();
     void transmitNeedsASite();
     void siteCommandsOpenTheEditorAndTheDialogs();
-    void commandsStillToComeSaySo_data();
-    void commandsStillToComeSaySo();
     void counterFileOpensTheCounterEditor();
     void tableFileCommandsOpenTheirTables_data();
     void tableFileCommandsOpenTheirTables();
@@ -390,26 +388,6 @@ void tst_VenuebookMainFrame::siteCommandsOpenTheEditorAndTheDialogs()
         QCOMPARE(document.siteEntries().first().siteName, QByteArray("Oak St"));
     }
 
-}
-
-void tst_VenuebookMainFrame::commandsStillToComeSaySo_data()
-{
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Add") << Id::Add << QStringLiteral("Add is not available yet.");
-    QTest::newRow("Insert") << Id::Insert << QStringLiteral("Insert is not available yet.");
-    QTest::newRow("Replace") << Id::Replace << QStringLiteral("Replace is not available yet.");
-    QTest::newRow("Schedule") << Id::Schedule << QStringLiteral("Schedule is not available yet.");
-}
-
-void tst_VenuebookMainFrame::commandsStillToComeSaySo()
-{
-    QFETCH(int, id);
-    QFETCH(QString, text);
-    frame().runCommand(id);
-    QCOMPARE(m_manager->prompter.messages.size(), 1);
-    QCOMPARE(m_manager->prompter.messages.first().text, text);
-    QCOMPARE(m_manager->prompter.messages.first().title, QStringLiteral("Tarselink Site Manager"));
 }
 
 void tst_VenuebookMainFrame::counterFileOpensTheCounterEditor()
