@@ -176,12 +176,13 @@ void CompressedTransfer::waitOverTcp(SignChannel &channel, const JobEntry &entry
     do {
         ++m_attempts;
         const SignLink::Reply reply = channel.readReply(TcpReplyRoom);
-        if (!reply.ended) {
-            m_attempts += polls;
-        } else {
-            m_buffer += reply.bytes;
+        // A NAK whose status byte is not "@" meets none of the reply end rules, so its read
+        // ends at the time-out: what it got is still looked at before the wait ends.
+        m_buffer += reply.bytes;
+        if (!m_buffer.isEmpty())
             scanBuffer(entry);
-        }
+        if (!reply.ended)
+            m_attempts += polls;
         if (m_acks >= m_expected && m_naks == 0) {
             m_attempts = AllAnswered;
             break;

@@ -70,7 +70,7 @@ bool SignStatusChecks::checkSignErrors(const JobEntry &entry, const QByteArray &
         for (const QByteArray &group : groups) {
             channel.writeFrame(SignFrames::readErrorStatus(group, form));
             const SignLink::Reply reply = channel.readReply(ReplyRoom);
-            problems += SignStatusText::problemsOfReply(addressOf(group), reply.bytes);
+            problems += SignStatusText::problemsOfReply(addressOf(group), reply.bytes, form);
         }
     } else if (channel.link().kind() == SignLink::Kind::Tcpip && channel.socketError() != 0) {
         problems = SignStatusText::socketError(channel.socketError());

@@ -43,13 +43,17 @@ QByteArray ofStatus(QByteArrayView address, quint8 status)
     return found.isEmpty() ? entry(address, Ok) : found;
 }
 
-QByteArray problemsOfReply(QByteArrayView address, QByteArrayView reply)
+QByteArray problemsOfReply(QByteArrayView address, QByteArrayView reply, protocol::PacketForm form)
 {
     const qsizetype mark = reply.indexOf(QByteArrayView(StatusMark));
     const qsizetype at = mark + qsizetype(std::size(StatusMark) - 1);
     if (mark < 0 || at >= reply.size())
         return entry(address, NoResponse);
-    return problems(address, static_cast<quint8>(reply[at]));
+    // A sign answers in the form it was asked in, where a status below 0x20 comes escaped
+    // like any control byte ("]0", "_10"); the byte is taken as the sign meant it.
+    const QByteArray status =
+        protocol::decode(reply.sliced(at, std::min<qsizetype>(3, reply.size() - at)), form);
+    return problems(address, static_cast<quint8>(status.front()));
 }
 
 QByteArray socketError(int error)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/PacketEscape.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -24,8 +26,10 @@ QByteArray problems(QByteArrayView address, quint8 status);
 QByteArray ofStatus(QByteArrayView address, quint8 status);
 
 // The problems a reply to the status read reports: its status byte is the one right after
-// "E*"; a reply without one is a sign that did not answer.
-QByteArray problemsOfReply(QByteArrayView address, QByteArrayView reply);
+// "E*", escaped as the form of the question escapes a control byte; a reply without one is a
+// sign that did not answer.
+QByteArray problemsOfReply(QByteArrayView address, QByteArrayView reply,
+                           protocol::PacketForm form = protocol::PacketForm::Raw);
 
 // "Socket Error: <n>".
 QByteArray socketError(int error);

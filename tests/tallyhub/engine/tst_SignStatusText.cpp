@@ -4,6 +4,8 @@
 
 namespace SignStatusText = tallyhub::SignStatusText;
 
+Q_DECLARE_METATYPE(protocol::PacketForm)
+
 class tst_SignStatusText : public QObject {
     Q_OBJECT
 
@@ -54,26 +56,36 @@ void tst_SignStatusText::statusByteGivesItsProblems()
 void tst_SignStatusText::replyStatusFollowsTheStatusMark_data()
 {
     QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<protocol::PacketForm>("form");
     QTest::addColumn<QByteArray>("problems");
 
+    const auto raw = protocol::PacketForm::Raw;
     const QByteArray noResponse("Z02:No response from sign.  ");
-    QTest::newRow("clean") << QByteArray("\x01" "000\x02" "E*@\x03" "0112\x04") << QByteArray();
-    QTest::newRow("checksum error") << QByteArray("\x01" "000\x02" "E*P\x03" "0122\x04")
+    QTest::newRow("clean") << QByteArray("\x01" "000\x02" "E*@\x03" "0112\x04") << raw << QByteArray();
+    QTest::newRow("checksum error") << QByteArray("\x01" "000\x02" "E*P\x03" "0122\x04") << raw
                                     << QByteArray("Z02:Serial checksum error.  ");
     // An "E" earlier in the reply is not the status mark.
-    QTest::newRow("an E before the mark") << QByteArray("\x01" "0E0\x02" "E*@\x03" "0112\x04") << QByteArray();
-    QTest::newRow("E with a status two places on") << QByteArray("xEy\x10") << noResponse;
-    QTest::newRow("silence") << QByteArray() << noResponse;
-    QTest::newRow("mark at the end") << QByteArray("\x01" "000\x02" "E*") << noResponse;
-    QTest::newRow("status byte 0") << QByteArray("E*\0\x03", 4) << noResponse;
+    QTest::newRow("an E before the mark") << QByteArray("\x01" "0E0\x02" "E*@\x03" "0112\x04") << raw << QByteArray();
+    QTest::newRow("E with a status two places on") << QByteArray("xEy\x10") << raw << noResponse;
+    QTest::newRow("silence") << QByteArray() << raw << noResponse;
+    QTest::newRow("mark at the end") << QByteArray("\x01" "000\x02" "E*") << raw << noResponse;
+    QTest::newRow("status byte 0") << QByteArray("E*\0\x03", 4) << raw << noResponse;
+    // In the printable forms a status below 0x20 comes escaped, as every control byte does.
+    QTest::newRow("bracket form, escaped status") << QByteArray("E*]0]#0122]$") << protocol::PacketForm::BracketEscape
+                                                  << QByteArray("Z02:Serial checksum error.  ");
+    QTest::newRow("hex form, escaped status") << QByteArray("E*_10_030122_04") << protocol::PacketForm::HexEscape
+                                              << QByteArray("Z02:Serial checksum error.  ");
+    QTest::newRow("bracket form, printable status") << QByteArray("E*P]#0122]$") << protocol::PacketForm::BracketEscape
+                                                    << QByteArray("Z02:Serial checksum error.  ");
 }
 
 void tst_SignStatusText::replyStatusFollowsTheStatusMark()
 {
     QFETCH(QByteArray, reply);
+    QFETCH(protocol::PacketForm, form);
     QFETCH(QByteArray, problems);
 
-    QCOMPARE(SignStatusText::problemsOfReply("Z02", reply), problems);
+    QCOMPARE(SignStatusText::problemsOfReply("Z02", reply, form), problems);
 }
 
 QTEST_GUILESS_MAIN(tst_SignStatusText)
