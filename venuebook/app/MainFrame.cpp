@@ -22,6 +22,7 @@
 #include "venuebook/groups/GroupChanges.h"
 #include "venuebook/groups/GroupEditorSetup.h"
 #include "venuebook/groups/TransmitScope.h"
+#include "venuebook/messages/RememberedSchedules.h"
 #include "venuebook/panes/HeaderPane.h"
 #include "venuebook/panes/MessageListPane.h"
 #include "venuebook/scheduleforms/MessageFileDialog.h"
@@ -37,6 +38,7 @@
 
 #include "platform/widgets/AboutDialog.h"
 #include "platform/Cp1252.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
 
@@ -71,7 +73,12 @@ MainFrame::MainFrame(VenuebookContext &context) : m_context(context)
     updateCommandStates();
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame()
+{
+    // The panes and the focus tracking call back into the frame: they go while it is whole.
+    disconnect(qApp, nullptr, this, nullptr);
+    delete takeCentralWidget();
+}
 
 void MainFrame::createActions()
 {
@@ -342,6 +349,11 @@ void MainFrame::selectInActivePane(bool select)
     }
 }
 
+QString MainFrame::pastSchedulesPath() const
+{
+    return QDir(m_document->installFolder()).filePath(messages::RememberedSchedules::FileName);
+}
+
 void MainFrame::addMessages()
 {
     scheduleforms::MessageFileDialog dialog(QStringLiteral("Add Messages"),
@@ -349,8 +361,18 @@ void MainFrame::addMessages()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QStringList chosen = dialog.chosenFiles();
-    if (!chosen.isEmpty())
+    if (chosen.isEmpty())
+        return;
+    if (!m_context.profile().read().saveSchedule()) {
         m_document->addMessages(m_siteList->selectedSites(), chosen);
+        return;
+    }
+    const messages::RememberedSchedules remembered{platform::ProfileFile(pastSchedulesPath())};
+    m_document->addMessages(m_siteList->selectedSites(), chosen, [&remembered](suite::sitestore::MsgInfo &message) {
+        suite::sitestore::MsgListItem item(message);
+        remembered.recall(item);
+        item.copyTo(message);
+    });
 }
 
 void MainFrame::placeDocumentPanes()
@@ -362,7 +384,7 @@ void MainFrame::placeDocumentPanes()
     m_messageList = new panes::MessageListPane(
         *m_document,
         {{m_context.prompter(), m_context.starter(), m_context.profile(), m_document->installFolder(),
-          QDir(m_document->installFolder()).filePath(QStringLiteral("pastschd.ini"))},
+          pastSchedulesPath()},
          m_context.clock(),
          [this] { return m_siteList->selectedSites(); },
          [this](const QStringList &fileNames) {

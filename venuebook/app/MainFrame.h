@@ -122,6 +122,7 @@ private:
     void groupsSelected(const QStringList &groups);
     void placeDocumentPanes();
     void addMessages();
+    QString pastSchedulesPath() const;
     // The next pane (1) or the one before (-1), in the order site list, group list, messages.
     void switchPane(int step);
     void paneFocused(QWidget *now);

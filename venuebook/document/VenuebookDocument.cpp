@@ -664,7 +664,8 @@ void VenuebookDocument::removeSites(const QList<int> &siteIndexes)
     refreshAll();
 }
 
-void VenuebookDocument::addMessages(const QList<int> &selectedSites, const QStringList &chosenFiles)
+void VenuebookDocument::addMessages(const QList<int> &selectedSites, const QStringList &chosenFiles,
+                                    const std::function<void(MsgInfo &message)> &takeRemembered)
 {
     struct Chosen {
         QByteArray fileName;
@@ -702,6 +703,8 @@ void VenuebookDocument::addMessages(const QList<int> &selectedSites, const QStri
                 message.fileTime = file.fileTime;
                 message.startDayText = "Always";
                 message.sortKey = ++sortKey;
+                if (takeRemembered)
+                    takeRemembered(message);
                 site.insertMessage(message);
                 added = true;
             }

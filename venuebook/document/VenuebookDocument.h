@@ -144,7 +144,9 @@ public:
     // Add Messages: the chosen message files (absolute paths, all of one folder) added to the
     // sites at these indexes of siteEntries(), after the messages they have, in file name
     // order. A file a site already has is not added to it again.
-    void addMessages(const QList<int> &selectedSites, const QStringList &chosenFiles);
+    // `takeRemembered`, when given, gives each new message the schedule remembered for its name.
+    void addMessages(const QList<int> &selectedSites, const QStringList &chosenFiles,
+                     const std::function<void(suite::sitestore::MsgInfo &message)> &takeRemembered = {});
 
     // The message file of the editor transmissions, once a request was accepted.
     const QString &transmitFile() const;

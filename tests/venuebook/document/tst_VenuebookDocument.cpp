@@ -57,6 +57,7 @@ private slots:
 
     void addMessagesAppendsInNameOrder();
     void addMessagesRefusesDuplicatesOncePerSite();
+    void addMessagesCanTakeRememberedSchedules();
 
     void tickerSiteFile_data();
     void tickerSiteFile();
@@ -454,6 +455,26 @@ void tst_VenuebookDocument::addMessagesAppendsInNameOrder()
              (QStringList{QStringLiteral("x.msw"), QStringLiteral("y.msw"), QStringLiteral("a.msw"), QStringLiteral("b.msw")}));
     QCOMPARE(sitesChanged.size(), 1);
     QVERIFY(f.warnings().isEmpty());
+}
+
+void tst_VenuebookDocument::addMessagesCanTakeRememberedSchedules()
+{
+    Fixture f;
+    f.store({f.site("A")});
+    f.message("a.msw", 0);
+    VenuebookDocument &document = f.make();
+    QStringList asked;
+    document.addMessages({0}, {QDir(f.messages()).filePath(QStringLiteral("a.msw"))}, [&asked](MsgInfo &message) {
+        asked.append(QString::fromLatin1(message.fileName));
+        message.startDay = 2;
+        message.startDayText = "Monday";
+    });
+    QCOMPARE(asked, QStringList{QStringLiteral("a.msw")});
+    const SiteInfo stored = f.stored("A");
+    QCOMPARE(stored.messages.size(), 1);
+    QCOMPARE(stored.messages.first().startDay, 2);
+    QCOMPARE(stored.messages.first().startDayText, QByteArray("Monday"));
+    QCOMPARE(stored.messages.first().sortKey, 1);
 }
 
 void tst_VenuebookDocument::addMessagesRefusesDuplicatesOncePerSite()
