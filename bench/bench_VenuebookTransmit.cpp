@@ -3,8 +3,6 @@
 // job builder pumps and asks a small window to repaint each time, so the count of its paints
 // shows the window kept repainting while the run went on. Target: the whole run in under 20 s.
 
-#include "venuebook/document/FillInDialogs.h"
-#include "venuebook/document/PasswordGate.h"
 #include "venuebook/document/SiteRecords.h"
 #include "venuebook/document/TransmissionProgress.h"
 #include "venuebook/document/VenuebookDocument.h"
@@ -15,6 +13,7 @@
 #include "suite/profile/VenuebookProfile.h"
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
+#include "bench/support/DocumentStandIns.h"
 #include "tests/fixtures/ScriptedPrompter.h"
 #include "tests/fixtures/TestFolders.h"
 
@@ -61,26 +60,9 @@ private:
     PaintCounter &m_window;
 };
 
-class NoPassword : public venuebook::document::PasswordGate {
-public:
-    bool pass() override { return true; }
-};
-
-// The messages sent hold no fill-in variables.
-class NoFillIns : public venuebook::document::FillInDialogs {
-public:
-    std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &) override { return std::nullopt; }
-};
-
-class CountingStarter : public platform::ProgramStarter {
-public:
-    int starts = 0;
-    platform::StartResult start(const QString &, const QStringList &, platform::ShowState) override
-    {
-        ++starts;
-        return {true, {}};
-    }
-};
+using bench::CountingStarter;
+using bench::NoFillIns;
+using bench::NoPassword;
 
 QByteArray messageBytes(int number)
 {
