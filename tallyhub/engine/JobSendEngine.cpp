@@ -69,7 +69,7 @@ public:
     {
         SignLink &used = link();
         SignLink::Reply reply = used.readReply(room);
-        if (!reply.ended && used.kind() == SignLink::Kind::Tcpip && used.lastSocketError() != 0)
+        if (!reply.ended && used.lastSocketError() != 0)
             m_engine.m_socketError = used.lastSocketError();
         return reply;
     }
@@ -420,8 +420,7 @@ JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
         return {packet, packet};
     }
     if (linkOpen()) {
-        if (m_link->kind() == SignLink::Kind::Tcpip)
-            m_link->setPort(quint16(entry.ipPort));
+        m_link->setPort(quint16(entry.ipPort));
         m_link->writeWakeUp();
     }
     return {ChunkSize, ChunkSize};
@@ -462,7 +461,8 @@ void JobSendEngine::write(const QByteArray &bytes)
 {
     if (!linkOpen())
         return;
-    if (!m_link->write(bytes) && m_link->kind() == SignLink::Kind::Tcpip)
+    // Only a TCP/IP link has a socket error to keep; the others say 0.
+    if (!m_link->write(bytes) && m_link->lastSocketError() != 0)
         m_socketError = m_link->lastSocketError();
 }
 
