@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/Wakeup.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -68,6 +70,21 @@ void SystemClock::sleep(qint64 ms)
 {
     if (ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool Clock::sleepUnlessWoken(qint64 ms, Wakeup &wakeup)
+{
+    for (qint64 left = ms; left > 0; left -= StepMs) {
+        if (wakeup.isRaised())
+            return false;
+        sleep(std::min(left, StepMs));
+    }
+    return !wakeup.isRaised();
+}
+
+bool SystemClock::sleepUnlessWoken(qint64 ms, Wakeup &wakeup)
+{
+    return !wakeup.waitFor(ms);
 }
 
 void waitForEvents(UserInput input)

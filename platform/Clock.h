@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Wakeup;
+
 // A timer that runs on the clock it was made by: its interval passes in that clock's time.
 // Repeating unless made single-shot; timeout() is raised on the owner's thread.
 class ClockTimer : public QObject {
@@ -37,6 +39,11 @@ public:
     // Blocks for `ms` of this clock's time without serving any event: for the few pauses
     // a sign needs between two writes that nothing may come between.
     virtual void sleep(qint64 ms) = 0;
+    // Like sleep, but ends early once `wakeup` is raised; true when the whole time passed.
+    // This clock's own pauses pass in steps of at most StepMs, the flag looked at in between.
+    virtual bool sleepUnlessWoken(qint64 ms, Wakeup &wakeup);
+
+    static constexpr qint64 StepMs = 10;
 };
 
 class SystemClock final : public Clock {
@@ -46,6 +53,7 @@ public:
     qint64 elapsedMs() const override;
     std::unique_ptr<ClockTimer> createTimer() override;
     void sleep(qint64 ms) override;
+    bool sleepUnlessWoken(qint64 ms, Wakeup &wakeup) override;
 
 private:
     qint64 m_start;

@@ -22,11 +22,15 @@ public:
     explicit Private(const EngineSetup &setup);
 
     void tick();
+    void advance();
+    int work(int quietPassed);
+    int quietTicksAhead();
+    void passQuietTicks(int ticks);
     void reset();
     bool parkIfAsked();
     SharedTokenArray firstTextFile() const;
     void stepEffect();
-    void notifyChanged();
+    void notifyChanged(int nextTickMs);
 
     EngineSetup setup;
     std::unique_ptr<platform::SystemClock> ownClock;
@@ -52,6 +56,9 @@ public:
     bool parkedWithoutThread = false;
     // The sign is lit up once: until then the screen is black, not a panel of unlit dots.
     bool panelShown = false;
+    // The quiet ticks last announced, and whether the blink advances through them.
+    int quietAhead = 0;
+    bool quietBlinks = false;
 };
 
 DisplayEngine::Private::Private(const EngineSetup &engineSetup)
@@ -93,6 +100,7 @@ void DisplayEngine::Private::reset()
     page.switchedToRotate = false;
     page.companion.deactivate();
     page.split.reset();
+    quietAhead = 0;
     if (setup.automodes)
         setup.automodes->restart();
     buffer.clear();
@@ -101,7 +109,7 @@ void DisplayEngine::Private::reset()
         setup.screen->draw(0, 0, buffer.width(), buffer.height(), buffer);
     }
     if (setup.screenChanged)
-        setup.screenChanged();
+        setup.screenChanged(PeriodMs);
 }
 
 bool DisplayEngine::Private::parkIfAsked()
@@ -127,6 +135,12 @@ void DisplayEngine::Private::tick()
 {
     if (!parkIfAsked() || !setup.screen)
         return;
+    advance();
+    notifyChanged(PeriodMs);
+}
+
+void DisplayEngine::Private::advance()
+{
     if (!panelShown) {
         panelShown = true;
         setup.screen->draw(0, 0, buffer.width(), buffer.height(), buffer);
@@ -137,7 +151,45 @@ void DisplayEngine::Private::tick()
         PageBuilder(environment, fonts, page).BuildPage();
     }
     stepEffect();
-    notifyChanged();
+}
+
+int DisplayEngine::Private::work(int quietPassed)
+{
+    // A reset while parked drops the quiet ticks with the page they belonged to.
+    if (!parkIfAsked() || !setup.screen)
+        return 0;
+    passQuietTicks(std::min(quietPassed, quietAhead));
+    advance();
+    quietAhead = quietTicksAhead();
+    notifyChanged((1 + quietAhead) * PeriodMs);
+    return quietAhead;
+}
+
+int DisplayEngine::Private::quietTicksAhead()
+{
+    if (!page.effect)
+        return 0;
+    const QuietTicks quiet = page.effect->quietTicks();
+    if (quiet.count <= 0)
+        return 0;
+    quietBlinks = quiet.advancesBlink;
+    if (!page.split.coversWholeDisplay(page.effect->area())) {
+        // The other part of a split display has its own ticks to count.
+        if (environment.capabilities.hasOption(display::OptionBit::CompanionPage) && page.companion.isActive())
+            return 0;
+        if (environment.capabilities.hasOption(display::OptionBit::SplitBlink))
+            quietBlinks = true;
+    }
+    return quietBlinks ? std::min(quiet.count, setup.screen->quietBlinkTicks()) : quiet.count;
+}
+
+void DisplayEngine::Private::passQuietTicks(int ticks)
+{
+    if (ticks <= 0 || !page.effect)
+        return;
+    page.effect->passQuietTicks(ticks);
+    if (quietBlinks)
+        setup.screen->passBlinkTicks(ticks);
 }
 
 void DisplayEngine::Private::stepEffect()
@@ -156,16 +208,17 @@ void DisplayEngine::Private::stepEffect()
         screen.advanceBlink();
 }
 
-void DisplayEngine::Private::notifyChanged()
+void DisplayEngine::Private::notifyChanged(int nextTickMs)
 {
     // Most ticks of a held page change nothing: the window is woken only for pixels to show.
     if (setup.screenChanged && setup.screen->hasChanges())
-        setup.screenChanged();
+        setup.screenChanged(nextTickMs);
 }
 
 DisplayEngine::DisplayEngine(const EngineSetup &setup) : d(std::make_unique<Private>(setup))
 {
-    d->worker = std::make_unique<WorkerThread>(*d->clock, PeriodMs, [this] { d->tick(); }, [this] {
+    const auto work = [this](int quietPassed) { return d->work(quietPassed); };
+    d->worker = std::make_unique<WorkerThread>(*d->clock, PeriodMs, work, [this] {
         if (!d->setup.random)
             d->ownRandom.seed(quint32(d->clock->now().toMSecsSinceEpoch() ^ d->clock->elapsedMs()));
     });
@@ -216,6 +269,7 @@ void DisplayEngine::requestReset()
     }
     d->resetRequested = true;
     d->resumed = false;
+    d->worker->wake();
     // A thread that ends meanwhile never parks; look again now and then.
     while (!d->parked && !d->stopping && d->worker->isRunning())
         d->handshake.wait(&d->lock, 100);
@@ -233,6 +287,11 @@ void DisplayEngine::resumeEngine()
 void DisplayEngine::tick()
 {
     d->tick();
+}
+
+int DisplayEngine::work(int quietPassed)
+{
+    return d->work(quietPassed);
 }
 
 } // namespace mimicor::engine

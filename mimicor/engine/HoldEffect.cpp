@@ -17,6 +17,17 @@ int HoldEffect::step(EffectContext &context)
     return 1;
 }
 
+QuietTicks HoldEffect::quietTicks() const
+{
+    return m_started ? quietHoldTicks() : QuietTicks{};
+}
+
+void HoldEffect::passQuietTicks(int ticks)
+{
+    if (m_started)
+        passHoldTicks(ticks);
+}
+
 void HoldEffect::keepShown(EffectContext &)
 {
     setHoldCount(EmptyPageTicks);

@@ -11,6 +11,8 @@ public:
     static constexpr int EmptyPageTicks = 25;
 
     int step(EffectContext &context) override;
+    QuietTicks quietTicks() const override;
+    void passQuietTicks(int ticks) override;
 
 protected:
     // The first step of a page whose first line is empty.

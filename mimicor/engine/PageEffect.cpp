@@ -83,6 +83,15 @@ void PageEffect::showBufferAt(EffectContext &context, const QRect &from, const Q
                         buffer.width(), source.x(), source.y());
 }
 
+void PageEffect::passQuietTicks(int)
+{
+}
+
+QuietTicks PageEffect::quietHoldTicks() const
+{
+    return {std::max(0, m_holdCount - m_tickCount - 1), true};
+}
+
 int PageEffect::holdStep(EffectContext &context)
 {
     context.screen.advanceBlink();

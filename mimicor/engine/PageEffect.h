@@ -38,6 +38,14 @@ struct EffectContext {
     bool blinkAdvanced = false;
 };
 
+// The ticks right after a step in which an effect would only count: nothing drawn, no random
+// number taken. The engine sleeps through them and passes them in one go.
+struct QuietTicks {
+    int count = 0;
+    // Whether each of them advances the flash blink.
+    bool advancesBlink = false;
+};
+
 // How one page comes on and holds: made for the page's display mode, filled with lines by the
 // page builder, then stepped once per tick until it reports that it is done.
 class PageEffect {
@@ -50,6 +58,11 @@ public:
     virtual int usedHeight() const { return m_usedHeight; }
     // One tick; 0 when the effect is done, else not 0. The first call prepares.
     virtual int step(EffectContext &context) = 0;
+    // The quiet ticks after the last step; none unless an effect knows better.
+    virtual QuietTicks quietTicks() const { return {}; }
+    // Counts up to quietTicks().count ticks as passed without stepping; advancing the blink
+    // through them is the engine's.
+    virtual void passQuietTicks(int ticks);
     // The page's content measure: characters plus picture sizes, plus the area's width /
     // height, plus 3; 0 for a page without content.
     virtual int contentMeasure() const;
@@ -78,6 +91,9 @@ protected:
     void showArea(EffectContext &context) const;
     // After the transition: advances the blink and counts down the hold; 0 when it is over.
     int holdStep(EffectContext &context);
+    // The hold's ticks that follow before its last: each only counts and advances the blink.
+    QuietTicks quietHoldTicks() const;
+    void passHoldTicks(int ticks) { m_tickCount += ticks; }
     // The top row of the first line, with the vertical centring applied.
     int pageTop() const;
     // The width lines are centred in: the area's columns before rounding up to a multiple of 8.

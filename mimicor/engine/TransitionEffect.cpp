@@ -34,4 +34,21 @@ int TransitionEffect::step(EffectContext &context)
     return m_holdsAfterwards ? 1 : 0;
 }
 
+QuietTicks TransitionEffect::quietTicks() const
+{
+    if (!m_prepared)
+        return {};
+    if (m_transitionOver)
+        return m_holdsAfterwards ? quietHoldTicks() : QuietTicks{};
+    return {m_countdown - 1, false};
+}
+
+void TransitionEffect::passQuietTicks(int ticks)
+{
+    if (m_transitionOver)
+        passHoldTicks(ticks);
+    else if (m_prepared)
+        m_countdown -= ticks;
+}
+
 } // namespace mimicor::engine

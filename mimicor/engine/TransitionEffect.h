@@ -10,6 +10,8 @@ namespace mimicor::engine {
 class TransitionEffect : public PageEffect {
 public:
     int step(EffectContext &context) final;
+    QuietTicks quietTicks() const final;
+    void passQuietTicks(int ticks) final;
 
 protected:
     // ticksPerMove: the ticks from one move to the next; the first move comes on the tick

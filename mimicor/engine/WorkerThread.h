@@ -12,19 +12,25 @@ class Clock;
 namespace mimicor::engine {
 
 // A thread that does its work once every period of the clock, each period starting after
-// the work before it ended. It sleeps on the clock between periods, so a test clock paces it
-// too; a stop is seen at the end of the period under way.
+// the work before it ended. The work tells how many of the periods that follow have nothing
+// to do; the thread sleeps through them on the clock (so a test clock paces it too) unless
+// woken. A stop is seen at the end of the work under way.
 class WorkerThread {
 public:
-    using Work = std::function<void()>;
+    // quietPassed: the quiet periods the work announced before that have passed since (none
+    // when the thread was woken early). Returns the quiet periods that follow this one.
+    using Work = std::function<int(int quietPassed)>;
+    using Start = std::function<void()>;
 
     // onStart runs on the thread before the first period.
-    WorkerThread(platform::Clock &clock, int periodMs, Work work, Work onStart = {});
+    WorkerThread(platform::Clock &clock, int periodMs, Work work, Start onStart = {});
     ~WorkerThread();
 
     void start();
     // Returns once the thread has ended; the work under way is let finish.
     void stop();
+    // Cuts the sleep under way short: the work runs at once.
+    void wake();
     bool isRunning() const;
     bool isWorkerThread() const;
 

@@ -4,10 +4,10 @@
 #include "mimicor/screen/FrameBuffer.h"
 
 #include <QPainter>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace mimicor::screen {
 
@@ -161,41 +161,59 @@ QRect SignScreen::shift(int x, int y, int w, int h, int dx, int dy)
     const QRect from = area.translated(-dx, -dy).intersected(area);
     if (from.isEmpty())
         return {};
-    const QRect source = dotsToPixels(from);
-    const QPoint to = dotsToPixels(from.translated(dx, dy)).topLeft();
+    const int cell = m_mask.cellSize();
+    const qsizetype pixelsWide = qsizetype(from.width()) * cell;
+    const size_t rowBytes = size_t(pixelsWide) * sizeof(quint16);
+    const qsizetype toX = qsizetype(from.x() + dx) * cell;
+    const qsizetype fromX = qsizetype(from.x()) * cell;
+    // Every pixel of a cell follows from its dot's colour, so one scan line through every
+    // dot of a row tells whether the row already holds what moves onto it (a blank line of
+    // a scrolling page); such a row is neither moved nor painted again.
+    const QPoint inCell = dotPixel();
+    const bool probeTells = m_mask.runs().at(inCell.y()).length != 0;
     QMutexLocker locker(&m_lock);
-    const size_t rowBytes = size_t(source.width()) * sizeof(quint16);
-    const qsizetype toX = to.x() * qsizetype(sizeof(quint16));
-    const qsizetype fromX = source.x() * qsizetype(sizeof(quint16));
+    quint16 *const bases[2] = {reinterpret_cast<quint16 *>(m_frames[0].bits()),
+                               reinterpret_cast<quint16 *>(m_frames[1].bits())};
+    const qsizetype stride = m_frames[0].bytesPerLine() / qsizetype(sizeof(quint16));
+    const auto line = [&bases, stride](int frame, int pixelRow, qsizetype pixelX) {
+        return bases[frame] + pixelRow * stride + pixelX;
+    };
+    const auto rowHoldsAlready = [&](int frame, int targetRow, int sourceRow) {
+        if (probeTells)
+            return std::memcmp(line(frame, targetRow * cell + inCell.y(), toX),
+                               line(frame, sourceRow * cell + inCell.y(), fromX), rowBytes) == 0;
+        for (int i = 0; i < cell; ++i)
+            if (std::memcmp(line(frame, targetRow * cell + i, toX), line(frame, sourceRow * cell + i, fromX),
+                            rowBytes) != 0)
+                return false;
+        return true;
+    };
     // Moved in place, rows taken in the order that never overwrites one still to be moved.
-    const bool downwards = to.y() > source.y();
-    // A scan line that already holds what moves onto it (a blank line of a scrolling page) is
-    // not painted again.
+    const bool downwards = dy > 0;
     int firstChanged = -1;
     int lastChanged = -1;
-    // While the two frames are alike, the lines that move in the first are those of the second.
-    QVarLengthArray<bool, 512> moves(source.height());
-    for (int frame = 0; frame < 2; ++frame) {
-        QImage &image = m_frames[frame];
-        const bool sameAsFirst = frame == 1 && !m_framesDiffer;
-        for (int i = 0; i < source.height(); ++i) {
-            const int row = downwards ? source.height() - 1 - i : i;
-            uchar *target = image.scanLine(to.y() + row) + toX;
-            const uchar *moved = image.constScanLine(source.y() + row) + fromX;
-            if (sameAsFirst ? !moves[row] : std::memcmp(target, moved, rowBytes) == 0) {
-                moves[row] = false;
+    for (int i = 0; i < from.height(); ++i) {
+        const int sourceRow = downwards ? from.bottom() - i : from.top() + i;
+        const int targetRow = sourceRow + dy;
+        bool moved = false;
+        for (int frame = 0; frame < 2; ++frame) {
+            // While the two frames are alike, a row moves in the second where it moves in the first.
+            if (frame == 1 && !m_framesDiffer ? !moved : rowHoldsAlready(frame, targetRow, sourceRow))
                 continue;
-            }
-            moves[row] = true;
-            const int line = to.y() + row;
-            firstChanged = firstChanged < 0 ? line : qMin(firstChanged, line);
-            lastChanged = qMax(lastChanged, line);
-            std::memmove(target, moved, rowBytes);
+            moved = true;
+            for (int pixelRow = 0; pixelRow < cell; ++pixelRow)
+                std::memmove(line(frame, targetRow * cell + pixelRow, toX),
+                             line(frame, sourceRow * cell + pixelRow, fromX), rowBytes);
+        }
+        if (moved) {
+            firstChanged = firstChanged < 0 ? targetRow : qMin(firstChanged, targetRow);
+            lastChanged = qMax(lastChanged, targetRow);
         }
     }
     const QRect pixels = dotsToPixels(area);
     if (firstChanged >= 0)
-        m_changed = m_changed.united(QRect(pixels.left(), firstChanged, pixels.width(), lastChanged - firstChanged + 1));
+        m_changed = m_changed.united(
+            QRect(pixels.left(), firstChanged * cell, pixels.width(), (lastChanged - firstChanged + 1) * cell));
     return pixels;
 }
 
@@ -287,10 +305,46 @@ bool SignScreen::advanceBlink()
     return true;
 }
 
+int SignScreen::quietBlinkTicks() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_framesDiffer ? m_blinkCountdown - 1 : std::numeric_limits<int>::max();
+}
+
+void SignScreen::passBlinkTicks(int ticks)
+{
+    QMutexLocker locker(&m_lock);
+    m_blinkCountdown -= ticks;
+    while (m_blinkCountdown <= 0) {
+        m_blinkCountdown += BlinkTicks;
+        m_shown = 1 - m_shown;
+        if (m_framesDiffer)
+            m_changed = m_frames[0].rect();
+    }
+}
+
 int SignScreen::shownFrame() const
 {
     QMutexLocker locker(&m_lock);
     return m_shown;
+}
+
+void SignScreen::convertShown(const QRect &source, QImage &target, const QPoint &to) const
+{
+    const QImage &image = m_frames[m_shown];
+    const qsizetype fromStride = image.bytesPerLine() / qsizetype(sizeof(quint16));
+    const qsizetype toStride = target.bytesPerLine() / qsizetype(sizeof(quint32));
+    const quint16 *fromBase = reinterpret_cast<const quint16 *>(image.constBits());
+    quint32 *toBase = reinterpret_cast<quint32 *>(target.bits());
+    const quint32 *rgb = RgbOf555().constData();
+    const int width = source.width();
+    const int height = source.height();
+    for (int row = 0; row < height; ++row) {
+        const quint16 *from = fromBase + (source.top() + row) * fromStride + source.left();
+        quint32 *into = toBase + (to.y() + row) * toStride + to.x();
+        for (int i = 0; i < width; ++i)
+            into[i] = rgb[from[i] & 0x7FFF];
+    }
 }
 
 void SignScreen::paint(QPainter &painter, const QPoint &at, const QRect &area) const
@@ -305,18 +359,26 @@ void SignScreen::paint(QPainter &painter, const QPoint &at, const QRect &area) c
     // into a picture of the window's own kind costs a fraction of that.
     if (m_paintImage.size() != image.size())
         m_paintImage = QImage(image.size(), QImage::Format_RGB32);
-    const qsizetype fromStride = image.bytesPerLine() / qsizetype(sizeof(quint16));
-    const qsizetype toStride = m_paintImage.bytesPerLine() / qsizetype(sizeof(quint32));
-    const quint16 *fromBase = reinterpret_cast<const quint16 *>(image.constBits());
-    quint32 *toBase = reinterpret_cast<quint32 *>(m_paintImage.bits());
-    const quint32 *rgb = RgbOf555().constData();
-    for (int row = source.top(); row <= source.bottom(); ++row) {
-        const quint16 *from = fromBase + row * fromStride + source.left();
-        quint32 *to = toBase + row * toStride + source.left();
-        for (int i = 0; i < source.width(); ++i)
-            to[i] = rgb[from[i] & 0x7FFF];
-    }
+    convertShown(source, m_paintImage, source.topLeft());
     painter.drawImage(at + source.topLeft(), m_paintImage, source);
+}
+
+bool SignScreen::paintInto(QImage &target, const QPoint &at, const QRect &area) const
+{
+    const QImage::Format format = target.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    QMutexLocker locker(&m_lock);
+    const QRect source = area.intersected(m_frames[m_shown].rect());
+    if (source.isEmpty())
+        return true;
+    const QRect placed = source.translated(at);
+    if (!target.rect().contains(placed))
+        return false;
+    // Every pixel of the table is opaque, so it stands as it is in any of the three kinds.
+    convertShown(source, target, placed.topLeft());
+    return true;
 }
 
 QImage SignScreen::frame(int index) const

@@ -68,10 +68,18 @@ public:
     void restartBlink();
     // Counts down one tick; true when the shown frame changed.
     bool advanceBlink();
+    // The blink ticks that follow before one would change what is shown (no end while no dot
+    // flashes), and counting that many at once.
+    int quietBlinkTicks() const;
+    void passBlinkTicks(int ticks);
     int shownFrame() const;
 
     // The window thread's copy of the shown frame's pixels `area` (the whole frame when empty).
     void paint(QPainter &painter, const QPoint &at, const QRect &area = {}) const;
+    // The same straight into a 32-bit picture with no alpha to blend (a window's backing
+    // store) with the frame's top-left pixel at `at`; false, drawing nothing, for a picture of
+    // any other kind or an area that reaches outside it.
+    bool paintInto(QImage &target, const QPoint &at, const QRect &area) const;
     // A copy of one frame, for tests and snapshots.
     QImage frame(int index) const;
 
@@ -80,6 +88,8 @@ private:
     void drawDot(quint16 *cellTopLeft, qsizetype pixelStride, quint16 color) const;
     // The pixel of a cell that shows its dot's colour.
     QPoint dotPixel() const;
+    // The shown frame's pixels `source` as 0xFFRRGGBB into `target` from `to`; under the lock.
+    void convertShown(const QRect &source, QImage &target, const QPoint &to) const;
 
     int m_columns = 0;
     int m_padded = 0;

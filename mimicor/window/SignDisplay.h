@@ -35,7 +35,7 @@ public:
         platform::Clock *clock = nullptr;
         std::function<bool()> clock24;
         // On the engine's thread, after it changed pixels of the screen.
-        std::function<void()> screenChanged;
+        std::function<void(int nextTickMs)> screenChanged;
     };
 
     // Until it is first started, the display's capabilities are the simulator's defaults.

@@ -21,8 +21,12 @@ SignWindow::SignWindow(SignWindowServices services, bool clock24, QWidget *paren
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)), m_clock24(clock24),
+      m_ownClock(m_services.clock ? nullptr : std::make_unique<platform::SystemClock>()),
+      m_repaints(std::make_unique<RepaintPacer>(
+          m_services.clock ? *m_services.clock : *m_ownClock, [this] { return m_signDisplay.takeChanged(); },
+          [this](const QRect &changed) { repaint(changed.intersected(ledArea())); })),
       m_signDisplay({m_services.engines, m_services.fonts, m_services.clock, [this] { return m_clock24.load(); },
-                     [this] { repaintChanged(); }})
+                     [this](int nextTickMs) { m_repaints->engineChanged(nextTickMs); }})
 {
     setObjectName(QStringLiteral("SignWindow"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -173,35 +177,38 @@ void SignWindow::startDisplay()
     update(ledArea());
 }
 
-void SignWindow::repaintChanged()
-{
-    // Called on the engine's thread: one repaint at a time waits in the window's queue.
-    if (m_repaintQueued.exchange(true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_repaintQueued = false;
-            const QRect changed = m_signDisplay.takeChanged();
-            if (!changed.isEmpty())
-                update(changed.intersected(ledArea()));
-        },
-        Qt::QueuedConnection);
-}
-
 void SignWindow::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
     const QRect area = event->rect().intersected(ledArea());
     if (area.isEmpty())
         return;
     const screen::SignScreen *screen = m_signDisplay.screen();
     // Black wherever the sign's frame does not reach; the frame itself is painted over whole.
     const QRect frame = screen ? QRect(QPoint(0, 0), screen->frameSize()) : QRect();
-    for (const QRect &uncovered : QRegion(area).subtracted(frame))
-        painter.fillRect(uncovered, Qt::black);
+    const QRegion uncovered = QRegion(area).subtracted(frame);
+    if (screen && uncovered.isEmpty() && paintIntoBackingStore(*screen, area))
+        return;
+    QPainter painter(this);
+    for (const QRect &part : uncovered)
+        painter.fillRect(part, Qt::black);
     if (screen)
         screen->paint(painter, QPoint(0, 0), area);
+}
+
+bool SignWindow::paintIntoBackingStore(const screen::SignScreen &screen, const QRect &area)
+{
+    // A scrolling sign repaints fifty times a second: where this paint goes straight to the
+    // window's picture of plain pixels, the dots are written there without a painter's set-up
+    // and without the copy a drawn image costs. Anything else (a grab, scaled pixels, a shared
+    // painter) is painted as usual.
+    QPoint offset;
+    QPaintDevice *device = redirected(&offset);
+    if (!device || sharedPainter() || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    if (image->devicePixelRatio() != 1.0)
+        return false;
+    return screen.paintInto(*image, -offset, area);
 }
 
 void SignWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -3,7 +3,10 @@
 #include "mimicor/display/DisplayProfile.h"
 #include "mimicor/screen/FontSet.h"
 #include "mimicor/window/LinkBar.h"
+#include "mimicor/window/RepaintPacer.h"
 #include "mimicor/window/SignDisplay.h"
+
+#include "platform/Clock.h"
 
 #include <QByteArrayView>
 #include <QMenu>
@@ -71,6 +74,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Writes the dots straight into the window's picture where the paint goes there; false otherwise.
+    bool paintIntoBackingStore(const screen::SignScreen &screen, const QRect &area);
     void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -80,7 +85,6 @@ private:
     void placeFirstTime();
     QSize fullScreenClient() const;
     void startDisplay();
-    void repaintChanged();
     void changeZoom(int zoom);
     void changeDisplay();
     void toggleClock();
@@ -97,7 +101,9 @@ private:
     bool m_stayOnTop = false;
     bool m_placed = false;
     std::atomic<bool> m_clock24;
-    std::atomic<bool> m_repaintQueued = false;
+    // Made before the display, whose engine reports to it, and taken down after it.
+    std::unique_ptr<platform::SystemClock> m_ownClock;
+    std::unique_ptr<RepaintPacer> m_repaints;
 
     LinkBar *m_linkBar = nullptr;
     QMenu m_menu;

@@ -1,9 +1,13 @@
 #include "platform/Clock.h"
+#include "platform/Wakeup.h"
 #include "tests/fixtures/ManualClock.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <thread>
 
 using namespace platform;
 
@@ -15,6 +19,8 @@ private slots:
     void pumpEventsForEndsOnTheClocksTime();
     void systemTimerFires();
     void sleepServesNoEvents();
+    void manualSleepEndsAtOnceWhenWoken();
+    void systemSleepIsCutShortByAWakeup();
 };
 
 void tst_Clock::manualTimersFireInTimeOrder()
@@ -88,6 +94,40 @@ void tst_Clock::sleepServesNoEvents()
     manual.sleep(250);
     QCOMPARE(manual.elapsedMs(), 250);
     QCOMPARE(spy.count(), 2);
+}
+
+void tst_Clock::manualSleepEndsAtOnceWhenWoken()
+{
+    fixtures::ManualClock clock;
+    Wakeup wakeup;
+    QVERIFY(clock.sleepUnlessWoken(95, wakeup));
+    QCOMPARE(clock.elapsedMs(), 95);
+    wakeup.raise();
+    QVERIFY(!clock.sleepUnlessWoken(1000, wakeup));
+    QCOMPARE(clock.elapsedMs(), 95);
+    // Raised stays raised until cleared.
+    QVERIFY(!clock.sleepUnlessWoken(1000, wakeup));
+    wakeup.clear();
+    QVERIFY(clock.sleepUnlessWoken(10, wakeup));
+    QCOMPARE(clock.elapsedMs(), 105);
+}
+
+void tst_Clock::systemSleepIsCutShortByAWakeup()
+{
+    SystemClock clock;
+    Wakeup wakeup;
+    QVERIFY(clock.sleepUnlessWoken(20, wakeup));
+
+    QElapsedTimer waited;
+    waited.start();
+    std::thread waker([&wakeup] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        wakeup.raise();
+    });
+    const bool wholeTime = clock.sleepUnlessWoken(60000, wakeup);
+    waker.join();
+    QVERIFY(!wholeTime);
+    QVERIFY(waited.elapsed() < 30000);
 }
 
 QTEST_GUILESS_MAIN(tst_Clock)

@@ -34,7 +34,7 @@ struct EngineRig {
         setup.fonts = sevenRowFont;
         setup.clock = engineClock ? engineClock : &clock;
         setup.random = engineClock ? nullptr : &random;
-        setup.screenChanged = [this] { ++changes; };
+        setup.screenChanged = [this](int) { ++changes; };
         engine = std::make_unique<DisplayEngine>(setup);
     }
 
@@ -70,6 +70,11 @@ struct EngineRig {
     std::unique_ptr<DisplayEngine> engine;
 };
 
+} // namespace
+
+Q_DECLARE_METATYPE(mimicor::TokenList)
+
+namespace {
 // The synthetic font lights the top row of each glyph: 8 dots for a letter.
 constexpr int LetterDots = 8;
 } // namespace
@@ -85,6 +90,9 @@ private slots:
     void splitTopKeepsItsPage();
     void resetWithoutThreadParksTicks();
     void replaceDuringLongHoldOnThread();
+    void stopDuringLongHoldOnThread();
+    void sleepingThroughQuietTicksShowsWhatEveryTickShows_data();
+    void sleepingThroughQuietTicksShowsWhatEveryTickShows();
     void stopWhileParked();
 };
 
@@ -200,6 +208,83 @@ void tst_DisplayEngine::replaceDuringLongHoldOnThread()
     QTRY_COMPARE_WITH_TIMEOUT(rig.litDots(), 3 * LetterDots, 20000);
     rig.engine->stop();
     QVERIFY(!rig.engine->isRunning());
+}
+
+void tst_DisplayEngine::stopDuringLongHoldOnThread()
+{
+    platform::SystemClock clock;
+    EngineRig rig(80, 7, 0x3FF, &clock);
+    rig.stores.storeTextFile('A', Text().mode(Hold).op(TokenOp::Speed, 60000).chars("LONG").file());
+    rig.engine->start();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.litDots(), 4 * LetterDots, 20000);
+    // The engine sleeps through the hold; the stop wakes it.
+    rig.engine->stop();
+    QVERIFY(!rig.engine->isRunning());
+}
+
+void tst_DisplayEngine::sleepingThroughQuietTicksShowsWhatEveryTickShows_data()
+{
+    QTest::addColumn<TokenList>("text");
+    QTest::addColumn<quint32>("options");
+    QTest::addColumn<int>("rows");
+    const quint32 plain = 0x3FF;
+    for (int mode = 1; mode <= 27; ++mode)
+        QTest::addRow("mode %d", mode)
+            << Text().mode(quint16(mode)).chars("AB CD").mode(Hold).chars("E").file() << plain << 16;
+    QTest::newRow("flashing text") << Text()
+                                          .mode(Hold)
+                                          .op(TokenOp::AttributeOn, Attribute::Flash)
+                                          .chars("AB")
+                                          .op(TokenOp::AttributeOff, Attribute::Flash)
+                                          .chars("C")
+                                          .mode(Rotate)
+                                          .chars("D")
+                                          .file()
+                                   << plain << 16;
+    const TokenList split = Text()
+                                .mode(TopHold)
+                                .op(TokenOp::AttributeOn, Attribute::Flash)
+                                .chars("TOP")
+                                .mode(BottomHold)
+                                .chars("LOW")
+                                .mode(Rotate)
+                                .chars("R")
+                                .file();
+    QTest::newRow("split, flashing") << split << plain << 32;
+    QTest::newRow("split blinking") << split << (plain | display::OptionBit::SplitBlink) << 32;
+    QTest::newRow("split with its companion page")
+        << split << (plain | display::OptionBit::SplitBlink | display::OptionBit::CompanionPage) << 32;
+}
+
+// The thread sleeps through the ticks its page only counts, then passes them at once: what is
+// shown at every tick is what ticking every period shows.
+void tst_DisplayEngine::sleepingThroughQuietTicksShowsWhatEveryTickShows()
+{
+    QFETCH(TokenList, text);
+    QFETCH(quint32, options);
+    QFETCH(int, rows);
+    constexpr int Ticks = 700;
+    EngineRig everyTick(48, rows, options);
+    EngineRig sleeping(48, rows, options);
+    everyTick.stores.storeTextFile('A', text);
+    sleeping.stores.storeTextFile('A', text);
+
+    QList<QImage> shown;
+    for (int tick = 0; tick < Ticks; ++tick) {
+        everyTick.engine->tick();
+        shown << everyTick.screen.frame(everyTick.screen.shownFrame());
+    }
+    int slept = 0;
+    int tick = 0;
+    while (tick < Ticks) {
+        const int quiet = sleeping.engine->work(slept);
+        const QImage now = sleeping.screen.frame(sleeping.screen.shownFrame());
+        // The tick worked and the quiet ones after it look alike.
+        for (int i = tick; i <= tick + quiet && i < Ticks; ++i)
+            QVERIFY2(now == shown[i], qPrintable(QStringLiteral("tick %1 (worked at %2)").arg(i).arg(tick)));
+        tick += 1 + quiet;
+        slept = quiet;
+    }
 }
 
 void tst_DisplayEngine::stopWhileParked()

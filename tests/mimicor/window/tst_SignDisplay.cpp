@@ -13,7 +13,7 @@ using mimicor::window::SignDisplay;
 namespace {
 
 struct DisplayBench {
-    DisplayBench() : display(SignDisplay::Setup{engines.factory(), {}, &clock, [] { return false; }, [] {}}) {}
+    DisplayBench() : display(SignDisplay::Setup{engines.factory(), {}, &clock, [] { return false; }, [](int) {}}) {}
 
     bool hasNewPage(quint8 label)
     {

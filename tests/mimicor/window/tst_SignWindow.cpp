@@ -7,6 +7,7 @@
 #include "mimicor/window/SignWindow.h"
 
 #include "mimicor/display/MimicorIni.h"
+#include "mimicor/screen/SignScreen.h"
 #include "mimicor/display/SimulatorStart.h"
 
 #include "platform/Clock.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +101,8 @@ private slots:
     void theAcceleratorsRunTheCommands();
     void clockAndStayOnTopAreCheckedAndKept();
     void startingTheDisplayMakesAnEngineForIt();
+    void theWindowShowsWhatTheEngineDrew_data();
+    void theWindowShowsWhatTheEngineDrew();
     void aReplaceParksTheEngine();
     void reconfigureTakesTheNewDisplay();
     void changeDisplayAppliesTheChosenDisplay();
@@ -290,6 +294,42 @@ void tst_SignWindow::startingTheDisplayMakesAnEngineForIt()
     QCOMPARE(setup.stores, &bench.window->signDisplay().stores());
     QCOMPARE(setup.automodes->modes(), mimicor::display::AutomodeList(0x5).modes());
     QVERIFY(setup.screenChanged);
+}
+
+void tst_SignWindow::theWindowShowsWhatTheEngineDrew_data()
+{
+    QTest::addColumn<bool>("grabbedFromTheScreen");
+    // What the window system was given, and the window painted anew into a picture of its own.
+    QTest::newRow("window on the screen") << true;
+    QTest::newRow("window grabbed") << false;
+}
+
+void tst_SignWindow::theWindowShowsWhatTheEngineDrew()
+{
+    QFETCH(bool, grabbedFromTheScreen);
+    WindowBench bench;
+    bench.create(Standard, 2);
+    bench.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bench.window.get()));
+    const mimicor::engine::EngineSetup &setup = bench.engines.last().setup;
+    mimicor::screen::SignScreen &screen = *setup.screen;
+
+    // Three dots of a row lit, the rest of the panel left black as the engine found it.
+    const quint16 dots[3] = {0x7C00, 0x03E0, 0x001F};
+    screen.draw(10, 5, 3, 1, dots, 3, 10, 5);
+    setup.screenChanged(mimicor::engine::DisplayEngine::PeriodMs);
+    QTRY_VERIFY(!screen.hasChanges());
+    QCoreApplication::processEvents();
+
+    const QImage shown = grabbedFromTheScreen
+                             ? bench.window->screen()->grabWindow(bench.window->winId()).toImage()
+                             : bench.window->grab().toImage();
+    const QImage expected = screen.frame(0).convertToFormat(QImage::Format_RGB32);
+    const QImage painted = shown.copy(QRect(QPoint(0, 0), expected.size())).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), expected.size());
+    QCOMPARE(painted, expected);
+    const int cell = screen.frameSize().width() / screen.paddedColumns();
+    QVERIFY(painted.pixel(10 * cell + cell / 2, 5 * cell + cell / 2) != qRgb(0, 0, 0));
 }
 
 void tst_SignWindow::aReplaceParksTheEngine()
