@@ -52,6 +52,23 @@ struct Screen {
     std::function<void()> duringEmptyTake;
 };
 
+// A screen brought to the window by a pacer on the given clock.
+struct Paced {
+    explicit Paced(platform::Clock &clock)
+        : pacer(clock, [this] { return screen.take(); }, [this](const QRect &r) { screen.show(r); })
+    {
+    }
+    // The engine changes the screen and says its next tick is `nextTickMs` away.
+    void engineDraws(int nextTickMs)
+    {
+        screen.change();
+        pacer.engineChanged(nextTickMs);
+    }
+
+    Screen screen;
+    RepaintPacer pacer;
+};
+
 } // namespace
 
 class tst_RepaintPacer : public QObject {
@@ -65,18 +82,15 @@ private slots:
 void tst_RepaintPacer::looksByItselfWhileTheEngineMoves()
 {
     fixtures::ManualClock clock;
-    Screen screen;
-    RepaintPacer pacer(clock, [&] { return screen.take(); }, [&](const QRect &r) { screen.show(r); });
-
-    screen.change();
-    pacer.engineChanged(20);
+    Paced paced(clock);
+    Screen &screen = paced.screen;
+    paced.engineDraws(20);
     QCoreApplication::processEvents();
     QCOMPARE(screen.shows, 1);
 
     // The engine's next tick is due in 20 ms: the window looks a little later by itself, and
     // the engine's word does not wake it meanwhile.
-    screen.change();
-    pacer.engineChanged(20);
+    paced.engineDraws(20);
     QCoreApplication::processEvents();
     clock.advance(20 + RepaintPacer::MarginMs - 1);
     QCOMPARE(screen.shows, 1);
@@ -89,7 +103,7 @@ void tst_RepaintPacer::looksByItselfWhileTheEngineMoves()
     screen.change();
     clock.advance(1000);
     QCOMPARE(screen.shows, 2);
-    pacer.engineChanged(100);
+    paced.pacer.engineChanged(100);
     QCoreApplication::processEvents();
     QCOMPARE(screen.shows, 3);
     QCOMPARE(screen.lastShown, 3);
@@ -98,18 +112,14 @@ void tst_RepaintPacer::looksByItselfWhileTheEngineMoves()
 void tst_RepaintPacer::aChangeAsALookGivesUpIsShown()
 {
     fixtures::ManualClock clock;
-    Screen screen;
-    RepaintPacer pacer(clock, [&] { return screen.take(); }, [&](const QRect &r) { screen.show(r); });
-    screen.change();
-    pacer.engineChanged(20);
+    Paced paced(clock);
+    Screen &screen = paced.screen;
+    paced.engineDraws(20);
     QCoreApplication::processEvents();
     QCOMPARE(screen.shows, 1);
 
     // The engine draws just after the look found nothing, and sees the window still looking.
-    screen.duringEmptyTake = [&] {
-        screen.change();
-        pacer.engineChanged(20);
-    };
+    screen.duringEmptyTake = [&paced] { paced.engineDraws(20); };
     clock.advance(20 + RepaintPacer::MarginMs);
     QCoreApplication::processEvents();
     QCOMPARE(screen.shows, 2);
@@ -121,23 +131,21 @@ void tst_RepaintPacer::aChangeAsALookGivesUpIsShown()
 void tst_RepaintPacer::everyChangeReachesTheWindow()
 {
     platform::SystemClock clock;
-    Screen screen;
-    RepaintPacer pacer(clock, [&] { return screen.take(); }, [&](const QRect &r) { screen.show(r); });
+    Paced paced(clock);
     constexpr int Changes = 150;
     std::atomic<bool> done{false};
     std::thread engine([&] {
         QRandomGenerator random(11);
         for (int i = 0; i < Changes; ++i) {
-            screen.change();
             const int next = int(random.bounded(4)) * 10;
-            pacer.engineChanged(next);
+            paced.engineDraws(next);
             std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(next + 5)));
         }
         done = true;
     });
     QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
     engine.join();
-    QTRY_COMPARE_WITH_TIMEOUT(screen.lastShown.load(), Changes, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(paced.screen.lastShown.load(), Changes, 10000);
 }
 
 QTEST_GUILESS_MAIN(tst_RepaintPacer)
