@@ -7,6 +7,8 @@
 
 #include "suite/message/MessageModel.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -82,10 +84,6 @@ BENCHMARK(BM_KeystrokeInLongMessage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    DrawOffscreenUnlessChosen();
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

@@ -13,6 +13,8 @@
 
 #include "bench/support/CountOption.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -236,12 +238,7 @@ BENCHMARK_CAPTURE(BM_ConvertSet, colour_codes, gif_proc_32, false)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    DrawOffscreenUnlessChosen();
     gifCount = takeCountOption(argc, argv, "gifs", gifCount);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksIn<QGuiApplication>(argc, argv);
 }

@@ -11,6 +11,8 @@
 #include "diagnostics/forms/widgets/ResultsBoxView.h"
 #include "diagnostics/link/ResultsBox.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -93,11 +95,6 @@ BENCHMARK(BM_AppendToShownView)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    DrawOffscreenUnlessChosen();
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }

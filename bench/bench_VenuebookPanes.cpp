@@ -14,6 +14,8 @@
 #include "tests/fixtures/ScriptedPrompter.h"
 #include "tests/fixtures/TestFolders.h"
 
+#include "bench/support/BenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -125,10 +127,6 @@ BENCHMARK(BM_SiteListAndCommonMessages)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    DrawOffscreenUnlessChosen();
+    return RunBenchmarksIn<QApplication>(argc, argv);
 }
