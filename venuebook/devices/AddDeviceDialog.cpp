@@ -1,6 +1,6 @@
 #include "venuebook/devices/AddDeviceDialog.h"
 
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include "suite/profile/DeviceName.h"
 
@@ -29,7 +29,7 @@ AddDeviceDialog::AddDeviceDialog(const QStringList &predefined, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(m_devices);
-    layout->addWidget(okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
 }
 
 QStringList AddDeviceDialog::selected() const

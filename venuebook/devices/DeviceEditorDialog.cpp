@@ -1,9 +1,10 @@
 #include "venuebook/devices/DeviceEditorDialog.h"
 
 #include "venuebook/devices/AddDeviceDialog.h"
-#include "venuebook/devices/DeviceMessages.h"
 #include "venuebook/devices/DeviceNameDialog.h"
 #include "venuebook/devices/DeviceSetupDialog.h"
+#include "venuebook/formparts/FormMessages.h"
+#include "venuebook/formparts/WaitCursor.h"
 
 #include "suite/profile/DeviceName.h"
 #include "suite/profile/DriversFile.h"
@@ -25,19 +26,6 @@ namespace venuebook::devices {
 using platform::Prompter;
 using suite::profile::ProfileResult;
 using suite::profile::VenuebookProfile;
-
-namespace {
-
-// The wait cursor for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 DeviceEditorDialog::DeviceEditorDialog(VenuebookProfile &profile, suite::profile::DeviceUsers &users,
                                        Prompter &prompter, QWidget *parent)
@@ -98,7 +86,7 @@ DeviceEditorDialog::~DeviceEditorDialog() = default;
 void DeviceEditorDialog::done(int result)
 {
     const ProfileResult checked = m_profile.checkDefaultOnClose();
-    tellEach(m_prompter, checked.messages());
+    formparts::tellEach(m_prompter, checked.messages());
     refresh(m_devices->currentItem() ? m_devices->currentItem()->text() : QString());
     // A profile that cannot be written does not keep the user in here: the default is asked
     // for again where it is needed.
@@ -111,7 +99,7 @@ void DeviceEditorDialog::add()
 {
     const suite::profile::DriversFile drivers = suite::profile::DriversFile::read();
     if (const auto &error = drivers.error()) {
-        tell(m_prompter, QStringLiteral("%1 could not be read: %2")
+        formparts::tell(m_prompter, QStringLiteral("%1 could not be read: %2")
                              .arg(QDir::toNativeSeparators(suite::profile::DriversFile::path()), error->description()));
         return;
     }
@@ -156,7 +144,7 @@ void DeviceEditorDialog::rename()
         return;
     const QString newName = dialog.name();
     const ProfileResult renamed = [&] {
-        const WaitCursor waiting;
+        const formparts::WaitCursor waiting;
         return m_profile.renameDevice(name, newName, m_users);
     }();
     refresh(tellResult(renamed) ? newName : name);
@@ -189,7 +177,7 @@ QString DeviceEditorDialog::selectedOrTell()
 {
     const QList<QListWidgetItem *> selected = m_devices->selectedItems();
     if (selected.isEmpty()) {
-        tell(m_prompter, VenuebookProfile::noSelection());
+        formparts::tell(m_prompter, VenuebookProfile::noSelection());
         return {};
     }
     return selected.first()->text();
@@ -197,12 +185,12 @@ QString DeviceEditorDialog::selectedOrTell()
 
 bool DeviceEditorDialog::confirm(const QString &question)
 {
-    return tell(m_prompter, question, Prompter::Buttons::YesNo, Prompter::Icon::Question) == Prompter::Answer::Yes;
+    return formparts::tell(m_prompter, question, Prompter::Buttons::YesNo, Prompter::Icon::Question) == Prompter::Answer::Yes;
 }
 
 bool DeviceEditorDialog::tellResult(const ProfileResult &result)
 {
-    tellEach(m_prompter, result.messages());
+    formparts::tellEach(m_prompter, result.messages());
     return result.isDone();
 }
 

@@ -1,7 +1,7 @@
 #include "venuebook/devices/DeviceNameDialog.h"
 
-#include "venuebook/devices/DeviceMessages.h"
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/FormMessages.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include "suite/profile/DeviceName.h"
 
@@ -27,7 +27,7 @@ DeviceNameDialog::DeviceNameDialog(QStringList listed, platform::Prompter &promp
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_name);
-    layout->addWidget(okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_name->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 }
@@ -40,7 +40,7 @@ QString DeviceNameDialog::name() const
 void DeviceNameDialog::accept()
 {
     if (const auto refusal = suite::profile::DeviceName::refusalOfNew(name(), m_listed)) {
-        tell(m_prompter, *refusal);
+        formparts::tell(m_prompter, *refusal);
         m_name->setFocus();
         m_name->selectAll();
         return;

@@ -1,7 +1,7 @@
 #include "venuebook/devices/DeviceSetupDialog.h"
 
-#include "venuebook/devices/DeviceMessages.h"
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/FormMessages.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include "suite/profile/DeviceChoices.h"
 #include "suite/profile/DeviceSetupCheck.h"
@@ -118,7 +118,7 @@ DeviceSetupDialog::DeviceSetupDialog(const QString &deviceName, const Connection
     layout->addWidget(general);
     layout->addWidget(modemGroup);
     layout->addWidget(wirelessGroup);
-    layout->addWidget(okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
 
     for (QCheckBox *kind : {m_modem, m_wireless, m_tcpip})
         connect(kind, &QCheckBox::clicked, this, &DeviceSetupDialog::applyEnablingRule);
@@ -212,12 +212,12 @@ void DeviceSetupDialog::accept()
 {
     const ConnectionDevice device = values();
     if (const auto refusal = suite::profile::DeviceSetupCheck::refusal(device)) {
-        tell(m_prompter, *refusal);
+        formparts::tell(m_prompter, *refusal);
         m_carrierPhoneNumber->setFocus();
         return;
     }
     if (const auto warning = suite::profile::DeviceSetupCheck::warning(device))
-        tell(m_prompter, *warning);
+        formparts::tell(m_prompter, *warning);
     QDialog::accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include "venuebook/groups/GroupNames.h"
 
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -31,7 +31,7 @@ CreateNewGroupDialog::CreateNewGroupDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(label);
     layout->addWidget(m_name);
     layout->addWidget(m_join);
-    layout->addWidget(devices::okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

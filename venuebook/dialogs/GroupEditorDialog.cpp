@@ -1,13 +1,13 @@
 #include "venuebook/dialogs/GroupEditorDialog.h"
 
 #include "venuebook/dialogs/SortedList.h"
-#include "venuebook/dialogs/WaitCursor.h"
+#include "venuebook/formparts/WaitCursor.h"
 #include "venuebook/groups/GroupChanges.h"
 #include "venuebook/groups/GroupNames.h"
 #include "venuebook/groups/GroupTexts.h"
 
-#include "venuebook/devices/DeviceMessages.h"
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/FormMessages.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -83,7 +83,7 @@ GroupEditorDialog::GroupEditorDialog(groups::GroupEditorSetup setup, groups::Gro
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(devices::okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
 }
 
 QString GroupEditorDialog::groupName() const
@@ -100,7 +100,7 @@ void GroupEditorDialog::includeSites()
 {
     const QList<QListWidgetItem *> chosen = m_allSites->selectedItems();
     if (chosen.isEmpty()) {
-        devices::tell(m_prompter, Texts::NoSiteOfAll);
+        formparts::tell(m_prompter, Texts::NoSiteOfAll);
         return;
     }
     for (const QListWidgetItem *item : chosen) {
@@ -113,7 +113,7 @@ void GroupEditorDialog::removeSites()
 {
     const QList<QListWidgetItem *> chosen = m_groupSites->selectedItems();
     if (chosen.isEmpty()) {
-        devices::tell(m_prompter, Texts::NoSiteOfGroup);
+        formparts::tell(m_prompter, Texts::NoSiteOfGroup);
         return;
     }
     qDeleteAll(chosen);
@@ -123,18 +123,18 @@ void GroupEditorDialog::accept()
 {
     const QString name = groupName();
     if (const auto refusal = groups::GroupNames::editorRefusal(name, m_openedName, m_changes.listedGroups())) {
-        devices::tell(m_prompter, *refusal);
+        formparts::tell(m_prompter, *refusal);
         m_name->setFocus();
         m_name->selectAll();
         return;
     }
     std::optional<QString> failure;
     {
-        const WaitCursor wait;
+        const formparts::WaitCursor wait;
         failure = m_changes.saveGroup(name, members());
     }
     if (failure) {
-        devices::tell(m_prompter, *failure);
+        formparts::tell(m_prompter, *failure);
         return;
     }
     QDialog::accept();

@@ -3,11 +3,11 @@
 #include "venuebook/dialogs/GroupEditorDialog.h"
 #include "venuebook/dialogs/GroupPictures.h"
 #include "venuebook/dialogs/RemoveDialog.h"
-#include "venuebook/dialogs/WaitCursor.h"
+#include "venuebook/formparts/WaitCursor.h"
 #include "venuebook/groups/GroupChanges.h"
 #include "venuebook/groups/GroupEditorSetup.h"
 
-#include "venuebook/devices/DeviceMessages.h"
+#include "venuebook/formparts/FormMessages.h"
 #include "venuebook/document/VenuebookDocument.h"
 
 #include <QListWidget>
@@ -84,11 +84,11 @@ void GroupListPane::removeGroups()
         return;
     std::optional<QString> failure;
     {
-        const WaitCursor wait;
+        const formparts::WaitCursor wait;
         failure = m_changes.removeGroups(selected);
     }
     if (failure) {
-        devices::tell(m_prompter, *failure);
+        formparts::tell(m_prompter, *failure);
         return;
     }
     m_document.refreshAll();

@@ -1,6 +1,6 @@
 #include "venuebook/dialogs/PreferencesDialog.h"
 
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include "suite/profile/ProfileResult.h"
 #include "suite/profile/VenuebookProfile.h"
@@ -29,7 +29,7 @@ PreferencesDialog::PreferencesDialog(suite::profile::VenuebookProfile &profile, 
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(scheduling);
-    layout->addWidget(devices::okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

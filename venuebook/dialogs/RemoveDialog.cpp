@@ -2,7 +2,7 @@
 
 #include "venuebook/groups/RemoveWording.h"
 
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -30,7 +30,7 @@ RemoveDialog::RemoveDialog(const QString &kind, const QStringList &items, QWidge
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(names);
-    layout->addWidget(devices::okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,6 +1,6 @@
 #include "venuebook/dialogs/TransmitDialog.h"
 
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -40,7 +40,7 @@ TransmitDialog::TransmitDialog(TransmitScope preset, QWidget *parent) : QDialog(
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(options);
-    layout->addWidget(devices::okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,6 +1,6 @@
 #include "venuebook/panes/MessageListPane.h"
 
-#include "venuebook/dialogs/WaitCursor.h"
+#include "venuebook/formparts/WaitCursor.h"
 #include "venuebook/document/VenuebookDocument.h"
 #include "venuebook/messages/MessageEdits.h"
 #include "venuebook/messages/MessageRows.h"
@@ -173,7 +173,7 @@ void MessageListPane::insertMessages()
         return;
     QList<SiteInfo> sites;
     {
-        const dialogs::WaitCursor wait;
+        const formparts::WaitCursor wait;
         sites = m_commands.insertMessages(selectedSiteNames(), items.first(), chosen);
     }
     changed(sites, rows.first());
@@ -191,7 +191,7 @@ void MessageListPane::replaceMessage()
         return;
     QList<SiteInfo> sites;
     {
-        const dialogs::WaitCursor wait;
+        const formparts::WaitCursor wait;
         sites = m_commands.replaceMessage(selectedSiteNames(), items.first(), dialog.chosenFiles().first());
     }
     changed(sites, rows.first());
@@ -209,7 +209,7 @@ void MessageListPane::removeMessages()
         return;
     QList<SiteInfo> sites;
     {
-        const dialogs::WaitCursor wait;
+        const formparts::WaitCursor wait;
         sites = m_commands.removeMessages(selectedSiteNames(), items);
     }
     changed(sites, -1);
@@ -230,7 +230,7 @@ void MessageListPane::scheduleMessages()
         return;
     QList<SiteInfo> sites;
     {
-        const dialogs::WaitCursor wait;
+        const formparts::WaitCursor wait;
         sites = m_commands.scheduleMessages(selectedSiteNames(), items, *dialog.choice());
     }
     changed(sites, rows.first());

@@ -1,7 +1,7 @@
 #include "venuebook/scheduleforms/ScheduleDialog.h"
 
-#include "venuebook/devices/DeviceMessages.h"
-#include "venuebook/devices/OkCancelButtons.h"
+#include "venuebook/formparts/FormMessages.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 #include "venuebook/schedules/ScheduleLists.h"
 
 #include "platform/Clock.h"
@@ -117,7 +117,7 @@ ScheduleDialog::ScheduleDialog(const suite::sitestore::MsgListItem &item, bool d
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group(QStringLiteral("Start"), m_startDay, m_startTime, m_startDate, m_startClock, this));
     layout->addWidget(group(QStringLiteral("Stop"), m_stopDay, m_stopTime, m_stopDate, m_stopClock, this));
-    layout->addWidget(devices::okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab goes through each group as it reads: day, time, date, clock.
@@ -157,7 +157,7 @@ void ScheduleDialog::accept()
     m_state.stop = QDateTime(m_stopDate->date(), m_stopClock->time(), Qt::UTC);
     const schedules::ScheduleOutcome outcome = schedules::finishSchedule(m_state);
     if (!outcome.choice) {
-        devices::tell(m_prompter, outcome.refusal);
+        formparts::tell(m_prompter, outcome.refusal);
         return;
     }
     m_choice = outcome.choice;

@@ -1,6 +1,6 @@
 #include "venuebook/tables/AddOrMoveDialog.h"
 
-#include "venuebook/tables/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 #include "venuebook/tables/PackedCodes.h"
 #include "venuebook/tables/TableTexts.h"
 
@@ -47,7 +47,7 @@ AddOrMoveDialog::AddOrMoveDialog(TableKind kind, QListWidget &table, bool moving
     layout->addWidget(m_effect);
     layout->addWidget(beforeLabel);
     layout->addWidget(m_before);
-    layout->addWidget(okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
 }
 
 void AddOrMoveDialog::accept()

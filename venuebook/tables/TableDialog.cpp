@@ -1,9 +1,9 @@
 #include "venuebook/tables/TableDialog.h"
 
 #include "venuebook/tables/AddOrMoveDialog.h"
-#include "venuebook/tables/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 #include "venuebook/tables/PackedCodes.h"
-#include "venuebook/tables/TableMessage.h"
+#include "venuebook/formparts/FormMessages.h"
 #include "venuebook/tables/TableTexts.h"
 
 #include <QDialogButtonBox>
@@ -67,7 +67,7 @@ TableDialog::TableDialog(TableKind kind, const QString &fileName, QByteArrayView
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(orderLabel);
     layout->addLayout(listAndButtons);
-    layout->addWidget(okCancelButtons(*this));
+    layout->addWidget(formparts::okCancelButtons(*this));
 }
 
 QByteArray TableDialog::packed() const
@@ -81,7 +81,7 @@ QByteArray TableDialog::packed() const
 void TableDialog::add()
 {
     if (m_kind == TableKind::Automode && m_order->count() >= MostAutomodes) {
-        tell(m_prompter, TableTexts::OnlyFifteenModes);
+        formparts::tell(m_prompter, TableTexts::OnlyFifteenModes);
         return;
     }
     AddOrMoveDialog(m_kind, *m_order, false, m_effects, this).exec();

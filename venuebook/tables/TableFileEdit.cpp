@@ -3,7 +3,7 @@
 #include "venuebook/tables/EffectList.h"
 #include "venuebook/tables/TableDialog.h"
 #include "venuebook/tables/TableFile.h"
-#include "venuebook/tables/TableMessage.h"
+#include "venuebook/formparts/FormMessages.h"
 #include "venuebook/tables/TableTexts.h"
 
 #include "platform/Prompter.h"
@@ -52,14 +52,14 @@ bool EditTableFile(TableKind kind, platform::Prompter &prompter, QWidget *owner)
 
     const TableFile::Read read = TableFile::read(path);
     if (read.status == TableFile::Read::Status::TooLong) {
-        tell(prompter, TableTexts::ErrorReading.arg(shownPath));
+        formparts::tell(prompter, TableTexts::ErrorReading.arg(shownPath));
         return false;
     }
     TableDialog dialog(kind, QFileInfo(path).fileName(), read.packed, shippedEffects(), prompter, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (!TableFile::write(path, dialog.packed()).isEmpty()) {
-        tell(prompter, TableTexts::ErrorWriting.arg(shownPath));
+        formparts::tell(prompter, TableTexts::ErrorWriting.arg(shownPath));
         return false;
     }
     return true;

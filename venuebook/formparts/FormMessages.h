@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-namespace venuebook::devices {
+namespace venuebook::formparts {
 
-// A box of the device dialogs: a warning with OK unless said otherwise, titled with the
+// A box of the site manager's dialogs: a warning with OK unless said otherwise, titled with the
 // program's name.
 platform::Prompter::Answer tell(platform::Prompter &prompter, const QString &text,
                                 platform::Prompter::Buttons buttons = platform::Prompter::Buttons::Ok,
@@ -15,4 +15,4 @@ platform::Prompter::Answer tell(platform::Prompter &prompter, const QString &tex
 // Each text in a box of its own, in order.
 void tellEach(platform::Prompter &prompter, const QStringList &texts);
 
-} // namespace venuebook::devices
+} // namespace venuebook::formparts

@@ -1,8 +1,8 @@
-#include "venuebook/devices/DeviceMessages.h"
+#include "venuebook/formparts/FormMessages.h"
 
 #include <QGuiApplication>
 
-namespace venuebook::devices {
+namespace venuebook::formparts {
 
 platform::Prompter::Answer tell(platform::Prompter &prompter, const QString &text, platform::Prompter::Buttons buttons,
                                 platform::Prompter::Icon icon)
@@ -16,4 +16,4 @@ void tellEach(platform::Prompter &prompter, const QStringList &texts)
         tell(prompter, text);
 }
 
-} // namespace venuebook::devices
+} // namespace venuebook::formparts

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-namespace venuebook::dialogs {
+namespace venuebook::formparts {
 
-// The hourglass while a command writes the site database, back to the arrow however it ends.
+// The hourglass while a command works, back to the arrow however it ends.
 class WaitCursor {
 public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -13,4 +13,4 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-} // namespace venuebook::dialogs
+} // namespace venuebook::formparts

@@ -1,10 +1,10 @@
-#include "venuebook/tables/OkCancelButtons.h"
+#include "venuebook/formparts/OkCancelButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-namespace venuebook::tables {
+namespace venuebook::formparts {
 
 QDialogButtonBox *okCancelButtons(QDialog &dialog)
 {
@@ -19,4 +19,4 @@ QDialogButtonBox *okCancelButtons(QDialog &dialog)
     return buttons;
 }
 
-} // namespace venuebook::tables
+} // namespace venuebook::formparts
