@@ -1,5 +1,7 @@
 #include "tallyhub/transport/SerialPort.h"
 
+#include "tallyhub/transport/ClockWait.h"
+
 #include "tallyhub/transport/ReplyLine.h"
 
 #include "platform/RunTimeError.h"
@@ -248,21 +250,12 @@ SerialPort::ByteRead SerialPort::readByte(char &byte)
         return ByteRead::Got;
 
     if (m_readTimeoutMs > 0) {
-        const std::unique_ptr<platform::ClockTimer> deadline = m_clock.createTimer();
-        deadline->setSingleShot(true);
-        bool timedOut = false;
-        bool woken = false;
-        QObject::connect(deadline.get(), &platform::ClockTimer::timeout, deadline.get(), [&timedOut] { timedOut = true; });
-        QObject::connect(m_control.get(), &platform::SerialControl::received, deadline.get(), [&woken] { woken = true; });
-        QObject::connect(m_control.get(), &platform::SerialControl::lineLost, deadline.get(), [&woken] { woken = true; });
-        deadline->start(m_readTimeoutMs);
-        while (!timedOut && isOpen()) {
-            m_received = m_control->input();
-            if (!m_received.isEmpty())
-                break;
-            woken = false;
-            platform::pumpEventsUntil([&] { return woken || timedOut; });
-        }
+        // Bytes arriving and the line being lost are events, so the wait looks again at each.
+        waitWithEvents(m_clock, m_readTimeoutMs, [this] {
+            if (isOpen())
+                m_received += m_control->input();
+            return !m_received.isEmpty() || !isOpen();
+        });
     } else {
         platform::pumpPendingEvents();
     }
