@@ -156,11 +156,12 @@ void tst_SignScreen::shift_data()
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
     QTest::addColumn<QString>("after"); // the 4 x 2 dots, row by row: R red, g green, . unlit
-    QTest::newRow("left") << -1 << 0 << QStringLiteral("g...Rggg");
-    QTest::newRow("right") << 1 << 0 << QStringLiteral("RRg.RRRg");
-    QTest::newRow("up") << 0 << -1 << QStringLiteral("RRggRRgg");
-    QTest::newRow("down") << 0 << 1 << QStringLiteral("Rg..Rg..");
-    QTest::newRow("further than the area") << 9 << 0 << QStringLiteral("Rg..RRgg");
+    QTest::addColumn<QString>("afterFlashedOff"); // the same with the flashing dots off
+    QTest::newRow("left") << -1 << 0 << QStringLiteral("g...Rggg") << QStringLiteral("g...Rggg");
+    QTest::newRow("right") << 1 << 0 << QStringLiteral("RRg.RRRg") << QStringLiteral("..g.RRRg");
+    QTest::newRow("up") << 0 << -1 << QStringLiteral("RRggRRgg") << QStringLiteral("RRggRRgg");
+    QTest::newRow("down") << 0 << 1 << QStringLiteral("Rg..Rg..") << QStringLiteral(".g...g..");
+    QTest::newRow("further than the area") << 9 << 0 << QStringLiteral("Rg..RRgg") << QStringLiteral(".g..RRgg");
 }
 
 void tst_SignScreen::shift()
@@ -168,18 +169,24 @@ void tst_SignScreen::shift()
     QFETCH(int, dx);
     QFETCH(int, dy);
     QFETCH(QString, after);
+    QFETCH(QString, afterFlashedOff);
     SignScreen screen(8, 2, 2);
     const quint16 r = 0x7C00, g = 0x03E0;
-    const quint16 dots[8] = {r, g, OffColor, OffColor, r, r, g, g};
+    // The top left dot flashes, so the two frames move apart.
+    const quint16 dots[8] = {quint16(r | 0x8000), g, OffColor, OffColor, r, r, g, g};
     screen.draw(0, 0, 4, 2, dots, 4, 0, 0);
     screen.shift(0, 0, 4, 2, dx, dy);
-    QString shown;
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) {
-            const quint16 pixel = pixelOf(screen.frame(0), x * 3, y * 3);
-            shown += pixel == r ? u'R' : pixel == g ? u'g' : u'.';
-        }
-    QCOMPARE(shown, after);
+    const auto shown = [&](int frame) {
+        QString text;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const quint16 pixel = pixelOf(screen.frame(frame), x * 3 + 1, y * 3 + 1);
+                text += pixel == r ? u'R' : pixel == g ? u'g' : u'.';
+            }
+        return text;
+    };
+    QCOMPARE(shown(0), after);
+    QCOMPARE(shown(1), afterFlashedOff);
 }
 
 void tst_SignScreen::blinkAlternatesEveryTwentyFiveTicks()
