@@ -316,7 +316,7 @@ void tst_SignWindow::theWindowShowsWhatTheEngineDrew()
 
     // Three dots of a row lit, the rest of the panel left black as the engine found it.
     const quint16 dots[3] = {0x7C00, 0x03E0, 0x001F};
-    screen.draw(10, 5, 3, 1, dots, 3, 10, 5);
+    screen.draw(10, 5, 3, 1, dots, 3, 0, 0);
     setup.screenChanged(mimicor::engine::DisplayEngine::PeriodMs);
     QTRY_VERIFY(!screen.hasChanges());
     QCoreApplication::processEvents();
