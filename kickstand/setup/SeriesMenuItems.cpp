@@ -1,23 +1,19 @@
 #include "kickstand/setup/SeriesMenuItems.h"
 
-#include <algorithm>
+#include "suite/profile/SeriesList.h"
 
-#include "quillpad/settings/Edseries.h"
+#include <algorithm>
 
 namespace kickstand::setup {
 
-using quillpad::settings::Edseries;
+using suite::profile::SeriesList;
 
 QByteArray seriesMenuItems(const platform::ProfileFile::Snapshot &edseries, const QString &seriesName)
 {
     if (seriesName.isEmpty())
         return {};
-    const QString section = QString::fromLatin1(Edseries::Section);
-    for (int number = 1;; ++number) {
-        const QByteArray value = edseries.value(section, Edseries::key(number), {}, Edseries::MaxValueLength);
-        if (value.isEmpty())
-            return {};
-        if (!Edseries::parse(value).name.contains(seriesName))
+    for (const QByteArray &value : SeriesList::values(edseries)) {
+        if (!SeriesList::name(value).contains(seriesName))
             continue;
         const qsizetype comma = value.indexOf(',');
         const QByteArray items = comma < 0 ? QByteArray() : value.mid(comma + 1).trimmed();
@@ -26,6 +22,7 @@ QByteArray seriesMenuItems(const platform::ProfileFile::Snapshot &edseries, cons
         const bool clean = std::none_of(items.cbegin(), items.cend(), [](char c) { return quint8(c) < 0x20; });
         return clean ? items : QByteArray();
     }
+    return {};
 }
 
 } // namespace kickstand::setup

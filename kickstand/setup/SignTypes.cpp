@@ -2,7 +2,7 @@
 
 #include "kickstand/setup/SetupFiles.h"
 
-#include "mimicor/display/MimicorIni.h"
+#include "suite/profile/SimulatorDisplayList.h"
 
 #include "platform/ProfileFile.h"
 
@@ -10,19 +10,19 @@
 
 namespace kickstand::setup {
 
-using mimicor::display::MimicorIni;
+using suite::profile::SimulatorDisplayList;
 
 std::variant<QStringList, SetupFailure> readSignTypes()
 {
-    const QString path = shippedFilePath(QString::fromLatin1(MimicorIni::FileName));
+    const QString path = shippedFilePath(QString::fromLatin1(SimulatorDisplayList::FileName));
     if (!QFileInfo(path).isFile())
         return SetupFailure::of(platform::RunTimeError::FileNotFound);
     const platform::ProfileFile::Snapshot file = platform::ProfileFile(path).read();
     if (file.error())
         return SetupFailure{file.error()->number(), file.error()->description()};
     QStringList types;
-    for (const auto &display : MimicorIni::Reading(file).displays())
-        types.append(display.title);
+    for (const QByteArray &line : SimulatorDisplayList::lines(file))
+        types.append(SimulatorDisplayList::title(line));
     return types;
 }
 

@@ -5,9 +5,8 @@
 #include "kickstand/setup/SetupFiles.h"
 #include "kickstand/setup/WholeProfile.h"
 
-#include "mimicor/display/MimicorIni.h"
-#include "quillpad/settings/Edseries.h"
-#include "quillpad/settings/QuillpadProfile.h"
+#include "suite/profile/SeriesList.h"
+#include "suite/profile/SimulatorDisplayList.h"
 
 #include "platform/Cp1252.h"
 #include "platform/ProfileFile.h"
@@ -21,7 +20,8 @@
 
 namespace kickstand::setup {
 
-using mimicor::display::MimicorIni;
+using suite::profile::SeriesList;
+using suite::profile::SimulatorDisplayList;
 using platform::ProfileFile;
 using platform::RunTimeError;
 
@@ -37,7 +37,7 @@ std::optional<SetupFailure> readFailure(const ProfileFile::Snapshot &file)
 // The simulator's file of the install folder; a copy of the shipped one when it has none.
 std::optional<SetupFailure> installedMimicorIni(QString &path)
 {
-    const QString name = QString::fromLatin1(MimicorIni::FileName);
+    const QString name = QString::fromLatin1(SimulatorDisplayList::FileName);
     path = installFilePath(name);
     if (QFileInfo(path).isFile())
         return std::nullopt;
@@ -55,14 +55,14 @@ std::optional<SetupFailure> installedMimicorIni(QString &path)
 QList<ProfileFile::Change> displayChanges(const ProfileFile::Snapshot &current, const WizardChoices &choices,
                                           const SeriesChoice &series)
 {
-    const QString settings = QString::fromLatin1(MimicorIni::Settings);
+    const QString settings = QString::fromLatin1(SimulatorDisplayList::Settings);
     const QString cmdInfo = QStringLiteral("cmdInfo");
     QList<ProfileFile::Change> changes;
-    const QByteArrayList listed = MimicorIni::Reading(current).displayLines();
+    const QByteArrayList listed = SimulatorDisplayList::lines(current);
     if (series.display != DisplayKind::None) {
         const QByteArray entry = displayEntryOf(series.display, choices.colsChars, choices.rows, choices.multiColor);
-        changes << ProfileFile::Change::set(QString::fromLatin1(MimicorIni::Displays),
-                                            MimicorIni::displayKey(int(listed.size()) + 1), entry)
+        changes << ProfileFile::Change::set(QString::fromLatin1(SimulatorDisplayList::Displays),
+                                            SimulatorDisplayList::key(int(listed.size()) + 1), entry)
                 << ProfileFile::Change::set(settings, cmdInfo, entry);
     } else {
         const QByteArray type = platform::Cp1252::fromUnicode(choices.signType);
@@ -102,7 +102,7 @@ std::optional<SetupFailure> recordDisplay(const WizardChoices &choices, const Se
 
 std::optional<SetupFailure> writeSeries(const SeriesChoice &series)
 {
-    const QString edseriesPath = shippedFilePath(QString::fromLatin1(quillpad::settings::Edseries::FileName));
+    const QString edseriesPath = shippedFilePath(QString::fromLatin1(SeriesList::FileName));
     if (!QFileInfo(edseriesPath).isFile())
         return SetupFailure::of(RunTimeError::FileNotFound);
     const ProfileFile::Snapshot edseries = ProfileFile(edseriesPath).read();
@@ -112,7 +112,7 @@ std::optional<SetupFailure> writeSeries(const SeriesChoice &series)
     if (menuItems.isEmpty())
         return SetupFailure::of(RunTimeError::InvalidArgument);
     const QString path =
-        ProfileFile::inWindowsFolder(QString::fromLatin1(quillpad::settings::QuillpadProfile::FileName)).path();
+        ProfileFile::inWindowsFolder(QString::fromLatin1(suite::profile::EditorProfileFileName)).path();
     return replaceWithLines(path, {QStringLiteral("[Settings]"), QStringLiteral("SeriesName=") + series.seriesName,
                                    QStringLiteral("MenuItems=") + platform::Cp1252::toUnicode(menuItems)});
 }

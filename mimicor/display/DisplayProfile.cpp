@@ -20,7 +20,7 @@ DisplayProfile DisplayProfile::parse(QByteArrayView line)
         comma = line.size();
     if (comma == 0)
         return profile;
-    profile.title = platform::Cp1252::toUnicode(line.first(std::min(comma, MaxTitleLength)));
+    profile.title = suite::profile::SimulatorDisplayList::title(line);
 
     qsizetype at = comma;
     auto takeComma = [&] {

@@ -2,6 +2,8 @@
 
 #include "mimicor/display/DisplayCapabilities.h"
 
+#include "suite/profile/SimulatorDisplayList.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace mimicor::display {
 // m, o and f hexadecimal. In the list of displays x may also be -1 (a user-sized character
 // display), -2 or 0 (user-sized matrix displays), with y 0.
 struct DisplayProfile {
-    static constexpr qsizetype MaxTitleLength = 159;
+    static constexpr qsizetype MaxTitleLength = suite::profile::SimulatorDisplayList::MaxTitleLength;
 
     QString title;
     int x = 0;

@@ -20,17 +20,6 @@ QString displays()
     return QString::fromLatin1(MimicorIni::Displays);
 }
 
-QByteArrayList listedDisplays(const ProfileFile::Snapshot &file)
-{
-    QByteArrayList lines;
-    for (int number = 1;; ++number) {
-        const QByteArray line = file.value(displays(), MimicorIni::displayKey(number));
-        if (line.isEmpty())
-            return lines;
-        lines.append(line);
-    }
-}
-
 } // namespace
 
 QByteArray MimicorIni::Reading::cmdInfo() const
@@ -66,7 +55,7 @@ int MimicorIni::Reading::top() const
 
 QByteArrayList MimicorIni::Reading::displayLines() const
 {
-    return listedDisplays(m_file);
+    return DisplayList::lines(m_file);
 }
 
 QList<DisplayProfile> MimicorIni::Reading::displays() const
@@ -84,7 +73,7 @@ MimicorIni MimicorIni::inInstallFolder()
 
 QString MimicorIni::displayKey(int number)
 {
-    return QStringLiteral("D%1").arg(number, 3, 10, QLatin1Char('0'));
+    return DisplayList::key(number);
 }
 
 bool MimicorIni::writeChosenDisplay(const DisplayProfile &profile)
@@ -100,7 +89,7 @@ std::optional<QString> MimicorIni::addDisplay(const DisplayProfile &profile)
 {
     QString key;
     const bool written = m_file.update([&](const ProfileFile::Snapshot &current) {
-        key = displayKey(int(listedDisplays(current).size()) + 1);
+        key = displayKey(int(DisplayList::lines(current).size()) + 1);
         return QList<ProfileFile::Change>{ProfileFile::Change::set(displays(), key, profile.text())};
     });
     if (!written)

@@ -2,6 +2,8 @@
 
 #include "mimicor/display/DisplayProfile.h"
 
+#include "suite/profile/SimulatorDisplayList.h"
+
 #include "platform/ProfileFile.h"
 
 #include <QByteArrayList>
@@ -17,9 +19,10 @@ namespace mimicor::display {
 // keys "D001", "D002", ...
 class MimicorIni {
 public:
-    static constexpr char FileName[] = "mimicor.ini";
-    static constexpr char Settings[] = "Settings";
-    static constexpr char Displays[] = "Displays";
+    using DisplayList = suite::profile::SimulatorDisplayList;
+    static constexpr const char *FileName = DisplayList::FileName;
+    static constexpr const char *Settings = DisplayList::Settings;
+    static constexpr const char *Displays = DisplayList::Displays;
     static constexpr int DefaultZoom = 5;
     static constexpr int UnsetPosition = -1;
 

@@ -1,25 +1,19 @@
 #include "quillpad/settings/Edseries.h"
 
-#include "platform/Cp1252.h"
 #include "platform/Folders.h"
 
 namespace quillpad::settings {
 
 QString Edseries::key(int number)
 {
-    return QStringLiteral("S%1").arg(number, 3, 10, QLatin1Char('0'));
+    return List::key(number);
 }
 
 QList<SeriesEntry> Edseries::read(const platform::ProfileFile::Snapshot &file)
 {
-    const QString section = QString::fromLatin1(Section);
     QList<SeriesEntry> series;
-    for (int number = 1;; ++number) {
-        const QByteArray value = file.value(section, key(number), {}, MaxValueLength);
-        if (value.isEmpty())
-            break;
+    for (const QByteArray &value : List::values(file))
         series.append(parse(value));
-    }
     return series;
 }
 
@@ -37,7 +31,7 @@ SeriesEntry Edseries::parse(QByteArrayView value)
     if (nameEnd == 0)
         return entry;
     // The name is cut to the room there is for it; the masks after the "," still count.
-    entry.name = platform::Cp1252::toUnicode(value.first(std::min(nameEnd, MaxNameLength)));
+    entry.name = List::name(value);
     if (comma < 0)
         return entry;
     qsizetype at = comma + 1;

@@ -2,6 +2,8 @@
 
 #include "quillpad/settings/SeriesEntry.h"
 
+#include "suite/profile/SeriesList.h"
+
 #include "platform/ProfileFile.h"
 
 #include <QByteArrayView>
@@ -14,10 +16,11 @@ namespace quillpad::settings {
 // with the six masks in hexadecimal in the order of [Settings] "MenuItems".
 class Edseries {
 public:
-    static constexpr char FileName[] = "Edseries.ini";
-    static constexpr char Section[] = "Series";
-    static constexpr qsizetype MaxValueLength = 259;
-    static constexpr qsizetype MaxNameLength = 159;
+    using List = suite::profile::SeriesList;
+    static constexpr const char *FileName = List::FileName;
+    static constexpr const char *Section = List::Section;
+    static constexpr qsizetype MaxValueLength = List::MaxValueLength;
+    static constexpr qsizetype MaxNameLength = List::MaxNameLength;
 
     // The key of the n-th series (from 1): "S001".
     static QString key(int number);

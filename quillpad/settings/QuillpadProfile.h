@@ -6,6 +6,7 @@
 #include "quillpad/settings/WindowsColor.h"
 
 #include "suite/profile/ProfileResult.h"
+#include "suite/profile/SeriesList.h"
 #include "suite/profile/WindowPlacement.h"
 
 #include "platform/ProfileFile.h"
@@ -22,7 +23,7 @@ namespace quillpad::settings {
 // [Settings] "SeriesName" and "MenuItems" in the forms read here.
 class QuillpadProfile {
 public:
-    static constexpr char FileName[] = "Quillpad.ini";
+    static constexpr const char *FileName = suite::profile::EditorProfileFileName;
     static constexpr int CustomColorCount = 16;
     static constexpr int MaxVariables = 10;
     using CustomColors = std::array<WindowsColor, CustomColorCount>;
