@@ -5,9 +5,10 @@
 #include "tickerbox/TargetFilesPage.h"
 #include "tickerbox/TickerboxTexts.h"
 
+#include "platform/widgets/PropertySheetPages.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace tickerbox {
@@ -18,7 +19,11 @@ CounterSetupSheet::CounterSetupSheet(const QString &fileName, platform::Prompter
     : QDialog(owner)
 {
     setWindowTitle(TickerboxTexts::SheetCaption.arg(fileName));
-    m_pages = new QTabWidget;
+    // A counter page's values are checked as it is left; the target files page has none.
+    m_pages = new platform::PropertySheetPages([this](int page) {
+        CounterPage *left = counterPageAt(page);
+        return !left || left->takeSettings().has_value();
+    });
     m_pages->setObjectName(QStringLiteral("pages"));
     for (int counter = 0; counter < CounterCount; ++counter) {
         m_counterPages[counter] = new CounterPage(counter + 1, prompter);
@@ -40,7 +45,6 @@ CounterSetupSheet::CounterSetupSheet(const QString &fileName, platform::Prompter
     connect(buttons, &QDialogButtonBox::rejected, this, &CounterSetupSheet::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { OwnerCommand::send(parentWidget(), OwnerCommand::Help); });
-    connect(m_pages, &QTabWidget::currentChanged, this, &CounterSetupSheet::pageChanged);
 }
 
 void CounterSetupSheet::showCounterFile(const CounterFile &file)
@@ -63,7 +67,7 @@ void CounterSetupSheet::accept()
         CounterPage *page = counterPageAt(index);
         if (!page)
             continue;
-        showPageSilently(index);
+        m_pages->showSilently(index);
         const std::optional<CounterSettings> settings = page->takeSettings();
         if (!settings)
             return;
@@ -72,30 +76,6 @@ void CounterSetupSheet::accept()
     file.targetPaths = m_targetFilesPage->paths();
     m_file = file;
     QDialog::accept();
-}
-
-void CounterSetupSheet::pageChanged(int index)
-{
-    if (m_switching)
-        return;
-    const int left = m_shownPage;
-    CounterPage *page = counterPageAt(left);
-    if (page) {
-        // The page that was left is shown again while its values are checked, so that a
-        // refused value can take the focus.
-        showPageSilently(left);
-        if (!page->takeSettings())
-            return;
-    }
-    showPageSilently(index);
-}
-
-void CounterSetupSheet::showPageSilently(int index)
-{
-    m_switching = true;
-    m_pages->setCurrentIndex(index);
-    m_switching = false;
-    m_shownPage = index;
 }
 
 CounterPage *CounterSetupSheet::counterPageAt(int index) const

@@ -6,10 +6,9 @@
 
 #include <array>
 
-class QTabWidget;
-
 namespace platform {
 class Prompter;
+class PropertySheetPages;
 }
 
 namespace tickerbox {
@@ -33,16 +32,12 @@ public:
     void accept() override;
 
 private:
-    void pageChanged(int index);
-    void showPageSilently(int index);
     CounterPage *counterPageAt(int index) const;
 
-    QTabWidget *m_pages;
+    platform::PropertySheetPages *m_pages;
     std::array<CounterPage *, suite::counter::CounterCount> m_counterPages{};
     TargetFilesPage *m_targetFilesPage;
     suite::counter::CounterFile m_file;
-    int m_shownPage = 0;
-    bool m_switching = false;
 };
 
 } // namespace tickerbox

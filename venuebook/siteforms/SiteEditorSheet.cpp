@@ -8,9 +8,10 @@
 
 #include "suite/profile/VenuebookProfile.h"
 
+#include "platform/widgets/PropertySheetPages.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace venuebook::siteforms {
@@ -33,7 +34,7 @@ SiteEditorSheet::SiteEditorSheet(const suite::sitestore::SiteInfo &site, bool ti
     m_groupInfo = new GroupInfoPage(m_edited, profile.groups(), m_services.createGroup, m_services.prompter);
     m_advanced = new AdvancedPage(values.advanced, level, m_services.prompter);
 
-    m_pages = new QTabWidget(this);
+    m_pages = new platform::PropertySheetPages([this](int page) { return pageAt(page)->leave(); }, this);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->addTab(m_siteInfo, SiteTexts::SiteInfoTab);
     m_pages->addTab(m_signInfo, SiteTexts::SignInfoTab);
@@ -56,7 +57,7 @@ SiteEditorSheet::SiteEditorSheet(const suite::sitestore::SiteInfo &site, bool ti
         if (m_services.help)
             m_services.help();
     });
-    connect(m_pages, &QTabWidget::currentChanged, this, &SiteEditorSheet::pageChanged);
+    connect(m_pages, &platform::PropertySheetPages::entered, this, [this](int index) { pageAt(index)->activate(); });
 }
 
 SiteEditorSheet::~SiteEditorSheet() = default;
@@ -71,27 +72,6 @@ void SiteEditorSheet::accept()
     m_site = recordWith(m_edited, values);
     m_choices = choicesOf(values, m_siteInfo->deviceKind().wireless);
     QDialog::accept();
-}
-
-void SiteEditorSheet::pageChanged(int index)
-{
-    if (m_switching)
-        return;
-    // The page that was left comes back to the front while it is checked, so that the
-    // operator sees what it refuses.
-    showPageSilently(m_shownPage);
-    if (!pageAt(m_shownPage)->leave())
-        return;
-    showPageSilently(index);
-    pageAt(index)->activate();
-}
-
-void SiteEditorSheet::showPageSilently(int index)
-{
-    m_switching = true;
-    m_pages->setCurrentIndex(index);
-    m_switching = false;
-    m_shownPage = index;
 }
 
 SitePage *SiteEditorSheet::pageAt(int index) const

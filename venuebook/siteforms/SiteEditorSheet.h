@@ -7,7 +7,9 @@
 
 #include <QDialog>
 
-class QTabWidget;
+namespace platform {
+class PropertySheetPages;
+}
 
 namespace venuebook::siteforms {
 
@@ -36,8 +38,6 @@ public:
     void accept() override;
 
 private:
-    void pageChanged(int index);
-    void showPageSilently(int index);
     SitePage *pageAt(int index) const;
 
     SiteEditorServices m_services;
@@ -45,13 +45,11 @@ private:
     suite::sitestore::SiteInfo m_site;
     document::NewSiteChoices m_choices;
 
-    QTabWidget *m_pages;
+    platform::PropertySheetPages *m_pages;
     SiteInfoPage *m_siteInfo;
     SignInfoPage *m_signInfo;
     GroupInfoPage *m_groupInfo;
     AdvancedPage *m_advanced;
-    int m_shownPage = 0;
-    bool m_switching = false;
 };
 
 } // namespace venuebook::siteforms
