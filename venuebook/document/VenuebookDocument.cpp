@@ -29,6 +29,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
 
 namespace venuebook::document {
 
@@ -127,6 +128,12 @@ public:
     {
         return SiteStore(SiteRecords::databasePath(services.installFolder), access, services.storeLockWait);
     }
+
+    // The edited site with its closing rules, written by `write` into the database opened for
+    // a change; nothing, after a warning, when it has no name, the database refuses or `write`
+    // does (having said why).
+    using SiteWrite = std::function<bool(SiteStore &, const SiteInfo &)>;
+    std::optional<SiteInfo> storeEdited(const SiteInfo &edited, const NewSiteChoices &choices, const SiteWrite &write);
 
     SiteInfo readSite(const QByteArray &name) const
     {
@@ -575,28 +582,41 @@ SiteInfo withClosingRules(const SiteInfo &edited, const NewSiteChoices &choices)
 
 } // namespace
 
-bool VenuebookDocument::storeNewSite(const SiteInfo &edited, const NewSiteChoices &choices)
+std::optional<SiteInfo> VenuebookDocument::Private::storeEdited(const SiteInfo &edited, const NewSiteChoices &choices,
+                                                                const SiteWrite &write)
 {
     const SiteInfo site = withClosingRules(edited, choices);
     if (site.siteName.isEmpty()) {
-        d->warn(Texts::SiteWithoutName);
-        return false;
+        warn(Texts::SiteWithoutName);
+        return std::nullopt;
     }
     try {
-        SiteStore store = d->openStore(SiteStore::Access::Change);
-        if (!store.insertNew(site.siteName, site.toBytes())) {
-            d->warn(Texts::SiteNameTaken.arg(toUnicode(site.siteName)));
-            return false;
-        }
+        SiteStore store = openStore(SiteStore::Access::Change);
+        if (!write(store, site))
+            return std::nullopt;
         store.close();
     } catch (const RunTimeError &error) {
-        d->warn(storeText(error));
-        return false;
+        warn(storeText(error));
+        return std::nullopt;
     }
+    return site;
+}
+
+bool VenuebookDocument::storeNewSite(const SiteInfo &edited, const NewSiteChoices &choices)
+{
+    const auto insert = [this](SiteStore &store, const SiteInfo &site) {
+        if (store.insertNew(site.siteName, site.toBytes()))
+            return true;
+        d->warn(Texts::SiteNameTaken.arg(toUnicode(site.siteName)));
+        return false;
+    };
+    const std::optional<SiteInfo> stored = d->storeEdited(edited, choices, insert);
+    if (!stored)
+        return false;
     const suite::profile::ProfileResult remembered = d->services.profile.setCompatibility(choices.level);
     for (const QString &text : remembered.messages())
         d->warn(remembered.isDone() ? text : Texts::SettingNotWritten.arg(text));
-    writeTickerSite(site, choices.tickerSite);
+    writeTickerSite(*stored, choices.tickerSite);
     refreshAll();
     return true;
 }
@@ -614,27 +634,20 @@ std::optional<SiteInfo> VenuebookDocument::readSite(const QByteArray &siteName)
 bool VenuebookDocument::storeOpenedSite(const QByteArray &oldName, const SiteInfo &edited,
                                         const NewSiteChoices &choices)
 {
-    const SiteInfo site = withClosingRules(edited, choices);
-    if (site.siteName.isEmpty()) {
-        d->warn(Texts::SiteWithoutName);
-        return false;
-    }
-    try {
-        SiteStore store = d->openStore(SiteStore::Access::Change);
+    const auto replace = [this, &oldName](SiteStore &store, const SiteInfo &site) {
         if (site.siteName != oldName && store.get(site.siteName)) {
             d->warn(Texts::SiteNameTaken.arg(toUnicode(site.siteName)));
             return false;
         }
-        if (!store.replace(oldName, site.siteName, site.toBytes())) {
-            d->warn(Texts::SiteGone.arg(toUnicode(oldName)));
-            return false;
-        }
-        store.close();
-    } catch (const RunTimeError &error) {
-        d->warn(storeText(error));
+        if (store.replace(oldName, site.siteName, site.toBytes()))
+            return true;
+        d->warn(Texts::SiteGone.arg(toUnicode(oldName)));
         return false;
-    }
-    writeTickerSite(site, choices.tickerSite);
+    };
+    const std::optional<SiteInfo> stored = d->storeEdited(edited, choices, replace);
+    if (!stored)
+        return false;
+    writeTickerSite(*stored, choices.tickerSite);
     refreshAll();
     return true;
 }
