@@ -7,7 +7,9 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    mimicor::app::SimulatorApp simulator({app.arguments().mid(1)});
+    mimicor::app::SimulatorApp::Setup setup;
+    setup.arguments = app.arguments().mid(1);
+    mimicor::app::SimulatorApp simulator(std::move(setup));
     switch (simulator.start()) {
     case mimicor::app::SimulatorApp::Outcome::BroughtForward:
         return 0;
