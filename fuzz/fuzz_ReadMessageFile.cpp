@@ -33,10 +33,11 @@ void writeFile(const QString &name, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    char folder[] = "/tmp/fuzz_ReadMessageFile.XXXXXX";
+    static char folder[] = "/tmp/fuzz_ReadMessageFile.XXXXXX";
     if (!::mkdtemp(folder) || ::chdir(folder) != 0)
         std::abort();
     scratch = QDir(QString::fromLocal8Bit(folder));
+    std::atexit([] { QDir(QString::fromLocal8Bit(folder)).removeRecursively(); });
     return 0;
 }
 

@@ -101,7 +101,7 @@ QString write(const QString &path, QByteArrayView bytes)
     bool written = writeAll(fd, bytes, error);
     // On the disk before the rename, so that a crash leaves the old file or the new one. A file
     // system that cannot sync says so without losing anything.
-    if (written && ::fsync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
+    if (written && ::fdatasync(fd) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
         error = errno;
         written = false;
     }
