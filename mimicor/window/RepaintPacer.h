@@ -40,6 +40,7 @@ private:
     std::function<void(const QRect &)> m_show;
     std::unique_ptr<platform::ClockTimer> m_timer;
     std::atomic<qint64> m_nextTickDue{0}; // in the clock's elapsed milliseconds
+    std::atomic<qint64> m_plannedLook{0}; // when the look under way looks again
     std::atomic<bool> m_looking{false};
     std::atomic<bool> m_wakeQueued{false};
 };
