@@ -5,10 +5,12 @@
 #include "quillpad/app/MessageWindow.h"
 #include "quillpad/app/QuillpadContext.h"
 #include "quillpad/app/QuillpadTexts.h"
+#include "quillpad/app/ToolbarPictures.h"
 #include "quillpad/app/TransmitDialog.h"
 #include "quillpad/insert/SnippetCaptureDialog.h"
 #include "quillpad/settings/Edseries.h"
 #include "quillpad/settings/ProductInfo.h"
+#include "platform/icons/ProgramIcon.h"
 #include "platform/widgets/AboutDialog.h"
 #include "quillpad/settings/QuillpadProfile.h"
 #include "quillpad/settings/forms/CustomizeDialog.h"
@@ -107,6 +109,7 @@ QString plainCaption(QString caption)
 MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new QMdiArea(this))
 {
     setWindowTitle(QuillpadTexts::Title);
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Quillpad));
     setObjectName(QStringLiteral("KTRMessageQuillpad"));
     setAcceptDrops(true);
     m_area->setObjectName(QStringLiteral("messageArea"));
@@ -165,14 +168,10 @@ void MainFrame::createActions()
         m_actions.value(id)->setCheckable(true);
         m_actions.value(id)->setChecked(true);
     }
-    const std::pair<int, QStyle::StandardPixmap> icons[] = {
-        {Id::New, QStyle::SP_FileIcon},
-        {Id::Open, QStyle::SP_DialogOpenButton},
-        {Id::Save, QStyle::SP_DialogSaveButton},
-        {Id::About, QStyle::SP_MessageBoxInformation},
-    };
-    for (const auto &[id, pixmap] : icons)
-        m_actions.value(id)->setIcon(style()->standardIcon(pixmap));
+    for (int id : MenuTable::toolbar()) {
+        if (id != 0)
+            m_actions.value(id)->setIcon(ToolbarPictures::of(id));
+    }
 
     for (int i = 0; i < document::RecentFileList::Size; ++i) {
         auto *recent = new QAction(this);
@@ -229,6 +228,7 @@ void MainFrame::createToolbar()
     m_toolbar = addToolBar(QStringLiteral("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(ToolbarPictures::Width, ToolbarPictures::Height));
     for (int id : MenuTable::toolbar()) {
         if (id == 0) {
             m_toolbar->addSeparator();
@@ -403,12 +403,29 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     });
     connect(window, &MessageWindow::closing, this, &MainFrame::activeMessageChanged);
     connect(window, &QObject::destroyed, this, [this] { activeMessageChanged(); });
+    const int earlier = int(m_area->subWindowList().size());
     m_area->addSubWindow(window);
+    placeNewWindow(window, earlier);
     window->show();
     window->edit().setFocus();
     m_area->setActiveSubWindow(window);
     activeMessageChanged();
     return window;
+}
+
+void MainFrame::placeNewWindow(MessageWindow *window, int earlier)
+{
+    // Before the frame is first shown its area has no size yet: the frame places the window
+    // when it shows.
+    if (!isVisible())
+        return;
+    const QSize area = m_area->maximumViewportSize();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize least = area / 2;
+    int offset = earlier * step;
+    if (area.width() - offset < least.width() || area.height() - offset < least.height())
+        offset = 0;
+    window->setGeometry(QRect(QPoint(offset, offset), area - QSize(offset, offset)));
 }
 
 MessageWindow *MainFrame::openMessage(const QString &path)
@@ -678,13 +695,17 @@ void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &pla
             showMaximized();
         else
             show();
-        return;
-    }
-    if (platform::requestedShowState() == platform::ShowState::MinimizedNoActivate) {
+    } else if (platform::requestedShowState() == platform::ShowState::MinimizedNoActivate) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         showMinimized();
     } else {
         show();
+    }
+    // The message windows opened before the frame showed take their places now.
+    const QList<QMdiSubWindow *> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (auto *window = qobject_cast<MessageWindow *>(windows.at(i)))
+            placeNewWindow(window, i);
     }
 }
 

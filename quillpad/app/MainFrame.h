@@ -68,6 +68,9 @@ protected:
 
 private:
     MessageWindow *addMessageWindow(document::MessageDocument document);
+    // A new message window fills the message area, each one after the first a title bar lower
+    // and further right than the one before, as the frame cascades them.
+    void placeNewWindow(MessageWindow *window, int earlier);
     void createActions();
     QList<QMenu *> createMenus(const QList<MenuEntry> &bar);
     void addEntries(QMenu *menu, const QList<MenuEntry> &entries);

@@ -2,9 +2,10 @@
 
 #include "venuebook/app/FrameCommandIds.h"
 
+#include "platform/icons/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace venuebook::app::ToolbarIcons {
 
@@ -172,13 +173,7 @@ QIcon of(int commandId)
 {
     if (!hasPicture(commandId))
         return {};
-    QPixmap picture(Width, Height);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    draw(painter, commandId);
-    painter.end();
-    return QIcon(picture);
+    return platform::icons::drawnIcon(QSize(Width, Height), [commandId](QPainter &painter) { draw(painter, commandId); });
 }
 
 } // namespace venuebook::app::ToolbarIcons
