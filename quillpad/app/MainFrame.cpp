@@ -413,6 +413,13 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     return window;
 }
 
+QPrinter &MainFrame::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
 void MainFrame::placeNewWindow(MessageWindow *window, int earlier)
 {
     // Before the frame is first shown its area has no size yet: the frame places the window
@@ -590,22 +597,22 @@ void MainFrame::print()
     // With a printer to print on, the whole message goes to it at once; without one the
     // print dialog lets the user choose where it goes.
     if (!QPrinterInfo::defaultPrinter().isNull()) {
-        m_active->printTo(m_printer);
+        m_active->printTo(printer());
         return;
     }
-    QPrintDialog dialog(&m_printer, this);
+    QPrintDialog dialog(&printer(), this);
     if (dialog.exec() == QDialog::Accepted)
-        m_active->printTo(m_printer);
+        m_active->printTo(printer());
 }
 
 void MainFrame::printPreview()
 {
-    m_active->edit().showPrintPreview(&m_printer);
+    m_active->edit().showPrintPreview(&printer());
 }
 
 void MainFrame::printSetup()
 {
-    QPageSetupDialog dialog(&m_printer, this);
+    QPageSetupDialog dialog(&printer(), this);
     dialog.exec();
 }
 
