@@ -101,7 +101,8 @@ std::optional<edit::EditCommand> editCommandOf(int id)
 
 QString plainCaption(QString caption)
 {
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    return caption.remove(mnemonic);
 }
 
 } // namespace

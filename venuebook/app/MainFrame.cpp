@@ -90,8 +90,9 @@ void MainFrame::createActions()
         action->setObjectName(QStringLiteral("command%1").arg(command.id));
         action->setStatusTip(command.statusText);
         // A button's text and name are the caption alone: the accelerator is its shortcut's.
-        action->setIconText(CommandTable::plainCaption(command.caption));
-        action->setToolTip(CommandTable::plainCaption(command.caption));
+        const QString plain = CommandTable::plainCaption(command.caption);
+        action->setIconText(plain);
+        action->setToolTip(plain);
         action->setIcon(ToolbarIcons::of(command.id));
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = command.id;

@@ -135,11 +135,8 @@ void draw(QPainter &p, int id)
         p.drawArc(0, -3, 15, 15, 30 * 16, 120 * 16);
         break;
     case Id::About:
-        p.setPen(Ink);
-        p.setBrush(Sign);
-        p.drawEllipse(1, 0, 13, 13);
-        p.setPen(Qt::white);
-        p.drawText(QRect(1, 0, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+        // Drawn without a font: the first text drawn would load one during the start-up.
+        platform::icons::drawAboutPicture(p);
         break;
     default:
         break;
