@@ -288,13 +288,17 @@ bool showsLights(QWidget &window)
     return false;
 }
 
+// The manager's simulator with a small display in one colour (red), without the link bar.
+QStringList managersRedDisplay(const QString &windowClass)
+{
+    return {QStringLiteral("-class"), windowClass, QStringLiteral("-nolink"), QStringLiteral("-x"), QStringLiteral("80"),
+            QStringLiteral("-y"),     QStringLiteral("7"), QStringLiteral("-c"), QStringLiteral("1")};
+}
+
 void tst_SimulatorApp::theJobShowsOnTheWindow()
 {
     const QString name = QStringLiteral("KTRMimicorWnd");
-    AppBench bench({QStringLiteral("-class"), name, QStringLiteral("-nolink"), QStringLiteral("-x"),
-                    QStringLiteral("80"), QStringLiteral("-y"), QStringLiteral("7"), QStringLiteral("-c"),
-                    QStringLiteral("1")},
-                   "[Settings]\r\nZoom=1\r\n", true);
+    AppBench bench(managersRedDisplay(name), "[Settings]\r\nZoom=1\r\n", true);
     QCOMPARE(bench.app->start(), SimulatorApp::Outcome::Running);
     mimicor::window::SignWindow &window = *bench.app->window();
     QCoreApplication::processEvents();
@@ -322,10 +326,7 @@ int litPixels(QWidget &window)
 void tst_SimulatorApp::aReplaceDuringALongHoldShowsAtOnce()
 {
     const QString name = QStringLiteral("KTRMimicorWnd");
-    AppBench bench({QStringLiteral("-class"), name, QStringLiteral("-nolink"), QStringLiteral("-x"),
-                    QStringLiteral("80"), QStringLiteral("-y"), QStringLiteral("7"), QStringLiteral("-c"),
-                    QStringLiteral("1")},
-                   "[Settings]\r\nZoom=1\r\n", true);
+    AppBench bench(managersRedDisplay(name), "[Settings]\r\nZoom=1\r\n", true);
     QCOMPARE(bench.app->start(), SimulatorApp::Outcome::Running);
     mimicor::window::SignWindow &window = *bench.app->window();
     // A page held for 9 s.
