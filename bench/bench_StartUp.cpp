@@ -1,5 +1,6 @@
 // Each program's start, to its first window painted, against a Qt Widgets hello world built
-// with the same flags, run by turns in the same run: the ratio of the medians. Every start
+// with the same flags, run by turns in the same run: the ratio of the medians, and of the
+// fastest starts (the ones the machine's other work disturbed least). Every start
 // gets fresh folders (no settings, no site database), so each program shows the window a new
 // user first meets. Target: every program within 1.3x the hello world.
 //   bench_StartUp [--runs=N]   (default 15 starts of each)
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -88,7 +90,8 @@ int main(int argc, char **argv)
     };
     std::printf("start to the first painted window, median of %d starts each; load average %s\n", runs,
                 loadAverage().constData());
-    std::printf("%-12s %12s %12s %8s\n", "program", "program ms", "hello ms", "ratio");
+    std::printf("%-12s %12s %12s %8s %10s %10s %8s\n", "program", "program ms", "hello ms", "ratio", "fastest",
+                "fastest", "ratio");
     bool allStarted = true;
     for (const Program &program : programs) {
         std::vector<double> own;
@@ -109,7 +112,10 @@ int main(int argc, char **argv)
             continue;
         const double programMs = median(own);
         const double helloMs = median(hello);
-        std::printf("%-12s %12.1f %12.1f %7.2fx\n", program.name, programMs, helloMs, programMs / helloMs);
+        const double programFastest = *std::min_element(own.cbegin(), own.cend());
+        const double helloFastest = *std::min_element(hello.cbegin(), hello.cend());
+        std::printf("%-12s %12.1f %12.1f %7.2fx %10.1f %10.1f %7.2fx\n", program.name, programMs, helloMs,
+                    programMs / helloMs, programFastest, helloFastest, programFastest / helloFastest);
         std::fflush(stdout);
     }
     return allStarted ? 0 : 1;
