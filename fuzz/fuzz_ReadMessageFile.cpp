@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using fuzz::check;
@@ -21,6 +22,7 @@ using namespace venuebook::job;
 namespace {
 
 QDir scratch;
+int startFolder = -1; // where the fuzzer keeps its corpus, between inputs
 
 void writeFile(const QString &name, const QByteArray &bytes)
 {
@@ -34,7 +36,8 @@ void writeFile(const QString &name, const QByteArray &bytes)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     static char folder[] = "/tmp/fuzz_ReadMessageFile.XXXXXX";
-    if (!::mkdtemp(folder) || ::chdir(folder) != 0)
+    startFolder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (startFolder < 0 || !::mkdtemp(folder))
         std::abort();
     scratch = QDir(QString::fromLocal8Bit(folder));
     std::atexit([] { QDir(QString::fromLocal8Bit(folder)).removeRecursively(); });
@@ -49,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (whole.contains('/'))
         return 0;
 
+    // The names are the scratch folder's while the input is read.
+    if (::chdir(scratch.path().toLocal8Bit().constData()) != 0)
+        std::abort();
     fuzz::FuzzInput input(data, size);
     const quint8 flags = input.byte();
     const QByteArray message = input.take(input.word());
@@ -76,5 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (const QString &name : scratch.entryList(QDir::Files | QDir::Hidden | QDir::System))
         scratch.remove(name);
+    if (::fchdir(startFolder) != 0)
+        std::abort();
     return 0;
 }
