@@ -637,7 +637,7 @@ void MainFrame::customize()
     if (!window)
         return;
     settings::forms::CustomizeDialog::Opening opening;
-    opening.series = settings::Edseries::readInstalled();
+    opening.series = settings::Edseries::readShipped(m_context.programFolder());
     opening.seriesName = m_context.profile().read().seriesName();
     opening.style = m_context.icons().style();
     opening.tabWidth = window->document().tabWidth();

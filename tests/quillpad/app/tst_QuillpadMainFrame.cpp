@@ -8,8 +8,12 @@
 #include "quillpad/app/QuillpadTexts.h"
 #include "suite/message/MswFile.h"
 #include "tests/quillpad/document/MessageFiles.h"
+#include "quillpad/settings/Edseries.h"
+#include "platform/ProfileFile.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -92,6 +96,7 @@ private slots:
     void failedSaveAsKeepsTheMessageModified();
     void customizeNeedsAMessage_data();
     void customizeNeedsAMessage();
+    void customizeListsTheShippedSeries();
     void setPasswordStoresTheNewOne();
     void helpWithoutHelpFile();
     void printsAOnePageMessageOnOnePage();
@@ -350,6 +355,32 @@ void tst_QuillpadMainFrame::customizeNeedsAMessage()
     QCOMPARE(answerer.shown, messageOpen ? 1 : 0);
     QCOMPARE(caption, messageOpen ? QStringLiteral("Customize") : QString());
     QVERIFY(m_editor->prompter.messages.isEmpty());
+}
+
+void tst_QuillpadMainFrame::customizeListsTheShippedSeries()
+{
+    // The install folder is set and holds no Edseries.ini: the one beside the programs is listed.
+    QVERIFY(!QFileInfo::exists(QDir(m_editor->folders.install()).filePath(QStringLiteral("Edseries.ini"))));
+    QStringList shipped;
+    for (const quillpad::settings::SeriesEntry &entry : quillpad::settings::Edseries::read(
+             platform::ProfileFile(QDir(quillpadtest::programFolder()).filePath(QStringLiteral("Edseries.ini"))).read()))
+        shipped.append(entry.name);
+    QVERIFY(!shipped.isEmpty());
+
+    QStringList listed;
+    bool okEnabled = false;
+    quillpadtest::ModalAnswerer answerer([&](QWidget *modal) {
+        auto *list = modal->findChild<QComboBox *>(QStringLiteral("seriesList"));
+        for (int i = 0; list && i < list->count(); ++i)
+            listed.append(list->itemText(i));
+        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
+        okEnabled = ok && ok->isEnabled();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    frame().runCommand(Id::Customize);
+    QCOMPARE(answerer.shown, 1);
+    QCOMPARE(listed, shipped);
+    QVERIFY(okEnabled);
 }
 
 void tst_QuillpadMainFrame::setPasswordStoresTheNewOne()
