@@ -8,6 +8,7 @@
 #include "quillpad/app/QuillpadTexts.h"
 #include "suite/message/MswFile.h"
 #include "tests/quillpad/document/MessageFiles.h"
+#include "tests/suite/job/HandBuiltMsw.h"
 #include "quillpad/settings/Edseries.h"
 #include "platform/ProfileFile.h"
 
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(handbuilt::Line)
 
 using namespace quillpad::app;
 namespace Id = FrameCommandIds;
@@ -91,6 +94,8 @@ private slots:
     void statusBarPanes();
     void applicationAcceleratorsWin();
     void openEditSaveAndReopenGiveTheSameFile();
+    void savedUnchangedByteForByte_data();
+    void savedUnchangedByteForByte();
     void failedOpenLeavesNoWindow_data();
     void failedOpenLeavesNoWindow();
     void failedSaveAsKeepsTheMessageModified();
@@ -292,6 +297,47 @@ void tst_QuillpadMainFrame::openEditSaveAndReopenGiveTheSameFile()
     QCOMPARE(entriesOf(barMenu(frame(), QStringLiteral("&File"))).mid(10, 2),
              (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(folder.filePath(QStringLiteral("again.msw"))),
                           QStringLiteral("&2 ") + QDir::toNativeSeparators(path)}));
+}
+
+void tst_QuillpadMainFrame::savedUnchangedByteForByte_data()
+{
+    using handbuilt::Line;
+    using handbuilt::plain;
+    QTest::addColumn<QList<Line>>("lines");
+    QTest::addColumn<QList<QByteArray>>("dataStrings");
+
+    const QList<QByteArray> noPictures;
+    QTest::newRow("every line with its mark") << QList<Line>{plain("first"), plain("second")} << noPictures;
+    QTest::newRow("last line without its mark")
+        << QList<Line>{plain("first"), Line{"plainline", QByteArray(9, '\0')}} << noPictures;
+    QTest::newRow("only line without its mark") << QList<Line>{Line{"plainline", QByteArray(9, '\0')}} << noPictures;
+    QTest::newRow("no lines") << QList<Line>{} << noPictures;
+    // Entry 1 holds no picture; its characters are plain ones of that format.
+    QTest::newRow("an empty data string, used")
+        << QList<Line>{Line{"axy b\xB6", QByteArray("\0\1\1\2\0\0", 6)}} << QList<QByteArray>{"", "628Wide On"};
+    QTest::newRow("an empty data string, unused")
+        << QList<Line>{Line{"a b\xB6", QByteArray("\0\2\0\0", 4)}} << QList<QByteArray>{"", "628Wide On"};
+}
+
+void tst_QuillpadMainFrame::savedUnchangedByteForByte()
+{
+    QFETCH(QList<handbuilt::Line>, lines);
+    QFETCH(QList<QByteArray>, dataStrings);
+    QByteArray bytes = handbuilt::current(lines, dataStrings);
+    // The size hint as the editor writes it: the file's length and room for each picture.
+    const auto pictures = std::count_if(dataStrings.cbegin(), dataStrings.cend(),
+                                        [](const QByteArray &data) { return !data.isEmpty(); });
+    qToLittleEndian(quint32(bytes.size() + 16384 * pictures), bytes.data() + 4);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.msw"));
+    QVERIFY(messagefiles::writeFile(path, bytes));
+    MessageWindow *window = frame().openMessage(path);
+    QVERIFY(window);
+    m_editor->prompter.fileNames.enqueue(folder.filePath(QStringLiteral("saved.msw")));
+    frame().runCommand(Id::SaveAs);
+    QVERIFY(m_editor->prompter.messages.isEmpty());
+    QCOMPARE(contentsOf(folder.filePath(QStringLiteral("saved.msw"))), bytes);
 }
 
 void tst_QuillpadMainFrame::failedOpenLeavesNoWindow_data()
