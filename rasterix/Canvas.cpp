@@ -1,5 +1,5 @@
 #include "rasterix/Canvas.h"
-#include "rasterix/DecodePicture.h"
+#include "rasterix/PictureLimits.h"
 
 #include <QPainter>
 
@@ -7,7 +7,7 @@ namespace rasterix {
 
 std::optional<QImage> makeCanvas(int width, int height, QRgb background)
 {
-    if (width <= 0 || height <= 0 || qint64(width) * height * 4 > PictureByteLimit)
+    if (width <= 0 || height <= 0 || qint64(width) * height > MaxCanvasPixels)
         return std::nullopt;
     QImage canvas(width, height, QImage::Format_RGB32);
     if (canvas.isNull())

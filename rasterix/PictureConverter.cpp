@@ -4,6 +4,7 @@
 #include "rasterix/Canvas.h"
 #include "rasterix/DecodePicture.h"
 #include "rasterix/GifBlocks.h"
+#include "rasterix/PictureLimits.h"
 
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
@@ -104,8 +105,12 @@ ConverterError convertGif(const QByteArray &bytes, FrameWriter &writer)
     const GifLayout layout = walkGif(bytes);
     if (layout.images.isEmpty())
         return GifEmpty;
+    // Refused before any image is decoded: the canvas, or what all its frames would write, is
+    // more than the converter takes on.
+    if (!withinLimits(layout.width, layout.height, layout.images.size()))
+        return OutputContainerFailed;
     if (layout.images.size() == 1) {
-        const QImage picture = decodePicture(bytes);
+        const QImage picture = decodePicture(bytes).image;
         if (picture.isNull())
             return LoadGifFailed;
         return writeSinglePicture(picture, layout.width, layout.height, layout.background, writer);
@@ -138,7 +143,10 @@ ConverterError convertPicture(const QString &picturePath, FrameMode mode)
     if (startsAsGif(bytes))
         return convertGif(bytes, writer);
 
-    const QImage picture = decodePicture(bytes);
+    const DecodedPicture decoded = decodePicture(bytes);
+    if (decoded.tooLarge)
+        return OutputContainerFailed;
+    const QImage &picture = decoded.image;
     if (picture.isNull())
         return LoadPictureFailed;
     // Pixel sizes are the picture's own, as on a screen of 96 dots per inch; transparent
