@@ -16,6 +16,19 @@ std::optional<QImage> makeCanvas(int width, int height, QRgb background)
     return canvas;
 }
 
+bool becomeCanvasOnBlack(QImage &picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        // ARGB32 turns premultiplied without a copy; other layouts need one.
+        picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return !picture.isNull();
+    }
+}
+
 bool drawStretched(QImage &canvas, const QImage &picture)
 {
     QPainter painter;

@@ -41,7 +41,7 @@ public:
         const QString path = frameFilePath(m_picturePath, m_index);
         if (isPicture(path))
             return CreateOutputFileFailed;
-        const ConverterError written = writeFrameFile(path, frameFileBytes(canvas, m_mode, delay));
+        const ConverterError written = writeFrameFile(path, canvas, m_mode, delay);
         if (written == Converted)
             ++m_index;
         return written;
@@ -68,9 +68,13 @@ int frameDelay(int hundredths)
     return hundredths < 11 ? 1 : hundredths / 10;
 }
 
-ConverterError writeSinglePicture(const QImage &picture, int width, int height, QRgb background,
-                                  FrameWriter &writer)
+ConverterError writeSinglePicture(QImage picture, int width, int height, QRgb background, FrameWriter &writer)
 {
+    // A picture of the canvas's size over black, or without transparent parts, is its own
+    // canvas: no second full-size copy is drawn.
+    if (picture.size() == QSize(width, height) && (background == qRgb(0, 0, 0) || !picture.hasAlphaChannel())
+        && becomeCanvasOnBlack(picture))
+        return writer.write(picture, 0);
     std::optional<QImage> canvas = makeCanvas(width, height, background);
     if (!canvas)
         return OutputContainerFailed;
@@ -110,10 +114,10 @@ ConverterError convertGif(const QByteArray &bytes, FrameWriter &writer)
     if (!withinLimits(layout.width, layout.height, layout.images.size()))
         return OutputContainerFailed;
     if (layout.images.size() == 1) {
-        const QImage picture = decodePicture(bytes).image;
+        QImage picture = decodePicture(bytes).image;
         if (picture.isNull())
             return LoadGifFailed;
-        return writeSinglePicture(picture, layout.width, layout.height, layout.background, writer);
+        return writeSinglePicture(std::move(picture), layout.width, layout.height, layout.background, writer);
     }
     AnimationFrames frames(bytes, layout);
     switch (frames.loadable()) {
@@ -143,15 +147,15 @@ ConverterError convertPicture(const QString &picturePath, FrameMode mode)
     if (startsAsGif(bytes))
         return convertGif(bytes, writer);
 
-    const DecodedPicture decoded = decodePicture(bytes);
+    DecodedPicture decoded = decodePicture(bytes);
     if (decoded.tooLarge)
         return OutputContainerFailed;
-    const QImage &picture = decoded.image;
-    if (picture.isNull())
+    if (decoded.image.isNull())
         return LoadPictureFailed;
     // Pixel sizes are the picture's own, as on a screen of 96 dots per inch; transparent
     // parts show black.
-    return writeSinglePicture(picture, picture.width(), picture.height(), qRgb(0, 0, 0), writer);
+    const QSize size = decoded.image.size();
+    return writeSinglePicture(std::move(decoded.image), size.width(), size.height(), qRgb(0, 0, 0), writer);
 }
 
 } // namespace rasterix
