@@ -8,7 +8,7 @@
 #include "quillpad/app/QuillpadTexts.h"
 #include "suite/message/MswFile.h"
 #include "tests/quillpad/document/MessageFiles.h"
-#include "tests/suite/job/HandBuiltMsw.h"
+#include "tests/venuebook/job/HandBuiltMsw.h"
 #include "quillpad/settings/Edseries.h"
 #include "platform/ProfileFile.h"
 
