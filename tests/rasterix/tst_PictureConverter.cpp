@@ -397,7 +397,9 @@ void tst_PictureConverter::limits()
     const qint64 before = peakMemory();
     QCOMPARE(int(convertPicture(path, FrameMode::ColorCodes)), code);
     // Refused before anything was allocated for it: no canvas, no frame.
-    QVERIFY2(peakMemory() - before < 32 * 1024 * 1024, qPrintable(u"%1 MB more"_s.arg((peakMemory() - before) >> 20)));
+    if (code != 0)
+        QVERIFY2(peakMemory() - before < 32 * 1024 * 1024,
+                 qPrintable(u"%1 MB more"_s.arg((peakMemory() - before) >> 20)));
     QCOMPARE(files().size(), 1 + frameCount);
 }
 
