@@ -22,7 +22,7 @@ DecodedPicture decodePicture(const QByteArray &bytes, const QByteArray &format)
         return {};
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxCanvasPixels)
+    if (size.isValid() && !fitsOneCanvas(size.width(), size.height()))
         return {QImage(), true};
     // A reader that cannot tell the size first still allocates no more than this.
     reader.setAllocationLimit(AllocationLimitMegabytes);

@@ -7,12 +7,12 @@ namespace rasterix {
 
 struct DecodedPicture {
     QImage image;          // null when there is none
-    bool tooLarge = false; // it announced more than MaxCanvasPixels, and nothing was decoded
+    bool tooLarge = false; // it announced more than one canvas holds, and nothing was decoded
 };
 
 // The first image of a picture file held in memory, through Qt's image readers (any format
-// they know when `format` is empty). A picture that announces more pixels than
-// MaxCanvasPixels is refused before anything is allocated for it.
+// they know when `format` is empty). A picture that announces a size beyond the limits of one
+// canvas (PictureLimits.h) is refused before anything is allocated for it.
 DecodedPicture decodePicture(const QByteArray &bytes, const QByteArray &format = {});
 
 } // namespace rasterix

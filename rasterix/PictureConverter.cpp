@@ -153,8 +153,10 @@ ConverterError convertPicture(const QString &picturePath, FrameMode mode)
     if (decoded.image.isNull())
         return LoadPictureFailed;
     // Pixel sizes are the picture's own, as on a screen of 96 dots per inch; transparent
-    // parts show black.
+    // parts show black. A reader that could not tell the size first is held to it now.
     const QSize size = decoded.image.size();
+    if (!fitsOneCanvas(size.width(), size.height()))
+        return OutputContainerFailed;
     return writeSinglePicture(std::move(decoded.image), size.width(), size.height(), qRgb(0, 0, 0), writer);
 }
 

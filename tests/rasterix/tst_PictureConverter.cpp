@@ -385,6 +385,14 @@ void tst_PictureConverter::limits_data()
     QTest::newRow("100 frames of the largest display")
         << u"long.gif"_s << testgif::gif(640, 480, Table, 0, dots(100)) << 0 << 100;
     QTest::newRow("a PNG announcing 20000 x 20000") << u"huge.png"_s << pngAnnouncing(20000, 20000) << 49 << 0;
+    // Few pixels, but wider than a frame file's 16-bit width holds.
+    QByteArray wide;
+    QBuffer buffer(&wide);
+    buffer.open(QIODevice::WriteOnly);
+    QImage line(70000, 1, QImage::Format_RGB32);
+    line.fill(Red);
+    line.save(&buffer, "bmp");
+    QTest::newRow("a BMP 70000 pixels wide") << u"wide.bmp"_s << wide << 49 << 0;
 }
 
 void tst_PictureConverter::limits()
