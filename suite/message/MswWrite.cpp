@@ -115,8 +115,13 @@ MswError addLine(Body &body, const FormatTable &table, const MessageLine &line)
     if (line.endsParagraph) {
         body.text.append(ParagraphMark);
         block.append('\0');
-    } else if (!line.cells.isEmpty() && lastEntry == 0 && line.cells.last().byte == quint8(ParagraphMark)) {
-        // It would read back as the end of its paragraph.
+    } else if (!line.cells.isEmpty() && !line.cells.last().isPicture() && line.cells.last().byte == quint8(ParagraphMark)
+               && (lastEntry == 0 || line.cells.size() == 1)) {
+        // It would read back as the end of its paragraph: a block of one index is the whole
+        // line's only up to its paragraph mark.
+        return MswError::UnwritableText;
+    } else if (line.cells.size() == 1 && lastEntry != 0 && line.cells.first().byte == '\r') {
+        // Its one index would not reach the CR, which would read back in entry 0.
         return MswError::UnwritableText;
     }
     body.lineEnds.append(body.text.size());

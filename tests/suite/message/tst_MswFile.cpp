@@ -643,6 +643,14 @@ void tst_MswFile::unwritableText_data()
     QTest::newRow("LF at the start") << line(text("\na")) << MswError::None;
     QTest::newRow("mark of a picture closing an open line")
         << line({MessageCell::character('a'), MessageCell{0xB6, Red}}, false) << MswError::None;
+    // Entry 1 holds no picture. A line of one character has a block of one index, which is the
+    // line's only up to a CR or paragraph mark.
+    QTest::newRow("mark of an entry without a picture closing an open line")
+        << line({MessageCell::character('a'), MessageCell::character(0xB6, 1)}, false) << MswError::None;
+    QTest::newRow("lone mark of an entry without a picture")
+        << line({MessageCell::character(0xB6, 1)}, false) << MswError::UnwritableText;
+    QTest::newRow("lone CR of an entry without a picture")
+        << line({MessageCell::character('\r', 1)}, false) << MswError::UnwritableText;
 }
 
 void tst_MswFile::unwritableText()
@@ -650,6 +658,7 @@ void tst_MswFile::unwritableText()
     QFETCH(MessageLine, middle);
     QFETCH(MswError, error);
     Message message;
+    message.formatTable = {""};
     message.lines = {line(text("before")), middle, line(text("after"))};
     const MessageWrite written = writeMessage(message);
     QCOMPARE(written.error, error);
