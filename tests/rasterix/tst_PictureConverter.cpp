@@ -48,15 +48,22 @@ int wordAt(const QByteArray &bytes, qsizetype at)
     return quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8);
 }
 
-// A PNG of one pixel whose header announces `width` x `height`.
-QByteArray pngAnnouncing(int width, int height)
+// A red picture of that size, in that format.
+QByteArray redPicture(int width, int height, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(Red);
-    pixel.save(&buffer, "png");
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Red);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG of one pixel whose header announces `width` x `height`.
+QByteArray pngAnnouncing(int width, int height)
+{
+    QByteArray bytes = redPicture(1, 1, "png");
     // The signature, then the header chunk: length, "IHDR", width, height, ..., its CRC.
     constexpr int header = 8 + 4;
     qToBigEndian(quint32(width), bytes.data() + header + 4);
@@ -386,13 +393,7 @@ void tst_PictureConverter::limits_data()
         << u"long.gif"_s << testgif::gif(640, 480, Table, 0, dots(100)) << 0 << 100;
     QTest::newRow("a PNG announcing 20000 x 20000") << u"huge.png"_s << pngAnnouncing(20000, 20000) << 49 << 0;
     // Few pixels, but wider than a frame file's 16-bit width holds.
-    QByteArray wide;
-    QBuffer buffer(&wide);
-    buffer.open(QIODevice::WriteOnly);
-    QImage line(70000, 1, QImage::Format_RGB32);
-    line.fill(Red);
-    line.save(&buffer, "bmp");
-    QTest::newRow("a BMP 70000 pixels wide") << u"wide.bmp"_s << wide << 49 << 0;
+    QTest::newRow("a BMP 70000 pixels wide") << u"wide.bmp"_s << redPicture(70000, 1, "bmp") << 49 << 0;
 }
 
 void tst_PictureConverter::limits()
