@@ -89,6 +89,7 @@ CompressedTransfer::Preparation CompressedTransfer::prepareFile(const JobEntry &
     m_acknowledge = acknowledge && entry.usb == 0 && !isPrinterPort(entry);
     m_compressThisFile = false;
     m_fallbackOpen = false;
+    m_fallbackSent = false;
     m_ackSeen = false;
     m_repeat = false;
     m_answersAwaited = false;
@@ -128,6 +129,7 @@ bool CompressedTransfer::beginPacket(SignChannel &channel)
         }
         m_pending = HeaderGroups::of(m_jobHeader);
         m_fallbackOpen = false;
+        m_fallbackSent = false;
         m_ackSeen = false;
         m_state = FirstRound;
     }
@@ -135,6 +137,7 @@ bool CompressedTransfer::beginPacket(SignChannel &channel)
         return false;
     if (m_fallbackOpen) {
         m_compressThisFile = false;
+        m_fallbackSent = true;
         ++m_state;
         return false;
     }
@@ -252,9 +255,7 @@ CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, c
         channel.setStatusText(QStringLiteral("Cannot Open ") + QDir::toNativeSeparators(packed));
         if (!isReadable(m_path))
             return giveUp();
-        m_fallbackOpen = true;
-        m_repeat = true;
-        return {Next::SendAgain, m_path};
+        return fallBack(channel, entry);
     }
 
     if (m_state == Done) {
@@ -266,13 +267,27 @@ CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, c
     m_jobFailed = true;
     if (!isReadable(m_path))
         return giveUp();
-    m_fallbackOpen = true;
     channel.setStatusText(QStringLiteral("Sending ... "));
     m_state = SecondRound;
     m_ackSeen = false;
     m_expected = int(HeaderGroups::of(m_jobHeader).groups.size());
+    return fallBack(channel, entry);
+}
+
+CompressedTransfer::AfterData CompressedTransfer::fallBack(SignChannel &channel, const JobEntry &entry)
+{
+    // The signs still pending take the file as any file: their errors cleared before it and
+    // read after it when the job checks them.
+    if (checksSigns(entry))
+        m_checks.clearSignErrorsOf(m_pending.groups, protocol::formOf(m_jobHeader), channel);
+    m_fallbackOpen = true;
     m_repeat = true;
     return {Next::SendAgain, m_path};
+}
+
+bool CompressedTransfer::checksSigns(const JobEntry &entry)
+{
+    return entry.errorCheck != 0 && entry.wireless == 0;
 }
 
 CompressedTransfer::AfterData CompressedTransfer::giveUp()
@@ -284,22 +299,30 @@ CompressedTransfer::AfterData CompressedTransfer::giveUp()
 }
 
 CompressedTransfer::Ending CompressedTransfer::finish(const JobEntry &entry, const QString &path,
-                                                      bool terminateRequested)
+                                                      bool terminateRequested, SignChannel &channel, bool logEnabled)
 {
-    if (!m_ackSeen)
-        m_checks.reportErrorStatus(entry, "00", AckStatus);
-    if (terminateRequested)
-        return Ending::Kept;
-    // A file that went out as it is counts as sent, as every file does without a check; a
-    // deflated one only when every sign of its header acknowledged it.
-    const bool delivered = !m_compressThisFile
-                           || (m_state == Done && (!m_answersAwaited || m_pending.groups.isEmpty()));
-    if (!delivered)
+    bool delivered = false;
+    if (m_fallbackSent) {
+        // Not every sign took the deflated packet. The file itself is delivered when their
+        // check finds nothing; without a check nothing says so, and the file stays for them.
+        if (checksSigns(entry))
+            delivered = !m_checks.checkSignErrors(entry, m_jobHeader, logEnabled, channel);
+        else
+            m_checks.logFileStatus(entry, SignChecks::NotChecked, logEnabled);
+    } else {
+        if (!m_ackSeen)
+            m_checks.reportErrorStatus(entry, "00", AckStatus);
+        // A file that went out as it is counts as sent, as every file does without a check; a
+        // deflated one only when every sign of its header acknowledged it.
+        delivered = !m_compressThisFile || (m_state == Done && (!m_answersAwaited || m_pending.groups.isEmpty()));
+    }
+    if (terminateRequested || !delivered)
         return Ending::Kept;
     Ending ending = Ending::Deleted;
     if (!QFile::remove(path)) {
-        m_prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
-                           platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+        // Logged, as nobody may be there to answer a message while jobs are sent.
+        m_checks.logFileStatus(entry, QFile::encodeName(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path)),
+                               true);
         ending = Ending::Kept;
     }
     if (!isTableOrSequence(entry.fileName))

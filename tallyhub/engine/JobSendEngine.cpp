@@ -6,6 +6,7 @@
 #include "tallyhub/engine/JobHeader.h"
 #include "tallyhub/engine/SendWindow.h"
 #include "tallyhub/engine/SerialPacing.h"
+#include "tallyhub/engine/SignStatusText.h"
 #include "tallyhub/log/LogTexts.h"
 #include "tallyhub/queue/JobFolder.h"
 #include "tallyhub/queue/JobListView.h"
@@ -86,7 +87,7 @@ private:
 JobSendEngine::JobSendEngine(TallyhubState &state, Services services, QObject *parent)
     : QObject(parent), m_state(state), m_services(std::move(services)),
       m_log(m_services.clock, state, m_services.settings, m_services.installFolder),
-      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder),
+      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder), m_queued(m_services.installFolder),
       m_statusChecks(m_services.clock, m_services.prompter, m_log, m_services.settings), m_checks(&m_statusChecks), m_modemLog(std::make_unique<ModemLogAdapter>(m_log)),
       m_timer(m_services.clock.createTimer()), m_port(std::make_unique<SerialPort>(m_services.clock)),
       m_serialLink(*m_port, m_services.clock), m_channel(std::make_unique<Channel>(*this))
@@ -129,6 +130,21 @@ void JobSendEngine::cancelRetry()
 {
     if (m_state.retryPendingState)
         m_timer->stop();
+}
+
+void JobSendEngine::jobQueued(const JobEntry &entry)
+{
+    m_queued.noteQueued(entry, m_services.clock.now());
+}
+
+void JobSendEngine::jobRemoved(int jobNumber)
+{
+    m_queued.forget(jobNumber);
+}
+
+void JobSendEngine::recordInterruptedJobs()
+{
+    m_queued.recordInterruptedJobs(m_resubmit);
 }
 
 void JobSendEngine::OnSendCommJob()
@@ -243,6 +259,8 @@ void JobSendEngine::endRun()
 
 void JobSendEngine::startJob(const JobEntry &entry)
 {
+    m_failureNotice = false;
+    m_linkFailed = false;
     m_jobStarted = m_services.clock.now();
     m_log.WriteLogText(LogTexts::jobStart(entry.siteName, entry.address), m_logEnabled);
     m_jobHeader.clear();
@@ -360,8 +378,8 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
 
     m_timer->start(ProgressMs);
     setChannelEntry(entry);
-    // A small file of a compressed job is acknowledged instead of checked.
-    if (entry.errorCheck != 0 && entry.wireless == 0 && !sentCompressible(entry))
+    // Also before a small file of a compressed job, which is acknowledged instead of checked.
+    if (entry.errorCheck != 0 && entry.wireless == 0)
         m_checks->clearSignErrors(entry, path, *m_channel);
     m_list->setStatusText(Sending);
     m_sending = true;
@@ -384,7 +402,7 @@ void JobSendEngine::sendCompressed(QFile &file, const JobEntry &entry)
         const Chunking chunking = writePreamble(entry);
         const bool deflated = m_compressed->beginPacket(*m_channel);
         sendChunks(file, entry, chunking, nullptr);
-        if (!deflated || terminateRequested())
+        if (!deflated || terminateRequested() || m_linkFailed)
             return;
         const CompressedTransfer::AfterData after = m_compressed->afterData(*m_channel, entry, m_replyTimeoutSecs);
         if (after.next == CompressedTransfer::Next::Finished)
@@ -398,8 +416,8 @@ void JobSendEngine::sendCompressed(QFile &file, const JobEntry &entry)
 
 void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path)
 {
-    m_services.prompter.message(QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path)),
-                                platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+    // Logged, as nobody may be there to answer a message: the file is passed over.
+    logFileStatus(entry, QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path)));
     const bool last = isLastOfJob();
     closeDevice();
     if (last)
@@ -419,9 +437,10 @@ JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
         }
         return {packet, packet};
     }
-    if (linkOpen()) {
+    if (m_link && !m_linkFailed) {
         m_link->setPort(quint16(entry.ipPort));
-        m_link->writeWakeUp();
+        if (!m_link->isOpen() || !m_link->writeWakeUp())
+            linkFailed();
     }
     return {ChunkSize, ChunkSize};
 }
@@ -454,15 +473,25 @@ void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chu
             if (full && !terminateRequested())
                 write(entry.pagerHeader);
         }
-    } while (full && !terminateRequested());
+    } while (full && !terminateRequested() && !m_linkFailed);
 }
 
 void JobSendEngine::write(const QByteArray &bytes)
 {
-    if (!linkOpen())
+    // A link that failed once (a write lost, the carrier gone, the socket closed) takes nothing
+    // more for this job.
+    if (!m_link || m_linkFailed)
         return;
+    // A line that closed under the job (the device gone) has failed too.
+    if (!m_link->isOpen() || !m_link->write(bytes))
+        linkFailed();
+}
+
+void JobSendEngine::linkFailed()
+{
+    m_linkFailed = true;
     // Only a TCP/IP link has a socket error to keep; the others say 0.
-    if (!m_link->write(bytes) && m_link->lastSocketError() != 0)
+    if (m_link && m_link->lastSocketError() != 0)
         m_socketError = m_link->lastSocketError();
 }
 
@@ -501,20 +530,20 @@ void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool s
             showField(Field::PercentComplete, QStringLiteral("100%"));
         }
         setChannelEntry(entry);
-        if (sentCompressible(entry)) {
-            m_compressed->finish(entry, path, terminateRequested());
-        } else if (!m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel) && !terminateRequested()
-                   && !QFile::remove(path)) {
-            m_services.prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
-                                        platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
-                                        title());
+        if (m_linkFailed) {
+            // The file stays for resubmission, with what failed as its status.
+            logFileStatus(entry, linkFailureText());
+        } else if (sentCompressible(entry)) {
+            m_compressed->finish(entry, path, terminateRequested(), *m_channel, m_logEnabled);
+        } else if (!m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel) && !terminateRequested()) {
+            deleteSentFile(entry, path);
         }
     }
     if (!m_connectionOpen && !m_dialFailed) {
         resetActiveJob();
         return;
     }
-    if (!isLastOfJob() && !m_dialFailed && !terminateRequested()) {
+    if (!isLastOfJob() && !m_dialFailed && !terminateRequested() && !m_linkFailed) {
         resetActiveJob();
         return;
     }
@@ -524,7 +553,9 @@ void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool s
 
 void JobSendEngine::endOfJob(const JobEntry &entry)
 {
-    if (!m_dialFailed && !terminateRequested()) {
+    // A failed link leaves the signs as they are: the job is sent again whole when resubmitted.
+    const bool finishing = !m_dialFailed && !terminateRequested() && !m_linkFailed;
+    if (finishing) {
         pause(ClockFramePauseMs);
         setChannelEntry(entry);
         m_checks->sendClockFrames(entry, m_jobHeader, *m_channel);
@@ -532,7 +563,7 @@ void JobSendEngine::endOfJob(const JobEntry &entry)
 
     const QString receiptPath = QDir(jobFolder(entry.jobNumber)).filePath(QString::fromLatin1(ReceiptFile));
     QFile receipt(receiptPath);
-    if (!terminateRequested() && !m_dialFailed && receipt.open(QIODevice::ReadOnly)) {
+    if (finishing && !m_linkFailed && receipt.open(QIODevice::ReadOnly)) {
         pause(ReceiptPauseMs);
         m_list->setStatusText(Sending);
         m_sending = true;
@@ -540,7 +571,9 @@ void JobSendEngine::endOfJob(const JobEntry &entry)
         sendData(receipt, entry, &counted);
         receipt.close();
         m_sending = false;
-        QFile::remove(receiptPath);
+        // The tone stays for the job's resubmission unless the sign has it.
+        if (!m_linkFailed)
+            QFile::remove(receiptPath);
     }
 
     if (recordIfFilesLeft(entry)) {
@@ -568,7 +601,7 @@ void JobSendEngine::endOfJob(const JobEntry &entry)
 void JobSendEngine::resetActiveJob()
 {
     m_timer->stop();
-    m_list->setStatusText(Idle);
+    m_list->setStatusText(m_failureNotice ? QString::fromLatin1(LastJobFailed) : Idle);
     for (const Field field :
          {Field::JobNumber, Field::File, Field::FileSize, Field::BytesSent, Field::ElapsedTime, Field::PercentComplete})
         showField(field, QString());
@@ -606,6 +639,7 @@ bool JobSendEngine::recordIfFilesLeft(const JobEntry &entry)
 
 void JobSendEngine::forgetJob(int jobNumber)
 {
+    m_queued.forget(jobNumber);
     m_passed.removeIf([jobNumber](const std::pair<int, QString> &key) { return key.first == jobNumber; });
     if (m_currentJob == jobNumber)
         m_currentJob.reset();
@@ -636,7 +670,34 @@ void JobSendEngine::closeDevice()
 
 void JobSendEngine::startFaultProgram()
 {
-    m_services.programs.start(QString::fromLatin1(FaultProgram), {}, platform::ShowState::Normal);
+    if (m_services.programs.start(QString::fromLatin1(FaultProgram), {}, platform::ShowState::Normal).started)
+        return;
+    // Without the program nothing would tell the user: the status line does until the next job.
+    m_failureNotice = true;
+    m_list->setStatusText(QString::fromLatin1(LastJobFailed));
+}
+
+void JobSendEngine::logFileStatus(const JobEntry &entry, const QString &text)
+{
+    m_checks->logFileStatus(entry, QFile::encodeName(text), true);
+}
+
+QString JobSendEngine::linkFailureText() const
+{
+    if (m_link && m_link->kind() == SignLink::Kind::Tcpip)
+        return QString::fromLatin1(SignStatusText::socketError(m_socketError));
+    const QString why = m_link ? m_link->failureText() : QString();
+    return why.isEmpty() ? QStringLiteral("The link to the signs failed.") : why;
+}
+
+void JobSendEngine::deleteSentFile(const JobEntry &entry, const QString &path)
+{
+    if (!QFile::remove(path)) {
+        logFileStatus(entry, QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path));
+        return;
+    }
+    // A deflated copy kept from an earlier send of the file goes with it.
+    QFile::remove(compressedPathOf(path));
 }
 
 std::optional<qsizetype> JobSendEngine::indexOfCurrent() const

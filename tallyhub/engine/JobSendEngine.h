@@ -6,6 +6,7 @@
 #include "tallyhub/engine/SerialSignLink.h"
 #include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/engine/SignChecks.h"
+#include "tallyhub/log/QueuedJobsFile.h"
 #include "tallyhub/log/ResubmitFile.h"
 #include "tallyhub/log/TransmissionLog.h"
 #include "tallyhub/queue/JobEntry.h"
@@ -56,8 +57,10 @@ public:
     static constexpr qint64 ReceiptPauseMs = 1000;
     static constexpr qint64 RetryMs = 60000;
     static constexpr char ReceiptFile[] = "receipt.bp";
-    // Started from the program folder when a job failed; skipped when it is not there.
+    // Started from the program folder when a job failed. When it cannot be started, the status
+    // line says so until the next job starts.
     static constexpr char FaultProgram[] = "faultpane";
+    static constexpr char LastJobFailed[] = "The last job failed: see the Error Log on the File menu.";
 
     struct Services {
         platform::Clock &clock;
@@ -85,6 +88,13 @@ public:
     void postSendJob() override;
     std::optional<int> activeJobNumber() const override;
     void cancelRetry() override;
+    void jobQueued(const JobEntry &entry) override;
+    void jobRemoved(int jobNumber) override;
+
+    // At start, before any job is queued: the jobs a run before this one had queued and did
+    // not finish (it was killed, say) are recorded for resubmission, their files left as they
+    // are. Nothing is sent.
+    void recordInterruptedJobs();
 
     // The engine's command: sends until the queue is empty or every file waits for its send
     // window (the retry is then set).
@@ -120,6 +130,7 @@ private:
     void writeFrame(const JobEntry &entry, const QByteArray &frame);
     void setChannelEntry(const JobEntry &entry);
     void write(const QByteArray &bytes);
+    void linkFailed();
     void afterChunk(const JobEntry &entry);
     void pause(qint64 ms);
 
@@ -129,6 +140,10 @@ private:
     void RemoveJobLine(int jobNumber);
     void closeDevice();
     void startFaultProgram();
+    // A status line of the engine's own for the file, logged whatever the log switch says.
+    void logFileStatus(const JobEntry &entry, const QString &text);
+    QString linkFailureText() const;
+    void deleteSentFile(const JobEntry &entry, const QString &path);
 
     std::optional<qsizetype> indexOfCurrent() const;
     bool isLastOfJob() const;
@@ -142,6 +157,7 @@ private:
     Services m_services;
     TransmissionLog m_log;
     ResubmitFile m_resubmit;
+    QueuedJobsFile m_queued;
     SignStatusChecks m_statusChecks;
     SignChecks *m_checks;
     // Made anew for each run: its job-failed flag holds for one run.
@@ -190,6 +206,10 @@ private:
     bool m_dialled = false;
     bool m_dialFailed = false;
     bool m_jobFailed = false;
+    // The job's link failed: nothing more of the job is sent; what is left stays for resubmission.
+    bool m_linkFailed = false;
+    // The fault program could not be started for the last job.
+    bool m_failureNotice = false;
 
     bool m_sending = false;
     bool m_pause = false;

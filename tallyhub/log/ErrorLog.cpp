@@ -26,7 +26,6 @@ constexpr qsizetype SlotValueLength = 99;
 
 // config.tbl was sent first when the job was queued; run.seq is never sent again.
 const QString ConfigTable = QStringLiteral("config.tbl");
-const QString MessageFiles = QStringLiteral("*.qv*");
 
 bool canEnter(const QString &folder)
 {
@@ -94,7 +93,7 @@ bool ErrorLog::resubmitLine(int index, const Queueing &to)
     QStringList names;
     if (QFileInfo(QDir(folder).filePath(ConfigTable)).isFile())
         names.append(ConfigTable);
-    names.append(JobFolder::files(folder, MessageFiles));
+    names.append(JobFolder::messageFiles(folder));
     for (const QString &name : names) {
         JobEntry entry = record.settings;
         entry.fileName = name;
@@ -102,6 +101,8 @@ bool ErrorLog::resubmitLine(int index, const Queueing &to)
         to.queue.append(std::move(entry));
     }
     forget(*jobNumber);
+    if (!names.isEmpty())
+        to.engine.jobQueued(to.queue.at(to.queue.size() - names.size()));
     to.jobList.addJobLine(QByteArray::number(*jobNumber) + '\t' + record.settings.siteName + '\t'
                           + record.settings.address);
     return true;

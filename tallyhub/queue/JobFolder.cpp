@@ -33,6 +33,18 @@ QStringList files(const QString &folder, const QString &pattern)
     return names;
 }
 
+QStringList messageFiles(const QString &folder)
+{
+    static const QRegularExpression messageFile(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.qv*")),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList names = files(folder, QStringLiteral("*.qv*"));
+    names.removeIf([](const QString &name) {
+        const QString suffix = QString::fromLatin1(CompressedCopySuffix);
+        return name.endsWith(suffix, Qt::CaseInsensitive) && messageFile.match(name.chopped(suffix.size())).hasMatch();
+    });
+    return names;
+}
+
 bool remove(const QString &folder)
 {
     QDir dir(folder);

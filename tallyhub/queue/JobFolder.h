@@ -8,9 +8,17 @@ namespace tallyhub::JobFolder {
 
 QString path(const QString &installFolder, int jobNumber);
 
+// The sender makes a deflated copy of a job file beside it, named with this appended.
+inline constexpr char CompressedCopySuffix[] = "co";
+
 // The files of the folder whose names match the wildcard pattern (without case), sorted by
 // name as bytes. Empty for a folder that does not exist.
 QStringList files(const QString &folder, const QString &pattern);
+
+// The job's message files as the site manager names them ("*.qv*": its texts, pictures and
+// counters), sorted as files() sorts them; never a deflated copy of one ("Hello.qvtco"), which
+// the sender makes again from its job file whenever the file goes out.
+QStringList messageFiles(const QString &folder);
 
 // Deletes every file of the folder, then the folder. False (and a warning) when the folder is
 // still there afterwards; true for a folder that did not exist.

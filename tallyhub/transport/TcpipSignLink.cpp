@@ -14,9 +14,9 @@ bool TcpipSignLink::write(QByteArrayView bytes)
     return m_client && m_client->Send(bytes);
 }
 
-void TcpipSignLink::writeWakeUp()
+bool TcpipSignLink::writeWakeUp()
 {
-    write(QByteArray(WakeUpNuls, '\0'));
+    return write(QByteArray(WakeUpNuls, '\0'));
 }
 
 void TcpipSignLink::afterChunk()
