@@ -64,7 +64,7 @@ public:
 
     SignLink &link() override { return m_engine.m_link ? *m_engine.m_link : m_engine.m_serialLink; }
     void writePreamble() override { m_engine.writePreamble(m_entry); }
-    void writeBytes(QByteArrayView bytes) override { m_engine.write(bytes.toByteArray()); }
+    void writeBytes(QByteArrayView bytes) override { m_engine.write(bytes); }
     void writeFrame(const QByteArray &frame) override { m_engine.writeFrame(m_entry, frame); }
     SignLink::Reply readReply(int room) override
     {
@@ -207,7 +207,7 @@ void JobSendEngine::run()
         }
 
         const JobEntry entry = queue.at(*next);
-        m_current = Current{entry.jobNumber, entry.fileName};
+        m_current = Current{entry.jobNumber, entry.fileName, *next};
         m_passed.insert({entry.jobNumber, entry.fileName});
         if (m_currentJob != entry.jobNumber)
             startJob(entry);
@@ -338,11 +338,11 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
         }
         m_headingsLogged = true;
     }
-    if (m_jobHeader.isEmpty()) {
-        QFile headerFile(path);
-        if (headerFile.open(QIODevice::ReadOnly))
-            m_jobHeader = jobHeaderOf(headerFile.readAll());
-    }
+    // Read once, whole: its header, its signs and (unless its deflated form goes) its data.
+    QString failure;
+    const std::optional<QByteArray> jobFile = JobFolder::readFile(path, JobFolder::JobFileLimit, &failure);
+    if (m_jobHeader.isEmpty() && jobFile)
+        m_jobHeader = jobHeaderOf(*jobFile);
 
     QString sendPath = path;
     if (entry.dataCompress != 0) {
@@ -355,9 +355,10 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
         }
         sendPath = m_compressed->fileToSend(path);
     }
-    QFile file(sendPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileUnopenable(entry, sendPath);
+    const std::optional<QByteArray> data =
+        sendPath == path ? jobFile : JobFolder::readFile(sendPath, JobFolder::JobFileLimit, &failure);
+    if (!data) {
+        fileUnopenable(entry, sendPath, failure);
         resetActiveJob();
         return;
     }
@@ -368,7 +369,6 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
         if (DialModem(*m_port, dialing, *m_modemLog, m_logEnabled)) {
             m_dialled = true;
         } else {
-            file.close();
             m_port->Close();
             m_dialFailed = true;
             endOfFile(entry, path, false);
@@ -380,14 +380,13 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
     setChannelEntry(entry);
     // Also before a small file of a compressed job, which is acknowledged instead of checked.
     if (entry.errorCheck != 0 && entry.wireless == 0)
-        m_checks->clearSignErrors(entry, path, *m_channel);
+        m_checks->clearSignErrors(entry, jobFile.value_or(QByteArray()), *m_channel);
     m_list->setStatusText(Sending);
     m_sending = true;
     if (entry.dataCompress != 0)
-        sendCompressed(file, entry);
+        sendCompressed(*data, entry);
     else
-        sendData(file, entry, nullptr);
-    file.close();
+        sendData(*data, entry, nullptr);
     endOfFile(entry, path, true);
 }
 
@@ -396,28 +395,32 @@ bool JobSendEngine::sentCompressible(const JobEntry &entry) const
     return entry.dataCompress != 0 && entry.fileSize < CompressLimit;
 }
 
-void JobSendEngine::sendCompressed(QFile &file, const JobEntry &entry)
+void JobSendEngine::sendCompressed(const QByteArray &first, const JobEntry &entry)
 {
+    QByteArray data = first;
     for (;;) {
         const Chunking chunking = writePreamble(entry);
         const bool deflated = m_compressed->beginPacket(*m_channel);
-        sendChunks(file, entry, chunking, nullptr);
+        sendChunks(data, entry, chunking, nullptr);
         if (!deflated || terminateRequested() || m_linkFailed)
             return;
         const CompressedTransfer::AfterData after = m_compressed->afterData(*m_channel, entry, m_replyTimeoutSecs);
         if (after.next == CompressedTransfer::Next::Finished)
             return;
-        file.close();
-        file.setFileName(after.pathToOpen);
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> again = JobFolder::readFile(after.pathToOpen, JobFolder::JobFileLimit);
+        if (!again)
             return;
+        data = *again;
     }
 }
 
-void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path)
+void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path, const QString &why)
 {
     // Logged, as nobody may be there to answer a message: the file is passed over.
-    logFileStatus(entry, QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path)));
+    QString text = QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path));
+    if (!why.isEmpty())
+        text += u' ' + why + u'.';
+    logFileStatus(entry, text);
     const bool last = isLastOfJob();
     closeDevice();
     if (last)
@@ -445,18 +448,22 @@ JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
     return {ChunkSize, ChunkSize};
 }
 
-void JobSendEngine::sendData(QIODevice &file, const JobEntry &entry, qint64 *counted)
+void JobSendEngine::sendData(QByteArrayView data, const JobEntry &entry, qint64 *counted)
 {
-    sendChunks(file, entry, writePreamble(entry), counted);
+    sendChunks(data, entry, writePreamble(entry), counted);
 }
 
-void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chunking &chunking, qint64 *counted)
+void JobSendEngine::sendChunks(QByteArrayView data, const JobEntry &entry, const Chunking &chunking, qint64 *counted)
 {
+    const bool wireless = entry.wireless != 0;
     qsizetype chunk = chunking.first;
+    qsizetype at = 0;
     bool full = false;
     do {
-        const QByteArray bytes = file.read(chunk);
-        write(bytes);
+        const QByteArrayView bytes = data.sliced(at, std::min(chunk, data.size() - at));
+        at += bytes.size();
+        // The link may gather the chunks of one file into larger pieces; it sends each file whole.
+        write(bytes, !wireless && at < data.size());
         if (counted) {
             *counted += bytes.size();
         } else if (const auto index = indexOfCurrent()) {
@@ -464,7 +471,7 @@ void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chu
         }
         afterChunk(entry);
         full = bytes.size() == chunk;
-        if (entry.wireless != 0) {
+        if (wireless) {
             write(entry.pagerTrailer);
             m_packetDelayCountdown = entry.packetDelay;
             platform::pumpEventsUntil([this] { return m_packetDelayCountdown <= 0 || !m_timer->isActive(); });
@@ -472,18 +479,21 @@ void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chu
                 chunk = chunking.next;
             if (full && !terminateRequested())
                 write(entry.pagerHeader);
+        } else if (at == data.size()) {
+            // A file that ends with a full chunk has nothing left for another one.
+            full = false;
         }
     } while (full && !terminateRequested() && !m_linkFailed);
 }
 
-void JobSendEngine::write(const QByteArray &bytes)
+void JobSendEngine::write(QByteArrayView bytes, bool moreFollows)
 {
     // A link that failed once (a write lost, the carrier gone, the socket closed) takes nothing
     // more for this job.
     if (!m_link || m_linkFailed)
         return;
     // A line that closed under the job (the device gone) has failed too.
-    if (!m_link->isOpen() || !m_link->write(bytes))
+    if (!m_link->isOpen() || !(moreFollows ? m_link->writeWithMore(bytes) : m_link->write(bytes)))
         linkFailed();
 }
 
@@ -562,14 +572,15 @@ void JobSendEngine::endOfJob(const JobEntry &entry)
     }
 
     const QString receiptPath = QDir(jobFolder(entry.jobNumber)).filePath(QString::fromLatin1(ReceiptFile));
-    QFile receipt(receiptPath);
-    if (finishing && !m_linkFailed && receipt.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> receipt = finishing && !m_linkFailed && QFileInfo::exists(receiptPath)
+                                                  ? JobFolder::readFile(receiptPath, JobFolder::JobFileLimit)
+                                                  : std::nullopt;
+    if (receipt) {
         pause(ReceiptPauseMs);
         m_list->setStatusText(Sending);
         m_sending = true;
         qint64 counted = 0;
-        sendData(receipt, entry, &counted);
-        receipt.close();
+        sendData(*receipt, entry, &counted);
         m_sending = false;
         // The tone stays for the job's resubmission unless the sign has it.
         if (!m_linkFailed)
@@ -628,6 +639,7 @@ void JobSendEngine::dropFailedJob(const JobEntry &entry)
 bool JobSendEngine::recordIfFilesLeft(const JobEntry &entry)
 {
     const QString folder = jobFolder(entry.jobNumber);
+    JobFolder::removeOrphanedCopies(folder);
     // Removing the folder fails while files are left in it: the job failed.
     if (!QFileInfo(folder).isDir() || QDir().rmdir(folder))
         return false;
@@ -692,12 +704,8 @@ QString JobSendEngine::linkFailureText() const
 
 void JobSendEngine::deleteSentFile(const JobEntry &entry, const QString &path)
 {
-    if (!QFile::remove(path)) {
+    if (!QFile::remove(path))
         logFileStatus(entry, QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path));
-        return;
-    }
-    // A deflated copy kept from an earlier send of the file goes with it.
-    QFile::remove(compressedPathOf(path));
 }
 
 std::optional<qsizetype> JobSendEngine::indexOfCurrent() const
@@ -705,10 +713,17 @@ std::optional<qsizetype> JobSendEngine::indexOfCurrent() const
     if (!m_current || !m_document)
         return std::nullopt;
     const JobQueue &queue = m_document->queue();
-    for (qsizetype i = 0; i < queue.size(); ++i) {
+    const auto isCurrent = [this, &queue](qsizetype i) {
         const JobEntry &entry = queue.at(i);
-        if (entry.jobNumber == m_current->jobNumber && entry.fileName == m_current->fileName)
+        return entry.jobNumber == m_current->jobNumber && entry.fileName == m_current->fileName;
+    };
+    if (m_current->lastIndex < queue.size() && isCurrent(m_current->lastIndex))
+        return m_current->lastIndex;
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        if (isCurrent(i)) {
+            m_current->lastIndex = i;
             return i;
+        }
     }
     return std::nullopt;
 }

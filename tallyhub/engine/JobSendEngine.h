@@ -104,6 +104,9 @@ private:
     struct Current {
         int jobNumber = 0;
         QString fileName;
+        // Where the entry was last seen in the queue: looked at first, as the queue changes
+        // only while events run.
+        mutable qsizetype lastIndex = 0;
     };
     struct Chunking {
         qsizetype first = ChunkSize; // the first chunk, after the preamble
@@ -117,19 +120,19 @@ private:
     bool openNetworkLink(const JobEntry &entry);
     bool linkOpen() const;
     void sendFile(const JobEntry &entry, const QString &path);
-    void fileUnopenable(const JobEntry &entry, const QString &path);
+    void fileUnopenable(const JobEntry &entry, const QString &path, const QString &why);
     void endOfFile(const JobEntry &entry, const QString &path, bool sent);
     void endOfJob(const JobEntry &entry);
     void resetActiveJob();
 
     Chunking writePreamble(const JobEntry &entry);
-    void sendData(QIODevice &file, const JobEntry &entry, qint64 *counted);
-    void sendChunks(QIODevice &file, const JobEntry &entry, const Chunking &chunking, qint64 *counted);
-    void sendCompressed(QFile &file, const JobEntry &entry);
+    void sendData(QByteArrayView data, const JobEntry &entry, qint64 *counted);
+    void sendChunks(QByteArrayView data, const JobEntry &entry, const Chunking &chunking, qint64 *counted);
+    void sendCompressed(const QByteArray &first, const JobEntry &entry);
     bool sentCompressible(const JobEntry &entry) const;
     void writeFrame(const JobEntry &entry, const QByteArray &frame);
     void setChannelEntry(const JobEntry &entry);
-    void write(const QByteArray &bytes);
+    void write(QByteArrayView bytes, bool moreFollows = false);
     void linkFailed();
     void afterChunk(const JobEntry &entry);
     void pause(qint64 ms);

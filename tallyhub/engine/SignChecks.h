@@ -28,8 +28,8 @@ public:
     // is still there and the job has a run.seq.
     virtual void shiftRunTimes(const JobEntry &entry, const QString &jobFolder) = 0;
     // Before the file goes out (error check on, device not wireless): "E4" to every sign the
-    // file addresses, the groups read from the file as it lies in the job folder.
-    virtual void clearSignErrors(const JobEntry &entry, const QString &filePath, SignChannel &channel) = 0;
+    // file addresses, the groups read from the file as it lies in the job folder (`file`).
+    virtual void clearSignErrors(const JobEntry &entry, QByteArrayView file, SignChannel &channel) = 0;
     // The same for some signs only (groups such as "Z01"), their frames in the form given;
     // the next check reads these signs' status.
     virtual void clearSignErrorsOf(const QList<QByteArray> &groups, protocol::PacketForm form,

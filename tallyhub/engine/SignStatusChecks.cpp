@@ -38,13 +38,10 @@ void SignStatusChecks::shiftRunTimes(const JobEntry &entry, const QString &jobFo
     RunTimeShift::rewrite(jobFolder, m_clock.now(), SignFrames::hourOffsetOf(entry.hourOffset), m_prompter);
 }
 
-void SignStatusChecks::clearSignErrors(const JobEntry &, const QString &filePath, SignChannel &channel)
+void SignStatusChecks::clearSignErrors(const JobEntry &, QByteArrayView file, SignChannel &channel)
 {
     // Only this file's signs: the groups of a file whose check never came are not carried over.
-    HeaderGroups header;
-    QFile file(filePath);
-    if (file.open(QIODevice::ReadOnly))
-        header = HeaderGroups::of(file.read(HeaderReadLength));
+    const HeaderGroups header = HeaderGroups::of(file.first(std::min<qsizetype>(file.size(), HeaderReadLength)));
     clearSignErrorsOf(header.groups, header.form, channel);
 }
 

@@ -31,7 +31,7 @@ public:
                      const platform::SettingsStore &settings);
 
     void shiftRunTimes(const JobEntry &entry, const QString &jobFolder) override;
-    void clearSignErrors(const JobEntry &entry, const QString &filePath, SignChannel &channel) override;
+    void clearSignErrors(const JobEntry &entry, QByteArrayView file, SignChannel &channel) override;
     void clearSignErrorsOf(const QList<QByteArray> &groups, protocol::PacketForm form, SignChannel &channel) override;
     bool checkSignErrors(const JobEntry &entry, const QByteArray &jobHeader, bool logEnabled,
                          SignChannel &channel) override;

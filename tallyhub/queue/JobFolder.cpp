@@ -1,7 +1,11 @@
 #include "tallyhub/queue/JobFolder.h"
 
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -11,6 +15,16 @@ namespace tallyhub::JobFolder {
 namespace {
 
 constexpr QDir::Filters EveryFile = QDir::Files | QDir::Hidden | QDir::System;
+const QString MessageFiles = QStringLiteral("*.qv*");
+
+// A deflated copy: a message file's name with the suffix appended.
+bool isCompressedCopy(const QString &name)
+{
+    static const QRegularExpression messageFile(QRegularExpression::wildcardToRegularExpression(MessageFiles),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QLatin1String suffix(CompressedCopySuffix);
+    return name.endsWith(suffix, Qt::CaseInsensitive) && messageFile.match(name.chopped(suffix.size())).hasMatch();
+}
 
 } // namespace
 
@@ -35,14 +49,30 @@ QStringList files(const QString &folder, const QString &pattern)
 
 QStringList messageFiles(const QString &folder)
 {
-    static const QRegularExpression messageFile(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.qv*")),
-                                                QRegularExpression::CaseInsensitiveOption);
-    QStringList names = files(folder, QStringLiteral("*.qv*"));
-    names.removeIf([](const QString &name) {
-        const QString suffix = QString::fromLatin1(CompressedCopySuffix);
-        return name.endsWith(suffix, Qt::CaseInsensitive) && messageFile.match(name.chopped(suffix.size())).hasMatch();
-    });
+    QStringList names = files(folder, MessageFiles);
+    names.removeIf([](const QString &name) { return isCompressedCopy(name); });
     return names;
+}
+
+void removeOrphanedCopies(const QString &folder)
+{
+    const QDir dir(folder);
+    const QLatin1String suffix(CompressedCopySuffix);
+    for (const QString &name : files(folder, QStringLiteral("*") + suffix)) {
+        if (isCompressedCopy(name) && !QFileInfo::exists(dir.filePath(name.chopped(suffix.size()))))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+std::optional<QByteArray> readFile(const QString &path, qint64 cap, QString *failure)
+{
+    try {
+        return platform::RegularFile::read(path, cap);
+    } catch (const platform::RunTimeError &error) {
+        if (failure)
+            *failure = error.description();
+        return std::nullopt;
+    }
 }
 
 bool remove(const QString &folder)

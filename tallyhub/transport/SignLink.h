@@ -30,6 +30,9 @@ public:
     // Writes every byte, NULs included. False when they could not all go out (for TCP/IP
     // lastSocketError() then says why). A printer port prints each write as one raw job.
     virtual bool write(QByteArrayView bytes) = 0;
+    // Like write, for bytes that more of the same file follow straight away: the link may hold
+    // them back to send them together with what follows (TCP/IP does).
+    virtual bool writeWithMore(QByteArrayView bytes) { return write(bytes); }
     // The NULs that go before each file and each frame: serial and TCP/IP 20 NULs, USB ten
     // NULs twice (one write per byte), a printer port none. False when they could not go out.
     virtual bool writeWakeUp() = 0;

@@ -185,13 +185,18 @@ bool TcpClient::connectOnDemand()
     return true;
 }
 
-bool TcpClient::Send(QByteArrayView bytes)
+bool TcpClient::Send(QByteArrayView bytes, Push push)
 {
     if (!connectOnDemand())
         return false;
+    int flags = MSG_NOSIGNAL;
+#ifdef MSG_MORE
+    if (push == MoreFollows)
+        flags |= MSG_MORE;
+#endif
     qsizetype sent = 0;
     while (sent < bytes.size()) {
-        const ssize_t put = ::send(m_socket, bytes.data() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t put = ::send(m_socket, bytes.data() + sent, size_t(bytes.size() - sent), flags);
         if (put > 0) {
             sent += qsizetype(put);
             continue;

@@ -53,7 +53,10 @@ public:
     quint16 port() const { return m_port; }
 
     // Connects on demand, then sends every byte, NULs included. True when all went out.
-    bool Send(QByteArrayView bytes);
+    // MoreFollows: the system may hold the bytes back until the next send, to send them with
+    // what follows in fewer, larger pieces.
+    enum Push { PushNow, MoreFollows };
+    bool Send(QByteArrayView bytes, Push push = PushNow);
     // Connects on demand, then reads single bytes into `buffer` (replaced) by the reply end
     // rules of TcpReply. True when the reply ended or filled its room; false when the
     // connection failed, closed or no byte came within the time-out (what had arrived is in

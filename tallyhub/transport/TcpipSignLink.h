@@ -24,6 +24,7 @@ public:
     Kind kind() const override { return Kind::Tcpip; }
     bool isOpen() const override { return m_client != nullptr; }
     bool write(QByteArrayView bytes) override;
+    bool writeWithMore(QByteArrayView bytes) override;
     bool writeWakeUp() override;
     void afterChunk() override;
     bool hasReturnChannel() const override { return true; }

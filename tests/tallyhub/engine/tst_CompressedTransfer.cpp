@@ -35,7 +35,7 @@ public:
     bool checkFinds = false;
 
     void shiftRunTimes(const JobEntry &, const QString &) override {}
-    void clearSignErrors(const JobEntry &, const QString &, tallyhub::SignChannel &) override {}
+    void clearSignErrors(const JobEntry &, QByteArrayView, tallyhub::SignChannel &) override {}
     void clearSignErrorsOf(const QList<QByteArray> &groups, protocol::PacketForm, tallyhub::SignChannel &) override
     {
         reported.append("clear " + groups.join(','));

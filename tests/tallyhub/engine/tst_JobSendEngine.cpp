@@ -96,7 +96,7 @@ public:
     {
         calls.append(u"shift "_qs + entry.fileName);
     }
-    void clearSignErrors(const tallyhub::JobEntry &entry, const QString &, tallyhub::SignChannel &channel) override
+    void clearSignErrors(const tallyhub::JobEntry &entry, QByteArrayView, tallyhub::SignChannel &channel) override
     {
         calls.append(u"clear "_qs + entry.fileName);
         channel.writeFrame("CLR");
@@ -199,6 +199,7 @@ void tst_JobSendEngine::aJobOutsideItsWindowWaitsAndRetries()
     const QByteArray expected = EngineBench::nuls() + any + EngineBench::nuls() + day;
     QVERIFY(QTest::qWaitFor([&] { return bench.filesOnWire().size() >= expected.size() && !bench.state.sendingState; },
                             60000));
+    QVERIFY(bench.lineQuiet());
     QCOMPARE(bench.filesOnWire(), expected);
     QVERIFY(bench.clock.now().time() >= QTime(9, 0));
     QVERIFY(bench.clock.now().time() < QTime(9, 1));
@@ -270,7 +271,7 @@ void tst_JobSendEngine::anUnopenableFileIsPassedOverOnce()
     // Logged, not asked: nobody need be there while jobs are sent.
     QVERIFY(bench.prompter.messages.isEmpty());
     const QByteArray path = QDir::toNativeSeparators(QDir(bench.jobFolder(7)).filePath(missing)).toLocal8Bit();
-    QVERIFY(bench.log().contains(missing.toLatin1() + "\t40\tUnable to open " + path + ".\r\n"));
+    QVERIFY(bench.log().contains(missing.toLatin1() + "\t40\tUnable to open " + path + ". File not found.\r\n"));
     QVERIFY(bench.document->queue().isEmpty());
     QVERIFY(bench.view.lines.isEmpty());
     QCOMPARE(QFileInfo::exists(bench.jobFolder(7)), jobRecorded);
