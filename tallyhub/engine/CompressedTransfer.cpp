@@ -5,6 +5,7 @@
 #include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/engine/SignChecks.h"
 #include "tallyhub/queue/JobEntry.h"
+#include "tallyhub/queue/JobFolder.h"
 #include "tallyhub/queue/TallyhubOptions.h"
 
 #include "platform/Prompter.h"
@@ -39,30 +40,26 @@ bool isPrinterPort(const JobEntry &entry)
     return entry.tcpip == 0 && entry.usb == 0 && entry.portCode > 255;
 }
 
-bool isReadable(const QString &path, qint64 *size = nullptr)
+// Whether the file can be read, a regular file of at most `cap` bytes; its size in `size`.
+bool isReadable(const QString &path, qint64 cap, qint64 *size = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (size)
-        *size = file.size();
-    return true;
+    const std::optional<QByteArray> bytes = JobFolder::readFile(path, cap);
+    if (bytes && size)
+        *size = bytes->size();
+    return bytes.has_value();
 }
 
 // The whole file deflated into "<path>co"; on any failure no such file is left.
 void writeDeflated(const QString &path, qint64 fileSize)
 {
     const QString target = compressedPathOf(path);
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly)) {
-        // One byte more than expected tells a file that changed since it was queued.
-        const QByteArray bytes = in.read(fileSize + 1);
-        if (bytes.size() == fileSize) {
-            if (const std::optional<QByteArray> packed = deflated(bytes)) {
-                QSaveFile out(target);
-                if (out.open(QIODevice::WriteOnly) && out.write(*packed) == packed->size() && out.commit())
-                    return;
-            }
+    // A file that grew since it was queued is larger than its size: it is refused.
+    const std::optional<QByteArray> bytes = JobFolder::readFile(path, fileSize);
+    if (bytes && bytes->size() == fileSize) {
+        if (const std::optional<QByteArray> packed = deflated(*bytes)) {
+            QSaveFile out(target);
+            if (out.open(QIODevice::WriteOnly) && out.write(*packed) == packed->size() && out.commit())
+                return;
         }
     }
     QFile::remove(target);
@@ -111,7 +108,7 @@ QString CompressedTransfer::fileToSend(const QString &path)
 {
     const QString packed = compressedPathOf(path);
     qint64 size = 0;
-    m_compressThisFile = isReadable(packed, &size) && size > 0;
+    m_compressThisFile = isReadable(packed, CompressLimit, &size) && size > 0;
     if (!m_compressThisFile)
         return path;
     m_compressedLength = size;
@@ -246,14 +243,14 @@ CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, c
     if (m_state < GiveUp) {
         const QString packed = compressedPathOf(m_path);
         qint64 size = 0;
-        if (isReadable(packed, &size)) {
+        if (isReadable(packed, CompressLimit, &size)) {
             m_compressedLength = size;
             m_expected = int(m_pending.groups.size());
             m_repeat = true;
             return {Next::SendAgain, packed};
         }
         channel.setStatusText(QStringLiteral("Cannot Open ") + QDir::toNativeSeparators(packed));
-        if (!isReadable(m_path))
+        if (!isReadable(m_path, JobFolder::JobFileLimit))
             return giveUp();
         return fallBack(channel, entry);
     }
@@ -265,7 +262,7 @@ CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, c
 
     // Some signs answered but not all acknowledged: they get the file itself.
     m_jobFailed = true;
-    if (!isReadable(m_path))
+    if (!isReadable(m_path, JobFolder::JobFileLimit))
         return giveUp();
     channel.setStatusText(QStringLiteral("Sending ... "));
     m_state = SecondRound;

@@ -14,7 +14,6 @@
 #include "platform/ProfileFile.h"
 #include "platform/Prompter.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tallyhub {
@@ -90,9 +89,7 @@ bool ErrorLog::resubmitLine(int index, const Queueing &to)
     m_lines.removeAt(index);
 
     const ResubmitRecord::Record record = m_file.record(*jobNumber);
-    QStringList names;
-    if (QFileInfo(QDir(folder).filePath(ConfigTable)).isFile())
-        names.append(ConfigTable);
+    QStringList names = JobFolder::files(folder, ConfigTable);
     names.append(JobFolder::messageFiles(folder));
     for (const QString &name : names) {
         JobEntry entry = record.settings;

@@ -15,6 +15,9 @@ namespace tallyhub::JobFolder {
 namespace {
 
 constexpr QDir::Filters EveryFile = QDir::Files | QDir::Hidden | QDir::System;
+// A job's files are regular files: a FIFO, a device, a socket or a link in a job folder is
+// none of the job's.
+constexpr QDir::Filters RegularFiles = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
 const QString MessageFiles = QStringLiteral("*.qv*");
 
 // A deflated copy: a message file's name with the suffix appended.
@@ -38,7 +41,7 @@ QStringList files(const QString &folder, const QString &pattern)
     const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
                                    QRegularExpression::CaseInsensitiveOption);
     QStringList names;
-    for (const QString &name : QDir(folder).entryList(EveryFile, QDir::Unsorted)) {
+    for (const QString &name : QDir(folder).entryList(RegularFiles, QDir::Unsorted)) {
         if (match.match(name).hasMatch())
             names.append(name);
     }

@@ -22,8 +22,8 @@ inline constexpr qint64 JobFileLimit = 64 * 1024 * 1024;
 // it is not one or cannot be read, with why in `failure`.
 std::optional<QByteArray> readFile(const QString &path, qint64 cap, QString *failure = nullptr);
 
-// The files of the folder whose names match the wildcard pattern (without case), sorted by
-// name as bytes. Empty for a folder that does not exist.
+// The regular files of the folder (no links, FIFOs or devices) whose names match the wildcard
+// pattern (without case), sorted by name as bytes. Empty for a folder that does not exist.
 QStringList files(const QString &folder, const QString &pattern);
 
 // The job's message files as the site manager names them ("*.qv*": its texts, pictures and

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using namespace tallyhub_engine_tests;
 using Field = tallyhub::EngineView::Field;
 
@@ -23,6 +25,8 @@ private slots:
     void removingTheActiveJobStopsAfterTheChunk();
     void anUnopenableFileIsPassedOverOnce_data();
     void anUnopenableFileIsPassedOverOnce();
+    void aJobFileThatIsNoRegularFileIsRefused_data();
+    void aJobFileThatIsNoRegularFileIsRefused();
     void aPortThatWillNotOpenDropsTheJob_data();
     void aPortThatWillNotOpenDropsTheJob();
     void aLinkThatCannotBeOpenedDropsTheJobForResubmission();
@@ -277,6 +281,38 @@ void tst_JobSendEngine::anUnopenableFileIsPassedOverOnce()
     QCOMPARE(QFileInfo::exists(bench.jobFolder(7)), jobRecorded);
     QCOMPARE(bench.resubmitIni().contains("[7]"), jobRecorded);
     QCOMPARE(bench.programs.programs(), jobRecorded ? QStringList{u"faultpane"_qs} : QStringList());
+}
+
+void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused_data()
+{
+    QTest::addColumn<bool>("fifo"); // else a link to a device that never ends
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+}
+
+void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused()
+{
+    QFETCH(bool, fifo);
+    EngineBench bench;
+    const QByteArray a = jobFile("a");
+    const QByteArray c = jobFile("c");
+    bench.queue(7, "Acme", "Serial", "555", {{u"a.qvt"_qs, a}, {u"b.qvt"_qs, jobFile("b")}, {u"c.qvt"_qs, c}});
+    // Put in the file's place after the job was queued.
+    const QString path = QDir(bench.jobFolder(7)).filePath(u"b.qvt"_qs);
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(u"/dev/zero"_qs, path));
+
+    const QByteArray expected = EngineBench::nuls() + a + EngineBench::nuls() + c;
+    QVERIFY(bench.runUntilIdle(expected.size()));
+    QCOMPARE(bench.filesOnWire(), expected);
+    QVERIFY(bench.prompter.messages.isEmpty());
+    const QByteArray shown = QDir::toNativeSeparators(path).toLocal8Bit();
+    QVERIFY(bench.log().contains("b.qvt\t40\tUnable to open " + shown + ". Path/File access error.\r\n"));
+    // What stands in its place is left, and the job with it, for the user to see to.
+    QVERIFY(bench.resubmitIni().contains("Resub1=7"));
 }
 
 void tst_JobSendEngine::aPortThatWillNotOpenDropsTheJob_data()
