@@ -29,6 +29,15 @@ void makeJob(const QString &install, int number, const QByteArray &text)
         qFatal("cannot write job %d", number);
 }
 
+// The device "Direct": the serial line COM2 at the baud rate given.
+void writeDirectDevice(const fixtures::TestFolders &folders, int baudRate)
+{
+    QFile profile(QDir(folders.windows()).filePath(QStringLiteral("Venuebook.ini")));
+    if (!profile.open(QIODevice::WriteOnly))
+        qFatal("cannot write Venuebook.ini");
+    profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=" + QByteArray::number(baudRate) + "\r\nData Format=8N1\r\n");
+}
+
 std::unique_ptr<QProcess> startTallyhub(const QStringList &arguments)
 {
     return fixtures::startProgram(QStringLiteral(TALLYHUB_PROGRAM), arguments);
@@ -55,10 +64,7 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
     QVERIFY(fixtures::mapComPort(2, line.slavePath()));
     QByteArray wire;
     connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
-    QFile profile(QDir(folders.windows()).filePath(QStringLiteral("Venuebook.ini")));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=9600\r\nData Format=8N1\r\n");
-    profile.close();
+    writeDirectDevice(folders, 9600);
     const QByteArray job = "\x01Z00\x02" "AAjob five\x03" "0000\x04";
     makeJob(folders.install(), 5, job);
 
@@ -142,28 +148,24 @@ void tst_TallyhubStart::aJobCutOffByAKillIsFoundAtTheNextStart()
     fixtures::PseudoTerminal line;
     QVERIFY(line.isValid());
     QVERIFY(fixtures::mapComPort(2, line.slavePath()));
-    qsizetype received = 0;
-    connect(&line, &fixtures::PseudoTerminal::received, this,
-            [&received](const QByteArray &bytes) { received += bytes.size(); });
+    QByteArray wire;
+    connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
     // At 300 baud the file is on the line for a hundred seconds: the program is killed while
     // it sends it.
-    QFile profile(QDir(folders.windows()).filePath(QStringLiteral("Venuebook.ini")));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=300\r\nData Format=8N1\r\n");
-    profile.close();
+    writeDirectDevice(folders, 300);
     makeJob(folders.install(), 5, "\x01Z00\x02" "AA" + QByteArray(3000, 'x') + "\x04");
     const QString file = QDir(folders.install()).filePath(QStringLiteral("5/message.qvt"));
     const QString resubmit = QDir(folders.install()).filePath(QStringLiteral("resubmit.ini"));
 
     const auto killed = startTallyhub({QStringLiteral("5 \"Main St\" \"Direct\" \"555-1234\" 0 0 0 0 0")});
-    QTRY_VERIFY_WITH_TIMEOUT(received > 20, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(wire.size() > 20, 20000);
     killed->kill();
     QVERIFY(killed->waitForFinished());
     QVERIFY(QFile::exists(file));
     QVERIFY(!QFile::exists(resubmit));
 
     // The next start lists the job as failed, with its settings, and sends nothing by itself.
-    const qsizetype before = received;
+    const qsizetype before = wire.size();
     const auto next = startTallyhub({});
     const auto recorded = [&resubmit] {
         QFile ini(resubmit);
@@ -175,7 +177,7 @@ void tst_TallyhubStart::aJobCutOffByAKillIsFoundAtTheNextStart()
     QTest::qWait(200);
     next->kill();
     QVERIFY(next->waitForFinished());
-    QCOMPARE(received, before);
+    QCOMPARE(wire.size(), before);
     QVERIFY(QFile::exists(file));
 }
 
