@@ -169,6 +169,7 @@ void JobSendEngine::run()
     m_replyTimeoutSecs = venuebook.replyTimeout();
     m_compressed = std::make_unique<CompressedTransfer>(m_services.prompter, *m_checks);
     m_shifted.clear();
+    m_hourReadAt.reset();
 
     if (m_state.retryPendingState) {
         m_timer->stop();
@@ -189,7 +190,7 @@ void JobSendEngine::run()
         m_list->clearTerminateRequest();
         waiting = 0;
         std::optional<qsizetype> next;
-        const int hour = m_services.clock.now().time().hour();
+        const int hour = currentHour();
         for (qsizetype i = 0; i < count; ++i) {
             const JobEntry &entry = queue.at(i);
             if (entry.bytesSent != 0 || m_passed.contains({entry.jobNumber, entry.fileName}))
@@ -235,6 +236,18 @@ void JobSendEngine::run()
         sendFile(entry, path);
     }
     endRun();
+}
+
+int JobSendEngine::currentHour()
+{
+    // Local time is dear to read, and a walk of the queue comes after every file: the hour is
+    // read again once a second.
+    const qint64 elapsed = m_services.clock.elapsedMs();
+    if (!m_hourReadAt || elapsed < *m_hourReadAt || elapsed - *m_hourReadAt >= 1000) {
+        m_hour = m_services.clock.now().time().hour();
+        m_hourReadAt = elapsed;
+    }
+    return m_hour;
 }
 
 void JobSendEngine::endRun()

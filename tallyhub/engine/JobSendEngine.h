@@ -115,6 +115,7 @@ private:
 
     void run();
     void endRun();
+    int currentHour();
     void startJob(const JobEntry &entry);
     bool openDevice(const JobEntry &entry);
     bool openNetworkLink(const JobEntry &entry);
@@ -203,6 +204,8 @@ private:
     // error is not shifted again (a shifted start slot would read as a fixed time and be lost).
     QSet<int> m_shifted;
     QDateTime m_jobStarted;
+    int m_hour = 0;
+    std::optional<qint64> m_hourReadAt;
     QByteArray m_jobHeader;
     bool m_headingsLogged = false;
     bool m_connectionOpen = false;
