@@ -18,6 +18,8 @@ namespace {
 
 // How often a wait for a write to leave the port looks again: the line does not say when.
 constexpr qint64 ioPollMs = 10;
+// The longest step of a wait for bytes to have had their time on the line.
+constexpr qint64 transitStepMs = 50;
 
 // The modem's result when its call is lost.
 constexpr QByteArrayView CarrierLostResult = "NO CARRIER";
@@ -280,7 +282,8 @@ void SerialPort::WaitForIo()
 {
     while (isOpen()) {
         if (const int inTransit = BytesInTransit(); inTransit > 0) {
-            platform::pumpEventsFor(m_clock, lineTimeMs(inTransit));
+            // In short steps: a timer of seconds may fire late by a part of them.
+            platform::pumpEventsFor(m_clock, std::min(lineTimeMs(inTransit), transitStepMs));
             continue;
         }
         if (ioComplete())
