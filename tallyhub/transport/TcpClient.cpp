@@ -15,6 +15,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -119,6 +120,10 @@ bool TcpClient::CreateSocket()
         failWithErrno();
         return false;
     }
+    // A send goes out when it is made (a frame, a file's last chunk) instead of waiting for the
+    // sign to acknowledge what went before; the chunks of a file are held back by MoreFollows.
+    const int on = 1;
+    ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return true;
 }
 
