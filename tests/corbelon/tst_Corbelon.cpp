@@ -1,5 +1,6 @@
 #include "tests/corbelon/ExportSamples.h"
 #include "tests/fixtures/TestFolders.h"
+#include "tests/platform/FifoFile.h"
 
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -37,6 +39,8 @@ private slots:
     void inputsDeleted();
     void failingImportKeepsEverything_data();
     void failingImportKeepsEverything();
+    void somethingElseInAnExportsPlace_data();
+    void somethingElseInAnExportsPlace();
     void missingSiteFileKeepsDatabase();
     void withoutRebuildSwitch_data();
     void withoutRebuildSwitch();
@@ -46,7 +50,8 @@ private:
     QString siteBase() const { return file(suite::sitestore::SiteBaseFileName); }
     void write(const QString &name, const QByteArray &bytes) const;
     QByteArray contents(const QString &name) const;
-    Run corbelon(const QStringList &arguments) const;
+    // Runs the program; one still running after `timeoutMs` is killed and gives exit code -1.
+    Run corbelon(const QStringList &arguments, int timeoutMs = -1) const;
     QList<SiteInfo> storedSites() const;
     void storeOldDatabase() const;
 
@@ -73,14 +78,19 @@ QByteArray tst_Corbelon::contents(const QString &name) const
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-Run tst_Corbelon::corbelon(const QStringList &arguments) const
+Run tst_Corbelon::corbelon(const QStringList &arguments, int timeoutMs) const
 {
     QProcess process;
     process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Corbelon"));
     process.setArguments(arguments);
     process.start();
     Run run;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(-1);
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.errors = process.readAllStandardError();
@@ -256,6 +266,48 @@ void tst_Corbelon::failingImportKeepsEverything()
     QCOMPARE(contents(QStringLiteral("message.dat")), messages);
     const QStringList builds = QDir(m_folders.install()).entryList({QStringLiteral("sitebase32.dat.*")}, QDir::Files | QDir::Hidden);
     QCOMPARE(builds, QStringList{QStringLiteral("sitebase32.dat.writelock")});
+}
+
+void tst_Corbelon::somethingElseInAnExportsPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("site.dat a FIFO") << QStringLiteral("site.dat") << QStringLiteral("fifo");
+    QTest::newRow("site.dat a link to a device") << QStringLiteral("site.dat") << QStringLiteral("device");
+    QTest::newRow("site.dat a folder") << QStringLiteral("site.dat") << QStringLiteral("folder");
+    QTest::newRow("sitegrp.dat a FIFO") << QStringLiteral("sitegrp.dat") << QStringLiteral("fifo");
+    QTest::newRow("message.dat a link to a device") << QStringLiteral("message.dat") << QStringLiteral("device");
+}
+
+void tst_Corbelon::somethingElseInAnExportsPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    storeOldDatabase();
+    const QByteArray oldDatabase = contents(suite::sitestore::SiteBaseFileName);
+    const QMap<QString, QByteArray> exports{{QStringLiteral("site.dat"), samples::wizardSiteLine("Lobby", "0", "Dev")},
+                                            {QStringLiteral("sitegrp.dat"), "Lobby;Sales;\r\n"},
+                                            {QStringLiteral("message.dat"), "Lobby;\r\n" + samples::messageLine("a.msw", 0, 1)}};
+    for (auto each = exports.cbegin(); each != exports.cend(); ++each) {
+        if (each.key() != name)
+            write(each.key(), each.value());
+    }
+    if (kind == QStringLiteral("fifo"))
+        QVERIFY(FifoFile(file(name)).made());
+    else if (kind == QStringLiteral("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file(name)));
+    else
+        QVERIFY(QDir().mkpath(file(name)));
+
+    // Refused at once: neither waited on nor read without end.
+    const Run run = corbelon({QStringLiteral("/n")}, 20000);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QFile::encodeName(file(name)) + " cannot be read"), run.errors.constData());
+    QCOMPARE(contents(suite::sitestore::SiteBaseFileName), oldDatabase);
+    for (auto each = exports.cbegin(); each != exports.cend(); ++each) {
+        if (each.key() != name)
+            QCOMPARE(contents(each.key()), each.value());
+    }
 }
 
 void tst_Corbelon::missingSiteFileKeepsDatabase()
