@@ -4,7 +4,6 @@
 #include "corbelon/MessageImport.h"
 #include "corbelon/SiteImport.h"
 
-#include "platform/FileLock.h"
 #include "platform/RunTimeError.h"
 #include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/SiteStore.h"
@@ -13,11 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 
 using platform::RunTimeError;
@@ -27,33 +22,6 @@ using suite::sitestore::SiteStore;
 namespace corbelon {
 
 namespace {
-
-// The file the new database is built in, beside the old one; gone again, with the lock file
-// its session leaves, unless it has been renamed into place.
-class BuildFile {
-public:
-    explicit BuildFile(const QString &folder)
-    {
-        // The store creates its file only where there is none: take a free name and free it.
-        QTemporaryFile probe(QDir(folder).filePath(suite::sitestore::SiteBaseFileName + QStringLiteral(".XXXXXX")));
-        if (!probe.open())
-            throw RunTimeError(RunTimeError::PathFileAccess,
-                               QStringLiteral("%1: %2").arg(folder, probe.errorString()));
-        m_path = probe.fileName();
-    }
-    ~BuildFile()
-    {
-        QFile::remove(m_path);
-        QFile::remove(platform::FileLock::lockFileOf(m_path));
-    }
-    BuildFile(const BuildFile &) = delete;
-    BuildFile &operator=(const BuildFile &) = delete;
-
-    const QString &path() const { return m_path; }
-
-private:
-    QString m_path;
-};
 
 QHash<QByteArray, QList<QByteArray>> groupsBySite(const QList<Membership> &memberships)
 {
@@ -76,10 +44,9 @@ struct SiteKeyOrder {
     }
 };
 
-void buildSiteBase(const QString &path, const QList<SiteInfo> &sites, const QList<Membership> &memberships,
+void buildSiteBase(SiteStore &store, const QList<SiteInfo> &sites, const QList<Membership> &memberships,
                    const QList<SiteMessage> &messages)
 {
-    SiteStore store(path, SiteStore::Access::Change);
     const QHash<QByteArray, QList<QByteArray>> groups = groupsBySite(memberships);
     // The sites the database took, found as it finds them: the first of two names that differ
     // only in case is the one kept.
@@ -105,19 +72,6 @@ void buildSiteBase(const QString &path, const QList<SiteInfo> &sites, const QLis
         const SiteInfo &site = stored.at(name);
         store.rewrite(site.siteName, site.toBytes());
     }
-    store.close();
-}
-
-// Puts the built database in the old one's place in one rename, while no other program has
-// the database open.
-void replaceSiteBase(const QString &built, const QString &target)
-{
-    platform::FileLock lock(target);
-    if (!lock.isLocked())
-        throw *lock.error();
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
-        throw RunTimeError(RunTimeError::PathFileAccess,
-                           QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 } // namespace
@@ -131,15 +85,14 @@ RebuildReport rebuildSiteBase(const QString &folder)
     const QString groupFile = ExportFiles::find(folder, ExportFiles::GroupFileName);
     const QString messageFile = ExportFiles::find(folder, ExportFiles::MessageFileName);
 
+    // The database stays locked from before the exports are read until the new file is in its
+    // place, so that no change made meanwhile is lost with the old file.
+    SiteStore store(QDir(folder).filePath(suite::sitestore::SiteBaseFileName), SiteStore::Access::Replace);
     const QList<SiteInfo> sites = readSiteFile(ExportFiles::read(siteFile));
     const QList<Membership> memberships = readGroupFile(readOptional(groupFile));
     const QList<SiteMessage> messages = readMessageFile(readOptional(messageFile));
-
-    {
-        BuildFile build(folder);
-        buildSiteBase(build.path(), sites, memberships, messages);
-        replaceSiteBase(build.path(), QDir(folder).filePath(suite::sitestore::SiteBaseFileName));
-    }
+    buildSiteBase(store, sites, memberships, messages);
+    store.close();
     report.rebuilt = true;
 
     for (const QString &imported : {siteFile, groupFile, messageFile}) {

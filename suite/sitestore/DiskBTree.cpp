@@ -1,5 +1,7 @@
 #include "suite/sitestore/DiskBTree.h"
 
+#include "platform/Cp1252.h"
+
 #include "suite/sitestore/FileSpace.h"
 #include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/StoreError.h"
@@ -311,24 +313,50 @@ bool DiskBTree::refill(BTreeNode &parent, qsizetype index, int depth)
 
 void DiskBTree::apply(const std::function<void(const Entry &)> &visit) const
 {
+    Walk plain{visit, {}};
+    walk(plain);
+}
+
+void DiskBTree::applyChecked(const std::function<void(const Entry &)> &visit,
+                             const std::function<void(qint32 node)> &node) const
+{
+    Walk checked{visit, node};
+    walk(checked);
+}
+
+void DiskBTree::walk(Walk &walk) const
+{
     if (m_root == BTreeNode::NoNode)
         return;
     // A damaged tree may lead to a node more than once; no tree has more nodes than its file
     // has room for.
-    qint64 nodesLeft = m_space.endOffset() / (FileSpace::blockSizeFor(m_shape.nodeSize())) + 1;
-    visitNode(m_root, 0, nodesLeft, visit);
+    walk.nodesLeft = m_space.endOffset() / (FileSpace::blockSizeFor(m_shape.nodeSize())) + 1;
+    visitNode(m_root, 0, walk);
 }
 
-void DiskBTree::visitNode(qint32 offset, int depth, qint64 &nodesLeft, const std::function<void(const Entry &)> &visit) const
+void DiskBTree::visitNode(qint32 offset, int depth, Walk &walk) const
 {
-    if (--nodesLeft < 0)
+    if (--walk.nodesLeft < 0)
         StoreError::damaged(QStringLiteral("its tree leads to more nodes than the file holds"));
     const BTreeNode node = readNode(offset, depth);
+    if (walk.node)
+        walk.node(offset);
     for (qsizetype i = 0; i <= node.count(); ++i) {
         if (node.children[i] != BTreeNode::NoNode)
-            visitNode(node.children[i], depth + 1, nodesLeft, visit);
-        if (i < node.count())
-            visit(Entry{BTreeNode::keyText(node.keys[i]), node.values[i]});
+            visitNode(node.children[i], depth + 1, walk);
+        if (i == node.count())
+            break;
+        // In key order every key follows the one before it, in its node or in the subtree to
+        // its left: a tree keyed otherwise sends finds and insertions the wrong way.
+        if (walk.node) {
+            if (walk.anyVisited && compareSiteKeys(walk.previous, node.keys[i], m_shape.keyLength) >= 0)
+                StoreError::damaged(QStringLiteral("its tree holds the key %1 after the key %2")
+                                        .arg(platform::Cp1252::toUnicode(BTreeNode::keyText(node.keys[i])),
+                                             platform::Cp1252::toUnicode(BTreeNode::keyText(walk.previous))));
+            walk.previous = node.keys[i];
+            walk.anyVisited = true;
+        }
+        walk.visit(Entry{BTreeNode::keyText(node.keys[i]), node.values[i]});
     }
 }
 

@@ -43,6 +43,10 @@ public:
     std::optional<Entry> remove(QByteArrayView key);
     // Every key with its value, in ascending order.
     void apply(const std::function<void(const Entry &)> &visit) const;
+    // The same, checking on the way that the keys do ascend, within every node and between its
+    // keys and their children's (a key out of order is a damaged file); `node` is given the
+    // offset of every node as it is read.
+    void applyChecked(const std::function<void(const Entry &)> &visit, const std::function<void(qint32 node)> &node) const;
 
 private:
     struct Split {
@@ -65,7 +69,15 @@ private:
     std::optional<Removed> removeFrom(qint32 offset, QByteArrayView key, int depth);
     Removed removeSmallest(qint32 offset, int depth);
     bool refill(BTreeNode &parent, qsizetype index, int depth);
-    void visitNode(qint32 offset, int depth, qint64 &nodesLeft, const std::function<void(const Entry &)> &visit) const;
+    struct Walk {
+        std::function<void(const Entry &)> visit;
+        std::function<void(qint32)> node; // none: no checks either
+        qint64 nodesLeft = 0;
+        QByteArray previous; // the last key visited, as stored
+        bool anyVisited = false;
+    };
+    void walk(Walk &walk) const;
+    void visitNode(qint32 offset, int depth, Walk &walk) const;
     void setRootAndCount(qint32 root, qint32 countChange);
 
     FileSpace &m_space;

@@ -20,6 +20,17 @@ void RecordWriter::field(QByteArrayView text)
     m_bytes.append(text);
 }
 
+void RecordSkipper::field(qint32)
+{
+    qint32 value = 0;
+    m_in.field(value);
+}
+
+void RecordSkipper::field(QByteArrayView)
+{
+    m_in.textView();
+}
+
 QString describe(RecordError error)
 {
     switch (error) {
@@ -63,19 +74,26 @@ void RecordReader::field(qint32 &value)
 
 void RecordReader::field(QByteArray &text)
 {
-    text.clear();
+    text = textView().toByteArray();
+}
+
+QByteArrayView RecordReader::textView()
+{
     const qsizetype start = m_at;
     const qint32 length = number();
     if (failed())
-        return;
+        return {};
     if (length < 0) {
         fail(RecordError::NegativeLength, start);
-    } else if (length > remaining()) {
-        fail(RecordError::LengthPastEnd, start);
-    } else {
-        text = m_bytes.sliced(m_at, length).toByteArray();
-        m_at += length;
+        return {};
     }
+    if (length > remaining()) {
+        fail(RecordError::LengthPastEnd, start);
+        return {};
+    }
+    const QByteArrayView text = m_bytes.sliced(m_at, length);
+    m_at += length;
+    return text;
 }
 
 qint32 RecordReader::count(qsizetype minimumItemSize)

@@ -51,6 +51,25 @@ private:
     qsizetype m_total = 0;
 };
 
+class RecordReader;
+
+// Reads past the fields of a record as the reader below reads them, keeping nothing.
+class RecordSkipper {
+public:
+    explicit RecordSkipper(RecordReader &in) : m_in(in) {}
+    void field(qint32);
+    void field(QByteArrayView);
+    template <typename T, std::size_t N>
+    void field(const std::array<T, N> &fields)
+    {
+        for (const T &each : fields)
+            field(each);
+    }
+
+private:
+    RecordReader &m_in;
+};
+
 // Why bytes are not a record.
 enum class RecordError {
     None,
@@ -79,6 +98,8 @@ public:
     }
     // The number of items that follow, each at least `minimumItemSize` bytes long.
     qint32 count(qsizetype minimumItemSize);
+    // A text read as field() reads it, left in the bytes.
+    QByteArrayView textView();
 
     bool failed() const { return m_error != RecordError::None; }
     RecordError error() const { return m_error; }

@@ -2,6 +2,7 @@
 #include "tests/fixtures/TestFolders.h"
 #include "tests/platform/FifoFile.h"
 
+#include "platform/RunTimeError.h"
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 
 using suite::sitestore::SiteInfo;
@@ -42,6 +44,8 @@ private slots:
     void somethingElseInAnExportsPlace_data();
     void somethingElseInAnExportsPlace();
     void missingSiteFileKeepsDatabase();
+    void changeDuringTheRebuildWaitsOrIsRefused_data();
+    void changeDuringTheRebuildWaitsOrIsRefused();
     void withoutRebuildSwitch_data();
     void withoutRebuildSwitch();
 
@@ -321,6 +325,78 @@ void tst_Corbelon::missingSiteFileKeepsDatabase()
     QVERIFY(run.errors.contains("site.dat"));
     QCOMPARE(contents(suite::sitestore::SiteBaseFileName), oldDatabase);
     QVERIFY(QFile::exists(file(QStringLiteral("message.dat"))));
+}
+
+void tst_Corbelon::changeDuringTheRebuildWaitsOrIsRefused_data()
+{
+    QTest::addColumn<int>("lockWaitMs");
+    QTest::newRow("waiting as the site manager does") << 10000;
+    QTest::newRow("giving up at once") << 1;
+}
+
+void tst_Corbelon::changeDuringTheRebuildWaitsOrIsRefused()
+{
+    QFETCH(int, lockWaitMs);
+    storeOldDatabase();
+    // Exports large enough for the rebuild to take a while.
+    constexpr int ExportedSites = 5000;
+    QByteArray sites;
+    QByteArray messages;
+    for (int i = 0; i < ExportedSites; ++i) {
+        const QByteArray name = "Exported " + QByteArray::number(i);
+        sites += samples::wizardSiteLine(name, "0", "Dev");
+        messages += name + ";\r\n" + samples::messageLine("a.msw", 0, 1) + samples::messageLine("b.msw", 0, 2);
+    }
+    write(QStringLiteral("site.dat"), sites);
+    write(QStringLiteral("message.dat"), messages);
+
+    QProcess rebuild;
+    rebuild.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Corbelon"));
+    rebuild.setArguments({QStringLiteral("/n")});
+    rebuild.start();
+    QVERIFY(rebuild.waitForStarted());
+    // The rebuild is under way once the new database is being written beside the old one.
+    const auto building = [this] {
+        QStringList names = QDir(m_folders.install()).entryList({QStringLiteral("sitebase32.dat.*")}, QDir::Files);
+        names.removeAll(QStringLiteral("sitebase32.dat.writelock"));
+        return !names.isEmpty();
+    };
+    while (!building() && rebuild.state() == QProcess::Running)
+        QTest::qWait(1);
+    QVERIFY2(building(), "the rebuild ended before it was seen");
+
+    // A writer that stores a site in a session of its own, again and again, until the rebuild
+    // has ended: each site it was told is stored must be in the new database.
+    QList<QByteArray> stored;
+    int refused = 0;
+    for (int i = 0; rebuild.state() == QProcess::Running; ++i) {
+        SiteInfo site;
+        site.siteName = "Written " + QByteArray::number(i);
+        try {
+            SiteStore store(siteBase(), SiteStore::Access::Change, std::chrono::milliseconds(lockWaitMs));
+            QVERIFY(store.insertNew(site.siteName, site.toBytes()));
+            store.close();
+            stored.append(site.siteName);
+        } catch (const platform::RunTimeError &error) {
+            QCOMPARE(error.number(), int(platform::RunTimeError::PermissionDenied));
+            ++refused;
+        }
+        rebuild.waitForFinished(0);
+    }
+    QCOMPARE(rebuild.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(rebuild.exitCode(), 0);
+
+    QSet<QByteArray> names;
+    for (const SiteInfo &site : storedSites())
+        names.insert(site.siteName);
+    for (const QByteArray &name : std::as_const(stored))
+        QVERIFY2(names.contains(name), name.constData());
+    QCOMPARE(names.size(), ExportedSites + stored.size());
+    QVERIFY(!names.contains("Old"));
+    if (lockWaitMs < 10)
+        QVERIFY(refused > 0);
+    else
+        QVERIFY(!stored.isEmpty());
 }
 
 void tst_Corbelon::withoutRebuildSwitch_data()
