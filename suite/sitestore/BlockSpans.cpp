@@ -26,19 +26,18 @@ QString nameOf(BlockSpans::Kind kind)
 
 void BlockSpans::checkApart()
 {
-    std::sort(m_spans.begin(), m_spans.end(),
-              [](const Span &a, const Span &b) { return a.start != b.start ? a.start < b.start : a.kind < b.kind; });
+    std::sort(m_spans.begin(), m_spans.end(), [](const Span &a, const Span &b) { return a.order < b.order; });
     // The block reaching furthest so far: a later one that starts before its end overlaps it.
     const Span *furthest = nullptr;
     for (const Span &span : m_spans) {
-        if (furthest && span.start < furthest->end()) {
-            if (span.start == furthest->start && span.kind == Kind::Record && furthest->kind == Kind::Record)
-                StoreError::damaged(QStringLiteral("two of its keys lead to the record at %1").arg(span.start + 4));
+        if (furthest && span.start() < furthest->end()) {
+            if (span.start() == furthest->start() && span.kind() == Kind::Record && furthest->kind() == Kind::Record)
+                StoreError::damaged(QStringLiteral("two of its keys lead to the record at %1").arg(span.start() + 4));
             StoreError::damaged(QStringLiteral("%1 at %2 and %3 at %4 overlap")
-                                    .arg(nameOf(furthest->kind))
-                                    .arg(furthest->start)
-                                    .arg(nameOf(span.kind))
-                                    .arg(span.start));
+                                    .arg(nameOf(furthest->kind()))
+                                    .arg(furthest->start())
+                                    .arg(nameOf(span.kind()))
+                                    .arg(span.start()));
         }
         if (!furthest || span.end() > furthest->end())
             furthest = &span;

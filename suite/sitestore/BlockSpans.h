@@ -13,17 +13,22 @@ class BlockSpans {
 public:
     enum class Kind : quint8 { TreeInfo, TreeNode, Record, FreeListPage, FreeBlock };
 
+    void reserve(qsizetype blocks) { m_spans.reserve(std::size_t(blocks)); }
     // The block from `start` (its length word included) of `size` bytes.
-    void add(qint32 start, qint32 size, Kind kind) { m_spans.push_back({start, size, kind}); }
+    void add(qint32 start, qint32 size, Kind kind)
+    {
+        m_spans.push_back({(quint64(quint32(start)) << 3) | quint64(kind), size});
+    }
     // Raises a damaged file (StoreError) naming the first two blocks found to share bytes.
     void checkApart();
 
 private:
     struct Span {
-        qint32 start;
+        quint64 order; // the start, then the kind
         qint32 size;
-        Kind kind;
-        qint64 end() const { return qint64(start) + size; }
+        qint32 start() const { return qint32(order >> 3); }
+        Kind kind() const { return Kind(order & 7); }
+        qint64 end() const { return qint64(start()) + size; }
     };
 
     std::vector<Span> m_spans;

@@ -143,8 +143,9 @@ void SiteInfo::restoreGuts(RecordReader &in, Messages read)
 QByteArray SiteInfo::toBytes() const
 {
     RecordWriter out;
+    out.reserve(binaryStoreSize());
     saveGuts(out);
-    return out.bytes();
+    return out.take();
 }
 
 SiteInfoRead SiteInfo::fromBytes(QByteArrayView bytes, Messages messages)

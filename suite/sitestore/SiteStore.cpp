@@ -53,7 +53,8 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
         m_copy = std::make_unique<WorkingCopy>(
             path, access == Access::Replace ? WorkingCopy::Start::Empty : WorkingCopy::Start::Copy);
         m_identity = m_copy->original();
-        m_file = std::make_unique<PositionedFile>(m_copy->file());
+        // No other program reads the copy before the close: what is written waits in the cache.
+        m_file = std::make_unique<PositionedFile>(m_copy->file(), PositionedFile::Writes::Back);
     } else {
         m_readFile = std::make_unique<QFile>();
         if (ExistingFile::openForReading(path, *m_readFile) && m_readFile->size() > 0) {
@@ -100,17 +101,22 @@ void SiteStore::checkWhole(const Each &each, const StoreVerdict::RecordCheck &ch
 {
     constexpr qint32 LengthWordSize = 4;
     BlockSpans blocks;
+    // The records, and a node for every ten of them at most: as many as the key count says, and
+    // no more than the file has room for, should the count be damaged.
+    blocks.reserve(std::min<qint64>(qint64(std::max(m_tree->count(), 0)) * 11 / 10 + 16, m_space->endOffset() / 8));
     const auto add = [&](qint32 dataOffset, BlockSpans::Kind kind) {
-        blocks.add(dataOffset - LengthWordSize, m_space->dataSizeAt(dataOffset) + LengthWordSize, kind);
+        const qint32 dataSize = m_space->dataSizeAt(dataOffset);
+        blocks.add(dataOffset - LengthWordSize, dataSize + LengthWordSize, kind);
+        return dataSize;
     };
     if (m_space->startOffset() != FileSpace::NoOffset)
         add(m_space->startOffset(), BlockSpans::Kind::TreeInfo);
     m_tree->applyChecked(
         [&](const DiskBTree::Entry &entry) {
-            add(entry.value, BlockSpans::Kind::Record);
+            const qint32 dataSize = add(entry.value, BlockSpans::Kind::Record);
             if (!checkRecord && !each)
                 return;
-            const QByteArray record = m_space->readAllData(entry.value);
+            const QByteArray record = m_space->readAllData(entry.value, dataSize);
             if (checkRecord)
                 checkRecord(entry.key, record);
             if (each) {
@@ -219,12 +225,9 @@ bool SiteStore::insertNew(QByteArrayView name, QByteArrayView record)
 {
     checkName(name);
     requireChange();
-    return guarded([&] {
-        if (m_tree->find(name))
-            return false;
-        addSite(name, record);
-        return true;
-    });
+    // The record is stored once the tree has found the name free, so that a name taken takes
+    // no space.
+    return guarded([&] { return m_tree->insert(name, [&] { return storeRecord(record); }); });
 }
 
 // Runs `change` on the site found by `name`; false when no site has the name.
@@ -287,12 +290,12 @@ void SiteStore::visit(const std::function<void(const QByteArray &, const QByteAr
             m_visiting = true;
             const auto done = qScopeGuard([this] { m_visiting = false; });
             if (m_verdict && !m_copy) {
+                // `each` reads every record whole: what it raises for one is the record's damage.
                 const qint64 checkedFrom = StoreVerdict::now();
                 try {
-                    checkWhole(each, m_verdict->recordCheck(), inEach);
+                    checkWhole(each, {}, inEach);
                 } catch (const RunTimeError &error) {
-                    if (!inEach)
-                        m_verdict->noteFailure(m_identity, error);
+                    m_verdict->noteFailure(m_identity, error);
                     throw;
                 }
                 m_verdict->noteSound(m_identity, checkedFrom);
@@ -323,8 +326,10 @@ void SiteStore::close()
     if (m_failure)
         throw *m_failure;
     if (m_copy) {
+        m_tree->flush();
         m_tree.reset();
         m_space.reset();
+        m_file->flush();
         m_file.reset();
         m_copy->commit();
         // What this session wrote is sound: the next change need not check it again.

@@ -82,8 +82,9 @@ public:
 
     // Every site in key order: its name as the key holds it (at most 32 bytes) and its record
     // as get() gives it. `each` must not change the store. In a reading session given a verdict
-    // each record is first checked by the verdict's record check, and the whole file is checked
-    // on the way: the first damage found raises 57 and is noted in the verdict.
+    // the whole file is checked on the way, and `each` checks every record as the verdict's
+    // record check would: the first damage found, or a 57 that `each` raises, is noted in the
+    // verdict and raised.
     void visit(const std::function<void(const QByteArray &name, const QByteArray &record)> &each) const;
 
     // Ends the session; a changing session puts its copy in the file's place. A session that

@@ -655,8 +655,8 @@ void tst_VenuebookDocument::damagedDatabaseIsNeverWritten()
     QString expected;
     try {
         suite::sitestore::StoreVerdict verdict(venuebook::document::SiteRecords::checkRecord);
-        SiteStore(f.database(), SiteStore::Access::Read, platform::FileLock::DefaultWait, &verdict)
-            .visit([](const QByteArray &, const QByteArray &) {});
+        SiteStore store(f.database(), SiteStore::Access::Read, platform::FileLock::DefaultWait, &verdict);
+        venuebook::document::SiteRecords::visit(store, [](const SiteInfo &) {});
     } catch (const platform::RunTimeError &error) {
         expected = error.description();
     }
