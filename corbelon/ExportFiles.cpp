@@ -1,6 +1,5 @@
 #include "corbelon/ExportFiles.h"
 
-#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 
 #include <QDir>
@@ -24,15 +23,6 @@ platform::RunTimeError unreadable(const QString &path, const platform::RunTimeEr
     const QString why = error.description().isEmpty() ? platform::RunTimeError::descriptionOf(error.number())
                                                        : error.description();
     return platform::RunTimeError(error.number(), QStringLiteral("%1 cannot be read: %2").arg(path, why));
-}
-
-QByteArray read(const QString &path)
-{
-    try {
-        return platform::RegularFile::read(path, SizeLimit);
-    } catch (const platform::RunTimeError &error) {
-        throw unreadable(path, error);
-    }
 }
 
 } // namespace corbelon::ExportFiles

@@ -2,7 +2,6 @@
 
 #include "platform/RunTimeError.h"
 
-#include <QByteArray>
 #include <QString>
 
 // The export files in the install folder. The setup wizard writes "SITE.DAT" and the
@@ -23,9 +22,5 @@ QString find(const QString &folder, const QString &name);
 
 // The failure `error` of reading the export at `path`, as one that names the file.
 platform::RunTimeError unreadable(const QString &path, const platform::RunTimeError &error);
-
-// The whole file, a regular one (a FIFO, a device or a folder in its place is refused at once);
-// raises 75, naming the file, when it cannot be read, 7 beyond SizeLimit.
-QByteArray read(const QString &path);
 
 } // namespace corbelon::ExportFiles

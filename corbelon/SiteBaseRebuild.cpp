@@ -1,21 +1,19 @@
 #include "corbelon/SiteBaseRebuild.h"
 
+#include "corbelon/ExportFile.h"
 #include "corbelon/ExportFiles.h"
+#include "corbelon/ExportRuns.h"
 #include "corbelon/MessageImport.h"
 #include "corbelon/SiteImport.h"
 
-#include "platform/RunTimeError.h"
 #include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/SiteStore.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QSet>
 
-#include <map>
+#include <optional>
 
-using platform::RunTimeError;
 using suite::sitestore::SiteInfo;
 using suite::sitestore::SiteStore;
 
@@ -23,56 +21,106 @@ namespace corbelon {
 
 namespace {
 
-QHash<QByteArray, QList<QByteArray>> groupsBySite(const QList<Membership> &memberships)
+using Line = ExportText::LineCutter::Line;
+
+// Each site's lines of sitegrp.dat, filed under its name exactly: memberships name the site
+// exactly.
+ExportRuns membershipRuns(ExportFile &file)
 {
-    QHash<QByteArray, QList<QByteArray>> groups;
-    for (const Membership &membership : memberships)
-        groups[membership.siteName].append(membership.groupName);
-    return groups;
+    ExportRuns runs;
+    Line line;
+    while (file.nextLine(line)) {
+        if (const std::optional<Membership> membership = membershipFromLine(line.text))
+            runs.add(ExportRuns::exactKey(membership->siteName), line.start, line.end);
+    }
+    runs.sort();
+    return runs;
 }
 
-QByteArray readOptional(const QString &path)
+// Each block of message.dat that holds messages, its site line with them, filed under its site
+// name as the database finds it: without regard to case, on the key length.
+ExportRuns messageRuns(ExportFile &file)
 {
-    return path.isEmpty() ? QByteArray() : ExportFiles::read(path);
-}
-
-// Orders site names as the database tells them apart.
-struct SiteKeyOrder {
-    bool operator()(const QByteArray &left, const QByteArray &right) const
-    {
-        return suite::sitestore::compareSiteKeys(left, right) < 0;
-    }
-};
-
-void buildSiteBase(SiteStore &store, const QList<SiteInfo> &sites, const QList<Membership> &memberships,
-                   const QList<SiteMessage> &messages)
-{
-    const QHash<QByteArray, QList<QByteArray>> groups = groupsBySite(memberships);
-    // The sites the database took, found as it finds them: the first of two names that differ
-    // only in case is the one kept.
-    std::map<QByteArray, SiteInfo, SiteKeyOrder> stored;
-    for (SiteInfo site : sites) {
-        // Memberships name the site exactly.
-        for (const QByteArray &group : groups.value(site.siteName))
-            site.joinGroup(group);
-        if (store.insertNew(site.siteName, site.toBytes()))
-            stored.emplace(site.siteName, site);
-    }
-    // Each site's messages are added in file order, and its record rewritten once with all of
-    // them: the same record as adding them one by one.
-    QSet<QByteArray> changed;
-    for (const SiteMessage &each : messages) {
-        const auto site = stored.find(each.siteName);
-        if (site == stored.end())
+    ExportRuns runs;
+    Line line;
+    QByteArray siteName;
+    Line siteLine;
+    bool filed = false;
+    while (file.nextLine(line)) {
+        if (const std::optional<QByteArray> name = siteNameOfLine(line.text)) {
+            siteName = *name;
+            siteLine = line;
+            filed = false;
             continue;
-        site->second.insertMessage(each.message);
-        changed.insert(site->first);
+        }
+        if (siteName.isEmpty())
+            continue;
+        const quint64 key = ExportRuns::siteKey(siteName);
+        if (!filed)
+            runs.add(key, siteLine.start, siteLine.end);
+        runs.add(key, line.start, line.end);
+        filed = true;
     }
-    for (const QByteArray &name : changed) {
-        const SiteInfo &site = stored.at(name);
-        store.rewrite(site.siteName, site.toBytes());
-    }
+    runs.sort();
+    return runs;
 }
+
+// The exports of one rebuild: site.dat read through once, site by site, the other two read
+// again where each site's lines are.
+class Exports {
+public:
+    Exports(const QString &siteFile, const QString &groupFile, const QString &messageFile) : m_sites(siteFile)
+    {
+        if (!groupFile.isEmpty()) {
+            m_groups.emplace(groupFile);
+            m_membershipRuns = membershipRuns(*m_groups);
+        }
+        if (!messageFile.isEmpty()) {
+            m_messages.emplace(messageFile);
+            m_messageRuns = messageRuns(*m_messages);
+        }
+    }
+
+    // The next site of site.dat with its groups and messages; false after the last.
+    bool nextSite(SiteInfo &site)
+    {
+        Line line;
+        do {
+            if (!m_sites.nextLine(line))
+                return false;
+            site = siteFromLine(line.text);
+        } while (site.siteName.isEmpty());
+        if (m_groups) {
+            const auto [first, last] = m_membershipRuns.under(ExportRuns::exactKey(site.siteName));
+            for (auto run = first; run != last; ++run) {
+                for (const Membership &membership : readGroupFile(m_groups->bytesAt(run->start, run->end))) {
+                    if (membership.siteName == site.siteName)
+                        site.joinGroup(membership.groupName);
+                }
+            }
+        }
+        if (m_messages) {
+            // In file order, each after those of the same or a smaller sort key: the record the
+            // site gets when its messages are added one by one.
+            const auto [first, last] = m_messageRuns.under(ExportRuns::siteKey(site.siteName));
+            for (auto run = first; run != last; ++run) {
+                readMessageFile(m_messages->bytesAt(run->start, run->end),
+                                [&](const QByteArray &siteName, suite::sitestore::MsgInfo &&message) {
+                                    if (suite::sitestore::compareSiteKeys(siteName, site.siteName) == 0)
+                                        site.insertMessage(std::move(message));
+                                });
+            }
+        }
+        return true;
+    }
+
+private:
+    ExportFile m_sites;
+    std::optional<ExportFile> m_groups;
+    std::optional<ExportFile> m_messages;
+    ExportRuns m_membershipRuns;
+    ExportRuns m_messageRuns;
+};
 
 } // namespace
 
@@ -88,10 +136,12 @@ RebuildReport rebuildSiteBase(const QString &folder)
     // The database stays locked from before the exports are read until the new file is in its
     // place, so that no change made meanwhile is lost with the old file.
     SiteStore store(QDir(folder).filePath(suite::sitestore::SiteBaseFileName), SiteStore::Access::Replace);
-    const QList<SiteInfo> sites = readSiteFile(ExportFiles::read(siteFile));
-    const QList<Membership> memberships = readGroupFile(readOptional(groupFile));
-    const QList<SiteMessage> messages = readMessageFile(readOptional(messageFile));
-    buildSiteBase(store, sites, memberships, messages);
+    Exports exports(siteFile, groupFile, messageFile);
+    // Each site is written once, whole. Of two names that differ only in case the first is the
+    // one kept; the messages filed under either are its own.
+    SiteInfo site;
+    while (exports.nextSite(site))
+        store.insertNew(site.siteName, site.toBytes());
     store.close();
     report.rebuilt = true;
 
