@@ -34,9 +34,9 @@ QString databasePath(const QString &installFolder)
     return QDir(installFolder).filePath(suite::sitestore::SiteBaseFileName);
 }
 
-SiteInfo parse(const QByteArray &name, const QByteArray &record)
+SiteInfo parse(const QByteArray &name, const QByteArray &record, SiteInfo::Messages messages)
 {
-    const suite::sitestore::SiteInfoRead read = SiteInfo::fromBytes(record);
+    const suite::sitestore::SiteInfoRead read = SiteInfo::fromBytes(record, messages);
     if (!read.site)
         unreadable(name, read.error);
     checkName(name, read.site->siteName);
@@ -61,9 +61,9 @@ SiteInfo read(const suite::sitestore::SiteStore &store, const QByteArray &name)
     return parse(name, *record);
 }
 
-void visit(const suite::sitestore::SiteStore &store, const std::function<void(SiteInfo)> &each)
+void visit(const suite::sitestore::SiteStore &store, const std::function<void(SiteInfo)> &each, SiteInfo::Messages messages)
 {
-    store.visit([&](const QByteArray &name, const QByteArray &record) { each(parse(name, record)); });
+    store.visit([&](const QByteArray &name, const QByteArray &record) { each(parse(name, record, messages)); });
 }
 
 } // namespace venuebook::document::SiteRecords

@@ -379,7 +379,8 @@ void VenuebookDocument::loadSiteList()
     QList<SiteListEntry> entries;
     try {
         SiteStore store = d->openStore(SiteStore::Access::Read);
-        SiteRecords::visit(store, [&](const SiteInfo &site) { entries.append(entryOf(site)); });
+        // The list shows no messages: they are read past.
+        SiteRecords::visit(store, [&](const SiteInfo &site) { entries.append(entryOf(site)); }, SiteInfo::Messages::Skipped);
         store.close();
     } catch (const RunTimeError &error) {
         entries.clear();
