@@ -27,6 +27,13 @@ constexpr std::size_t RunPages = 64;
 
 } // namespace
 
+PositionedFile::Overlap PositionedFile::overlap(qint64 pageIndex, qint64 offset, qint64 length)
+{
+    const qint64 start = std::max(offset, pageIndex * PageSize);
+    const qint64 end = std::min(offset + length, (pageIndex + 1) * PageSize);
+    return {start - pageIndex * PageSize, start - offset, end - start};
+}
+
 PositionedFile::PositionedFile(QFile &file, Writes writes)
     : m_file(file), m_fd(file.handle()), m_writes(writes), m_size(file.size()), m_stored(m_size)
 {
@@ -150,19 +157,15 @@ void PositionedFile::readInto(char *into, qint64 offset, qint64 length) const
         for (const Page &page : m_pages) {
             if (page.index < first || page.index > last)
                 continue;
-            const qint64 start = std::max(offset, page.index * PageSize);
-            const qint64 end = std::min(offset + length, (page.index + 1) * PageSize);
-            std::memcpy(into + (start - offset), page.bytes.constData() + (start - page.index * PageSize),
-                        size_t(end - start));
+            const Overlap shared = overlap(page.index, offset, length);
+            std::memcpy(into + shared.atBytes, page.bytes.constData() + shared.atPage, size_t(shared.size));
         }
         return;
     }
     load(first, last);
     for (qint64 index = first; index <= last; ++index) {
-        const Page &page = *m_byIndex.at(index);
-        const qint64 start = std::max(offset, index * PageSize);
-        const qint64 end = std::min(offset + length, (index + 1) * PageSize);
-        std::memcpy(into + (start - offset), page.bytes.constData() + (start - index * PageSize), size_t(end - start));
+        const Overlap shared = overlap(index, offset, length);
+        std::memcpy(into + shared.atBytes, m_byIndex.at(index)->bytes.constData() + shared.atPage, size_t(shared.size));
     }
 }
 
@@ -196,9 +199,8 @@ void PositionedFile::write(qint64 offset, QByteArrayView bytes)
         if (cached == m_byIndex.end())
             continue;
         Page &page = *cached->second;
-        const qint64 start = std::max(offset, index * PageSize);
-        const qint64 end = std::min(offset + bytes.size(), (index + 1) * PageSize);
-        std::memcpy(page.bytes.data() + (start - index * PageSize), bytes.data() + (start - offset), size_t(end - start));
+        const Overlap shared = overlap(index, offset, bytes.size());
+        std::memcpy(page.bytes.data() + shared.atPage, bytes.data() + shared.atBytes, size_t(shared.size));
         page.dirty = page.dirty || !direct;
     }
 }

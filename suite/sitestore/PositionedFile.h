@@ -51,6 +51,14 @@ private:
     };
     using Pages = std::list<Page>; // the most recently used first
 
+    // Where the bytes from `offset` of `length` meet the page `pageIndex`.
+    struct Overlap {
+        qint64 atPage;  // in the page
+        qint64 atBytes; // in the bytes
+        qint64 size;
+    };
+    static Overlap overlap(qint64 pageIndex, qint64 offset, qint64 length);
+
     void load(qint64 first, qint64 last) const;
     void readInto(char *into, qint64 offset, qint64 length) const;
     void writeRun(qint64 index) const;

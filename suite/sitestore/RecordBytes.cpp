@@ -17,6 +17,9 @@ void RecordWriter::reserve(qsizetype size)
 // A record is written field by field, often a few bytes at a time: into room made ahead.
 void RecordWriter::put(const void *data, qsizetype size)
 {
+    // An empty text may have no bytes at all to point at.
+    if (size == 0)
+        return;
     if (m_size + size > m_bytes.size())
         reserve(std::max(2 * m_bytes.size(), m_size + size));
     std::memcpy(m_bytes.data() + m_size, data, size_t(size));

@@ -36,16 +36,18 @@ inline const QString SiteBaseFileName = QStringLiteral("sitebase32.dat");
 // session holds its exclusive lock and works on a copy beside the file, which close() renames
 // over the file; a session that failed, or was never closed, leaves the file as it was. A
 // replacing session is a changing one that starts from a database without sites, whatever the
-// file holds, so that its close leaves only what it stored. Every
+// file holds, so that its close leaves only what it stored. A changing or replacing session
+// first removes the copies that sessions killed before their close left beside the file. Every
 // failure raises platform::RunTimeError: the lock's (70 while another session still holds it
 // after the wait), 75 or 76 when the file cannot be opened, 57 with the file's own text
 // ("[MAGIC] Bad magic number: ...") when it is damaged or cannot be read or written, 61 when
 // it cannot grow any further.
 //
 // A damaged file is never written: a changing session checks the whole file when it opens it
-// (its tree in order, its blocks and free list apart) and is refused with the damage it finds,
-// unless it is given a StoreVerdict that still speaks of the file; a reading session given one
-// checks the whole file as visit() goes through it, and notes what it found there.
+// (its keys in order, its blocks and free list apart from each other, its records by the
+// verdict's record check) and is refused with the damage it finds, unless it is given a
+// StoreVerdict that still speaks of the file; a reading session given one checks the whole file
+// as visit() goes through it, and notes what it found there.
 class SiteStore {
 public:
     enum class Access { Read, Change, Replace };

@@ -28,10 +28,10 @@ struct FileIdentity {
 
 // What the last whole check of a site database found, and in which file. A program keeps one
 // across its sessions of the database (SiteStore): a reading session's visit() checks the
-// whole file on its way and notes what it found; a changing session that finds the file still
-// the one noted goes by the note instead of checking the file again, and is refused with the
-// damage when the note says the file is damaged; the file a changing session leaves is noted as
-// sound.
+// whole file on its way, the caller's function each record, and notes what it found; a
+// changing session that finds the file still the one noted goes by the note instead of checking
+// the file again (with the record check below), and is refused with the damage when the note
+// says the file is damaged; the file a changing session leaves is noted as sound.
 class StoreVerdict {
 public:
     // Raises, as the store does for a damaged file (57), when `record` cannot be the record
