@@ -107,10 +107,10 @@ struct Services {
 
 // The best of a few runs, in seconds: the machine is shared.
 template <typename Run>
-double bestOf(Run run)
+double bestOf(Run run, int runs = Runs)
 {
     double best = 1e9;
-    for (int i = 0; i < Runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         run();
@@ -155,11 +155,15 @@ void BM_SiteListFromStart(benchmark::State &state)
             if (read != sites)
                 state.SkipWithError("a site was not read");
         };
-        result.plainRead = bestOf([&] { read(nullptr); });
-        result.checkedRead = bestOf([&] {
-            suite::sitestore::StoreVerdict verdict(venuebook::document::SiteRecords::checkRecord);
-            read(&verdict);
-        });
+        // In turns, so that the machine's load weighs on both alike.
+        result.plainRead = result.checkedRead = 1e9;
+        for (int i = 0; i < 2 * Runs; ++i) {
+            result.plainRead = std::min(result.plainRead, bestOf([&] { read(nullptr); }, 1));
+            result.checkedRead = std::min(result.checkedRead, bestOf([&] {
+                                              suite::sitestore::StoreVerdict verdict(venuebook::document::SiteRecords::checkRecord);
+                                              read(&verdict);
+                                          }, 1));
+        }
         state.SetIterationTime(result.fromStart);
     }
     state.counters["from_start_ms"] = result.fromStart * 1000;
