@@ -339,7 +339,7 @@ void tst_Corbelon::changeDuringTheRebuildWaitsOrIsRefused()
     QFETCH(int, lockWaitMs);
     storeOldDatabase();
     // Exports large enough for the rebuild to take a while.
-    constexpr int ExportedSites = 5000;
+    constexpr int ExportedSites = 20000;
     QByteArray sites;
     QByteArray messages;
     for (int i = 0; i < ExportedSites; ++i) {
