@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -23,6 +24,7 @@ namespace {
 class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -34,6 +36,8 @@ public:
     int get() const { return m_fd; }
     // Closes it now; false when the close reports a failure (of a delayed write).
     bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+    // Hands the descriptor over; it is no longer closed here.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -87,9 +91,9 @@ QByteArray nativeName(const QString &path)
                                   .arg(limit));
 }
 
-} // namespace
-
-QByteArray read(const QString &path, qint64 limit, Links links)
+// The regular file at `path` opened for reading, of at most `limit` bytes, a link followed as
+// `links` says; `info` its status.
+Descriptor openForReading(const QString &path, qint64 limit, Links links, struct stat &info)
 {
     QByteArray name = nativeName(path);
     if (links == Links::FollowOwn) {
@@ -100,7 +104,6 @@ QByteArray read(const QString &path, qint64 limit, Links links)
     }
     const bool follow = links == Links::Follow;
 
-    struct stat info {};
     if ((follow ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0)
         raiseForReading(errno, path);
     // Checked before opening: opening a serial device alone changes its lines.
@@ -120,6 +123,15 @@ QByteArray read(const QString &path, qint64 limit, Links links)
         refuseKind(path, info.st_mode);
     if (info.st_size > limit)
         refuseSize(path, limit);
+    return file;
+}
+
+} // namespace
+
+QByteArray read(const QString &path, qint64 limit, Links links)
+{
+    struct stat info {};
+    Descriptor file = openForReading(path, limit, links, info);
 
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));
@@ -137,6 +149,46 @@ QByteArray read(const QString &path, qint64 limit, Links links)
             refuseSize(path, limit);
         bytes.append(chunk, qsizetype(got));
     }
+}
+
+Reader::Reader(const QString &path, qint64 limit) : m_limit(limit)
+{
+    struct stat info {};
+    m_fd = openForReading(path, limit, Links::Follow, info).release();
+    m_size = info.st_size;
+}
+
+Reader::~Reader()
+{
+    ::close(m_fd);
+}
+
+QByteArray Reader::readAt(qint64 offset, qint64 length) const
+{
+    if (offset < 0 || length < 0)
+        raise(RunTimeError::InvalidArgument);
+    const auto readInto = [this](char *into, qint64 size, qint64 from) {
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t part = ::pread(m_fd, into + got, size_t(size - got), off_t(from + got));
+            if (part < 0 && errno == EINTR)
+                continue;
+            if (part < 0)
+                raise(RunTimeError::PathFileAccess);
+            if (part == 0)
+                break;
+            got += part;
+        }
+        return got;
+    };
+    const qint64 allowed = std::min(length, std::max<qint64>(m_limit - offset, 0));
+    QByteArray bytes(qsizetype(allowed), Qt::Uninitialized);
+    bytes.truncate(qsizetype(readInto(bytes.data(), allowed, offset)));
+    // The file may have grown beyond the limit since it was opened.
+    char beyond = 0;
+    if (allowed < length && bytes.size() == allowed && readInto(&beyond, 1, offset + allowed) > 0)
+        raise(RunTimeError::OutOfMemory);
+    return bytes;
 }
 
 void append(const QString &path, QByteArrayView bytes)
