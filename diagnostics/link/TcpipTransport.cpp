@@ -67,6 +67,10 @@ bool TcpipTransport::IsEtherConnected() const
 
 LinkCheck TcpipTransport::check()
 {
+    // A link that is up is looked at again once what has arrived is taken in: a peer's close
+    // among it is no link, so the test sees the state the send will find.
+    if (IsEtherConnected())
+        platform::pumpPendingEvents();
     return IsEtherConnected() ? LinkCheck::Ready : LinkCheck::NoTcpipConnection;
 }
 
@@ -127,8 +131,10 @@ LinkReply TcpipTransport::SendReceiveWithTCPIP(QByteArray &packet, qint16 timeou
     platform::ClockTimer &timer1 = m_link.Timer1();
     try {
         packet = WrapPacket(packet);
-        MakeTcpipConnection();
+        // The events run before the connection is looked at, not between that and the send:
+        // a close they bring is a connection to make again, never a send on a closed socket.
         platform::pumpPendingEvents();
+        MakeTcpipConnection();
         m_winsock1->SendData(packet);
         // Nothing runs between the send and these resets, so no piece of the reply is lost:
         // pieces that arrived meanwhile are still waiting for the next pass of events.

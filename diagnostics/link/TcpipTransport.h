@@ -36,6 +36,8 @@ public:
     const QByteArray &reply() const { return m_reply; }
     bool replyComplete() const { return m_replyComplete; }
 
+    // Whether the link is up; one that is, once the events that have come in (a peer's close
+    // among them) have run.
     LinkCheck check() override;
     LinkReply sendReceive(QByteArray &packet, qint16 timeoutMs, const QByteArray &) override
     {

@@ -12,6 +12,7 @@
 #include <QSet>
 
 using namespace diagnostics;
+using fixtures::FakeSign;
 using platform::Prompter;
 
 namespace {
@@ -25,16 +26,20 @@ const QByteArray canceled = "\r\nRead Information Commands Canceled\r\n";
 const QByteArray signSize01 = ReadBench::heading("Read Sign Size Register") + ResultLines::responseFrom("01")
                               + "Sign Size =  96 Columns by  16 Rows\r\n";
 
-// A serial bench whose sign 01 answers the memory pool, the date and the time, with the
-// daily log started.
+// A bench, on the serial line unless TCP/IP is asked for, whose sign 01 answers the memory
+// pool, the date and the time, with the daily log started.
 struct Dispatch {
     ReadBench bench;
     FakeReadControls controls;
     ReadDispatcher dispatcher{bench.context, controls, bench.results};
 
-    Dispatch()
+    enum class Link { Serial, Tcp };
+    explicit Dispatch(Link link = Link::Serial)
     {
-        bench.useSerial();
+        if (link == Link::Tcp)
+            bench.useTcp();
+        else
+            bench.useSerial();
         StartDailyLog(bench.context);
         bench.sign.setRegister("01", "#", "8000 7FFF");
         bench.sign.setRegister("01", ";", "122526");
@@ -88,6 +93,7 @@ private slots:
     void stopEndsWithoutDone();
     void oneLogWriteOnEveryWayOut_data();
     void oneLogWriteOnEveryWayOut();
+    void signHangsUpAfterAnswering();
 };
 
 void tst_ReadDispatcher::tableHasEveryBoxOnce()
@@ -284,6 +290,28 @@ void tst_ReadDispatcher::oneLogWriteOnEveryWayOut()
         QVERIFY(log.readAll().endsWith(d.bench.results.text() + "\r\n"));
     }
     QCOMPARE(d.controls.buttons.last(), true);
+}
+
+// Sign 01 closes the TCP connection right after its answer: the next address finds no
+// connection, with the read's own box, state and line, and the Send ends there.
+void tst_ReadDispatcher::signHangsUpAfterAnswering()
+{
+    Dispatch d(Dispatch::Link::Tcp);
+    d.bench.select("01,02,03,", 3);
+    for (const char *address : {"02", "03"})
+        d.bench.sign.setRegister(address, "U1", "00600010");
+    FakeSign::Answering hangUp;
+    hangUp.hangUp = true;
+    d.bench.sign.setAnswering("01", hangUp);
+    d.controls.tab = 1;
+    d.tick({"chk4410SignSize"});
+    d.dispatcher.cmdSend_Click();
+
+    QCOMPARE(d.messages(), QStringList{QStringLiteral("You do not have a TCPIP connection.")});
+    QCOMPARE(d.bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
+    QCOMPARE(d.bench.results.text(), signSize01 + ResultLines::noTcpipConnection() + canceled);
+    QCOMPARE(d.bench.addressesSent(), QList<QByteArray>{"01"});
+    QCOMPARE(d.logEntries(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadDispatcher)
