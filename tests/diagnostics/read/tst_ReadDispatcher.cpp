@@ -94,6 +94,7 @@ private slots:
     void oneLogWriteOnEveryWayOut_data();
     void oneLogWriteOnEveryWayOut();
     void signHangsUpAfterAnswering();
+    void stopDuringTheEthernetReadsStillEndsWithDone();
 };
 
 void tst_ReadDispatcher::tableHasEveryBoxOnce()
@@ -311,6 +312,32 @@ void tst_ReadDispatcher::signHangsUpAfterAnswering()
     QCOMPARE(d.bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
     QCOMPARE(d.bench.results.text(), signSize01 + ResultLines::noTcpipConnection() + canceled);
     QCOMPARE(d.bench.addressesSent(), QList<QByteArray>{"01"});
+    QCOMPARE(d.logEntries(), 1);
+}
+
+// A Stop during the wait for the subnet mask ends that wait and its read; the port read that
+// follows runs up to its own test of the flag, and "Done" closes the Send all the same.
+void tst_ReadDispatcher::stopDuringTheEthernetReadsStillEndsWithDone()
+{
+    Dispatch d;
+    d.bench.sign.setRegister("01", "Ui", "192.168.001.010MAC=00-1A-2B-3C-4D-5E");
+    d.bench.sign.setRegister("01", "Us", "255.255.255.000");
+    d.bench.sign.setRegister("01", "Ug", "192.168.001.001");
+    d.bench.sign.setRegister("01", "Up", "0BB9");
+    d.bench.sign.answerLate("01", 2000); // so that the Stop comes before the answer
+    QObject::connect(&d.bench.sign, &FakeSign::packetReceived, &d.bench.link,
+                     [&](const fixtures::ReceivedPacket &packet) {
+                         if (packet.command() == "FUs")
+                             d.bench.globals.gCancelFlag = true;
+                     });
+    d.controls.tab = 3;
+    d.tick({"chkEthernet", "chkEthernetTCP"});
+    d.dispatcher.cmdSend_Click();
+
+    QCOMPARE(d.commandsSent(), (QList<QByteArray>{"FUi", "FUs"}));
+    QCOMPARE(d.bench.results.text(), ReadBench::heading("Read Ethernet Settings") + ResultLines::noResponse("01")
+                                         + ReadBench::heading("Read Ethernet Port Setting") + done);
+    QCOMPARE(d.controls.buttons.last(), true);
     QCOMPARE(d.logEntries(), 1);
 }
 
