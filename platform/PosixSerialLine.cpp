@@ -204,19 +204,23 @@ bool PosixSerialLine::open(const QString &devicePath, const LineSettings &settin
         close();
         return false;
     }
-    m_savedSettings = QByteArray(reinterpret_cast<const char *>(&old), sizeof old);
     wanted = old;
-    if (!settingsFor(settings, wanted, m_error) || ::tcsetattr(descriptor, TCSANOW, &wanted) != 0) {
-        if (m_error.isEmpty())
-            m_error = systemError(errno);
+    if (!settingsFor(settings, wanted, m_error)) {
         close();
         return false;
     }
+    // A device already at the settings wanted is left as it is, and has nothing to be put
+    // back on close: a line opened for every exchange is set once.
+    if (std::memcmp(&wanted, &old, sizeof old) != 0) {
+        m_savedSettings = QByteArray(reinterpret_cast<const char *>(&old), sizeof old);
+        if (::tcsetattr(descriptor, TCSANOW, &wanted) != 0) {
+            m_error = systemError(errno);
+            close();
+            return false;
+        }
+    }
     m_readNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
     connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &PosixSerialLine::readAvailable);
-    m_writeNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Write);
-    m_writeNotifier->setEnabled(false);
-    connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &PosixSerialLine::writePending);
     return true;
 }
 
@@ -325,6 +329,11 @@ void PosixSerialLine::writePending()
             break;
         fail(systemError(errno));
         return;
+    }
+    // Made when a write first has to wait: most lines never fill.
+    if (!m_output.isEmpty() && !m_writeNotifier) {
+        m_writeNotifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Write);
+        connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &PosixSerialLine::writePending);
     }
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(!m_output.isEmpty());

@@ -69,7 +69,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QString m_lockedDevice;
     bool m_keepLock = false;
-    QByteArray m_savedSettings; // the device's terminal settings before the open, put back on close
+    QByteArray m_savedSettings; // the device's terminal settings before an open that changed them, put back on close
 };
 
 } // namespace platform
