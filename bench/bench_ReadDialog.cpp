@@ -14,7 +14,9 @@
 //
 //   bench_ReadDialog [--rounds=N] [Google Benchmark options]
 //
-// It draws offscreen unless QT_QPA_PLATFORM names another platform (xcb under a display).
+// It draws offscreen unless QT_QPA_PLATFORM names another platform; under a display, as
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_ReadDialog
+// (scripts/setup.sh xvfb xauth installs the virtual display).
 
 #include "bench/support/BenchmarkMain.h"
 #include "bench/support/CountOption.h"
