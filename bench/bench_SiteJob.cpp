@@ -3,7 +3,7 @@
 // as the site manager does while its progress dialog is up. Target: the job folder
 // written in under 100 ms.
 
-#include "suite/job/RunSiteJob.h"
+#include "venuebook/job/RunSiteJob.h"
 #include "suite/message/MswFile.h"
 
 #include "platform/EventPump.h"
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 using namespace suite;
+namespace job = venuebook::job;
 
 namespace {
 

@@ -2,13 +2,13 @@
 // converter's frame files read back. The header checks, then every row of a file taken.
 #include "fuzz/FuzzInput.h"
 
-#include "suite/job/BitmapFile.h"
-#include "suite/job/FrameFileReader.h"
+#include "venuebook/job/BitmapFile.h"
+#include "venuebook/job/FrameFileReader.h"
 
 #include <QBuffer>
 
 using fuzz::check;
-using namespace suite::job;
+using namespace venuebook::job;
 
 namespace {
 

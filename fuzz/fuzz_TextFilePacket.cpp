@@ -3,8 +3,8 @@
 // whole, with a checksum that counts every byte of its text command.
 #include "fuzz/FuzzInput.h"
 
-#include "suite/job/TextFileBookkeeping.h"
-#include "suite/job/WriteTextFile.h"
+#include "venuebook/job/TextFileBookkeeping.h"
+#include "venuebook/job/WriteTextFile.h"
 
 #include "protocol/PacketEscape.h"
 #include "protocol/SignPacket.h"
@@ -12,7 +12,7 @@
 #include <numeric>
 
 using fuzz::check;
-using namespace suite::job;
+using namespace venuebook::job;
 
 namespace {
 

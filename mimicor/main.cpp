@@ -6,9 +6,9 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
     mimicor::app::SimulatorApp::Setup setup;
-    setup.arguments = app.arguments().mid(1);
+    setup.arguments = mimicor::app::SimulatorApp::commandLine(argc, argv);
+    QApplication app(argc, argv);
     mimicor::app::SimulatorApp simulator(std::move(setup));
     switch (simulator.start()) {
     case mimicor::app::SimulatorApp::Outcome::BroughtForward:

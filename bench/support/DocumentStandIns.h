@@ -17,7 +17,7 @@ public:
 
 class NoFillIns : public venuebook::document::FillInDialogs {
 public:
-    std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &) override { return std::nullopt; }
+    std::optional<venuebook::job::FillInAnswer> ask(const venuebook::job::FillInQuestion &) override { return std::nullopt; }
 };
 
 class CountingStarter : public platform::ProgramStarter {

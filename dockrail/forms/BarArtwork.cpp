@@ -1,5 +1,7 @@
 #include "dockrail/forms/BarArtwork.h"
 
+#include "platform/icons/ProgramIcon.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -167,17 +169,7 @@ QPixmap button(bar::ButtonId id)
 
 QIcon barIcon()
 {
-    QPixmap picture = blank({32, 32});
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 1.5));
-    painter.setBrush(Steel);
-    painter.drawRoundedRect(QRectF(1.5, 6.5, 29, 19), 5, 5);
-    painter.setPen(QPen(Amber, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(8, 16), QPointF(24, 16));
-    painter.setPen(QPen(Light, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(16, 11), QPointF(16, 21));
-    return QIcon(picture);
+    return platform::icons::programIcon(platform::icons::Program::Dockrail);
 }
 
 } // namespace dockrail::forms::BarArtwork

@@ -8,6 +8,8 @@ PictureButton::PictureButton(const bar::BarButton &button, QWidget *parent) : QL
 {
     setObjectName(QLatin1String(button.name));
     setToolTip(QLatin1String(button.toolTip));
+    // A picture has no text of its own to be known by.
+    setAccessibleName(QLatin1String(button.toolTip));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFixedSize(bar::buttonSize());
     move(button.position());

@@ -165,7 +165,7 @@ void KickstandWizard::showSignTypePage()
         setup::reportFailure(m_context.prompter, QString::fromLatin1(setup::ReadInSignTypesStep), *failure);
         m_signType->setSignTypes({});
     } else {
-        m_signType->setSignTypes(std::get<QStringList>(types));
+        m_signType->setSignTypes(setup::typesThatFinish(std::get<QStringList>(types), m_table));
     }
 }
 

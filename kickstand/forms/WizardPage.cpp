@@ -2,6 +2,8 @@
 
 #include "kickstand/setup/SetupFailure.h"
 
+#include "platform/icons/ProgramIcon.h"
+
 #include <QBoxLayout>
 #include <QPushButton>
 
@@ -12,6 +14,7 @@ WizardPage::WizardPage(const char *name, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromLatin1(setup::WizardTitle));
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Kickstand));
 }
 
 QPushButton *WizardPage::addButtons(QBoxLayout *layout, const QString &backText, const QString &forwardText,

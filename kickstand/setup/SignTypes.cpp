@@ -1,6 +1,9 @@
 #include "kickstand/setup/SignTypes.h"
 
+#include "kickstand/setup/SeriesMenuItems.h"
 #include "kickstand/setup/SetupFiles.h"
+
+#include "suite/profile/SeriesList.h"
 
 #include "suite/profile/SimulatorDisplayList.h"
 
@@ -24,6 +27,19 @@ std::variant<QStringList, SetupFailure> readSignTypes()
     for (const QByteArray &line : SimulatorDisplayList::lines(file))
         types.append(SimulatorDisplayList::title(line));
     return types;
+}
+
+QStringList typesThatFinish(const QStringList &types, const SeriesTable &table)
+{
+    const QString edseriesPath = shippedFilePath(QString::fromLatin1(suite::profile::SeriesList::FileName));
+    const platform::ProfileFile::Snapshot edseries =
+        QFileInfo(edseriesPath).isFile() ? platform::ProfileFile(edseriesPath).read() : platform::ProfileFile::Snapshot();
+    QStringList finishing;
+    for (const QString &type : types) {
+        if (!seriesMenuItems(edseries, table.choose(type, false).seriesName).isEmpty())
+            finishing.append(type);
+    }
+    return finishing;
 }
 
 } // namespace kickstand::setup

@@ -25,6 +25,14 @@ SimulatorApp::SimulatorApp(Setup setup)
 {
 }
 
+QStringList SimulatorApp::commandLine(int argc, const char *const *argv)
+{
+    QStringList parameters;
+    for (int i = 1; i < argc; ++i)
+        parameters.append(QString::fromLocal8Bit(argv[i]));
+    return parameters;
+}
+
 SimulatorApp::~SimulatorApp()
 {
     // The window goes before the channel it answers.

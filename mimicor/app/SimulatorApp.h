@@ -39,6 +39,11 @@ public:
     explicit SimulatorApp(Setup setup);
     ~SimulatorApp();
 
+    // The parameters of the raw argument vector (without the program's name), read before the
+    // application object is made: the toolkit takes its own keys from the vector then, and on
+    // X11 "-title <text>" is one of them.
+    static QStringList commandLine(int argc, const char *const *argv);
+
     Outcome start();
 
     const display::SimulatorStart &plan() const { return m_plan; }

@@ -2,12 +2,10 @@
 
 #include "mimicor/window/SimulatorInfo.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mimicor::window {
@@ -20,9 +18,8 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent)
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("programIcon"));
-    const QIcon programIcon =
-        QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon) : QApplication::windowIcon();
-    icon->setPixmap(programIcon.pixmap(32, 32));
+    // The icon of the window the box belongs to.
+    icon->setPixmap(windowIcon().pixmap(32, 32));
 
     auto *texts = new QVBoxLayout;
     auto addText = [&](const char *name, const QString &text) {

@@ -16,10 +16,13 @@ RepaintPacer::~RepaintPacer() = default;
 
 void RepaintPacer::engineChanged(int nextTickMs)
 {
-    m_nextTickDue = m_clock.elapsedMs() + nextTickMs;
+    const qint64 due = m_clock.elapsedMs() + nextTickMs;
+    m_nextTickDue = due;
     // The change was drawn before this is read: a look that has just given up has either
-    // taken it, or is seen here as given up.
-    if (m_looking || m_wakeQueued.exchange(true))
+    // taken it, or is seen here as given up. A look planned for later than the engine's next
+    // tick (the end of a long hold, when a replace cleared the display) is not waited for.
+    const bool lookPlannedLater = due + MarginMs < m_plannedLook;
+    if ((m_looking && !lookPlannedLater) || m_wakeQueued.exchange(true))
         return;
     QMetaObject::invokeMethod(
         this,
@@ -44,7 +47,10 @@ void RepaintPacer::look()
     m_show(changed);
     // Timed from the engine's word, not from this look, so that the looks keep in step with
     // the engine's ticks however late this one came.
-    m_timer->start(qMax<qint64>(0, m_nextTickDue - m_clock.elapsedMs()) + MarginMs);
+    const qint64 now = m_clock.elapsedMs();
+    const qint64 wait = qMax<qint64>(0, m_nextTickDue - now) + MarginMs;
+    m_plannedLook = now + wait;
+    m_timer->start(wait);
 }
 
 } // namespace mimicor::window

@@ -17,7 +17,8 @@ namespace mimicor::window {
 // Brings what the display engine drew to the window. Waking the window's thread from the
 // engine's costs far more than the drawing, so while the sign keeps moving the window looks
 // again by itself a little after the engine's next tick is due; only when a look finds
-// nothing does the engine's next change wake it.
+// nothing, or when the engine's next tick comes before the look planned (a replace in the
+// middle of a long hold), does the engine's change wake it.
 class RepaintPacer : public QObject {
 public:
     // After the engine's tick is due, a look waits this much longer.
@@ -40,6 +41,7 @@ private:
     std::function<void(const QRect &)> m_show;
     std::unique_ptr<platform::ClockTimer> m_timer;
     std::atomic<qint64> m_nextTickDue{0}; // in the clock's elapsed milliseconds
+    std::atomic<qint64> m_plannedLook{0}; // when the look under way looks again
     std::atomic<bool> m_looking{false};
     std::atomic<bool> m_wakeQueued{false};
 };

@@ -4,9 +4,11 @@
 #include "mimicor/display/SimulatorStart.h"
 #include "mimicor/window/AboutDialog.h"
 #include "mimicor/window/ChangeDisplayDialog.h"
+#include "mimicor/window/SignWindowAccessible.h"
 #include "mimicor/window/ZoomFit.h"
 
 #include "platform/InstanceKinds.h"
+#include "platform/icons/ProgramIcon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,6 +31,8 @@ SignWindow::SignWindow(SignWindowServices services, bool clock24, QWidget *paren
                      [this](int nextTickMs) { m_repaints->engineChanged(nextTickMs); }})
 {
     setObjectName(QStringLiteral("SignWindow"));
+    SignWindowAccessible::install();
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Mimicor));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_changeDisplay = addCommand("actionChangeDisplay", "Change &Display...\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D));

@@ -1,6 +1,8 @@
 #include "mimicor/window/SizeField.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 namespace mimicor::window {
 
@@ -28,6 +30,23 @@ void SizeField::stepBy(int steps)
             return;
         setValueText(QString::number(*next));
     }
+}
+
+QSize SizeField::sizeHint() const
+{
+    ensurePolished();
+    // The widest sizes have three digits; one more keeps a typed fourth digit in view.
+    const QFontMetrics metrics(fontMetrics());
+    const int textWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + 2;
+    const QSize text(textWidth, lineEdit()->sizeHint().height());
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, text, this);
+}
+
+QSize SizeField::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 QAbstractSpinBox::StepEnabled SizeField::stepEnabled() const

@@ -19,6 +19,9 @@ public:
     QString valueText() const;
 
     void stepBy(int steps) override;
+    // Room for the widest size any range allows, with the arrows beside it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     StepEnabled stepEnabled() const override;

@@ -1,6 +1,5 @@
 #include "platform/widgets/AboutDialog.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,7 +17,8 @@ AboutDialog::AboutDialog(const ProductInfo &product, QWidget *parent) : QDialog(
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("programIcon"));
-    const QIcon programIcon = QApplication::windowIcon();
+    // The icon of the window the box belongs to, else the program's.
+    const QIcon programIcon = windowIcon();
     if (!programIcon.isNull())
         icon->setPixmap(programIcon.pixmap(32, 32));
 

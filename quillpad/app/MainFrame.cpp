@@ -5,10 +5,12 @@
 #include "quillpad/app/MessageWindow.h"
 #include "quillpad/app/QuillpadContext.h"
 #include "quillpad/app/QuillpadTexts.h"
+#include "quillpad/app/ToolbarPictures.h"
 #include "quillpad/app/TransmitDialog.h"
 #include "quillpad/insert/SnippetCaptureDialog.h"
 #include "quillpad/settings/Edseries.h"
 #include "quillpad/settings/ProductInfo.h"
+#include "platform/icons/ProgramIcon.h"
 #include "platform/widgets/AboutDialog.h"
 #include "quillpad/settings/QuillpadProfile.h"
 #include "quillpad/settings/forms/CustomizeDialog.h"
@@ -99,7 +101,8 @@ std::optional<edit::EditCommand> editCommandOf(int id)
 
 QString plainCaption(QString caption)
 {
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    return caption.remove(mnemonic);
 }
 
 } // namespace
@@ -107,6 +110,7 @@ QString plainCaption(QString caption)
 MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new QMdiArea(this))
 {
     setWindowTitle(QuillpadTexts::Title);
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Quillpad));
     setObjectName(QStringLiteral("KTRMessageQuillpad"));
     setAcceptDrops(true);
     m_area->setObjectName(QStringLiteral("messageArea"));
@@ -165,14 +169,10 @@ void MainFrame::createActions()
         m_actions.value(id)->setCheckable(true);
         m_actions.value(id)->setChecked(true);
     }
-    const std::pair<int, QStyle::StandardPixmap> icons[] = {
-        {Id::New, QStyle::SP_FileIcon},
-        {Id::Open, QStyle::SP_DialogOpenButton},
-        {Id::Save, QStyle::SP_DialogSaveButton},
-        {Id::About, QStyle::SP_MessageBoxInformation},
-    };
-    for (const auto &[id, pixmap] : icons)
-        m_actions.value(id)->setIcon(style()->standardIcon(pixmap));
+    for (int id : MenuTable::toolbar()) {
+        if (id != 0)
+            m_actions.value(id)->setIcon(ToolbarPictures::of(id));
+    }
 
     for (int i = 0; i < document::RecentFileList::Size; ++i) {
         auto *recent = new QAction(this);
@@ -229,6 +229,7 @@ void MainFrame::createToolbar()
     m_toolbar = addToolBar(QStringLiteral("Toolbar"));
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(ToolbarPictures::Width, ToolbarPictures::Height));
     for (int id : MenuTable::toolbar()) {
         if (id == 0) {
             m_toolbar->addSeparator();
@@ -403,12 +404,36 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     });
     connect(window, &MessageWindow::closing, this, &MainFrame::activeMessageChanged);
     connect(window, &QObject::destroyed, this, [this] { activeMessageChanged(); });
+    const int earlier = int(m_area->subWindowList().size());
     m_area->addSubWindow(window);
+    placeNewWindow(window, earlier);
     window->show();
     window->edit().setFocus();
     m_area->setActiveSubWindow(window);
     activeMessageChanged();
     return window;
+}
+
+QPrinter &MainFrame::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+void MainFrame::placeNewWindow(MessageWindow *window, int earlier)
+{
+    // Before the frame is first shown its area has no size yet: the frame places the window
+    // when it shows.
+    if (!isVisible())
+        return;
+    const QSize area = m_area->maximumViewportSize();
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize least = area / 2;
+    int offset = earlier * step;
+    if (area.width() - offset < least.width() || area.height() - offset < least.height())
+        offset = 0;
+    window->setGeometry(QRect(QPoint(offset, offset), area - QSize(offset, offset)));
 }
 
 MessageWindow *MainFrame::openMessage(const QString &path)
@@ -573,22 +598,22 @@ void MainFrame::print()
     // With a printer to print on, the whole message goes to it at once; without one the
     // print dialog lets the user choose where it goes.
     if (!QPrinterInfo::defaultPrinter().isNull()) {
-        m_active->printTo(m_printer);
+        m_active->printTo(printer());
         return;
     }
-    QPrintDialog dialog(&m_printer, this);
+    QPrintDialog dialog(&printer(), this);
     if (dialog.exec() == QDialog::Accepted)
-        m_active->printTo(m_printer);
+        m_active->printTo(printer());
 }
 
 void MainFrame::printPreview()
 {
-    m_active->edit().showPrintPreview(&m_printer);
+    m_active->edit().showPrintPreview(&printer());
 }
 
 void MainFrame::printSetup()
 {
-    QPageSetupDialog dialog(&m_printer, this);
+    QPageSetupDialog dialog(&printer(), this);
     dialog.exec();
 }
 
@@ -678,13 +703,17 @@ void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &pla
             showMaximized();
         else
             show();
-        return;
-    }
-    if (platform::requestedShowState() == platform::ShowState::MinimizedNoActivate) {
+    } else if (platform::requestedShowState() == platform::ShowState::MinimizedNoActivate) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         showMinimized();
     } else {
         show();
+    }
+    // The message windows opened before the frame showed take their places now.
+    const QList<QMdiSubWindow *> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (auto *window = qobject_cast<MessageWindow *>(windows.at(i)))
+            placeNewWindow(window, i);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include <memory>
+
 #include <optional>
 
 class QLabel;
@@ -55,7 +57,8 @@ public:
     QString caretPaneText() const;
     QString overwritePaneText() const;
 
-    QPrinter &printer() { return m_printer; }
+    // Made when first printed to: a printer costs the start-up a look for the print system.
+    QPrinter &printer();
 
     // Shows the window at the placement, or as the program was started without one.
     void showAt(const std::optional<suite::profile::WindowPlacement> &placement);
@@ -68,6 +71,9 @@ protected:
 
 private:
     MessageWindow *addMessageWindow(document::MessageDocument document);
+    // A new message window fills the message area, each one after the first a title bar lower
+    // and further right than the one before, as the frame cascades them.
+    void placeNewWindow(MessageWindow *window, int earlier);
     void createActions();
     QList<QMenu *> createMenus(const QList<MenuEntry> &bar);
     void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
@@ -111,7 +117,7 @@ private:
     QList<QMenu *> m_noMessageMenus;
     QList<QMenu *> m_messageMenus;
     QPointer<MessageWindow> m_active;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     QString m_findText;
     int m_untitledCount = 0;
     bool m_closingDown = false;

@@ -4,11 +4,13 @@
 #include "tallyhub/forms/MainView.h"
 #include "tallyhub/forms/OptionsDialog.h"
 #include "tallyhub/forms/ProductInfo.h"
+#include "tallyhub/forms/ToolbarPictures.h"
 
 #include "tallyhub/log/ResubmitFile.h"
 #include "tallyhub/queue/JobsDocument.h"
 #include "tallyhub/queue/TallyhubState.h"
 
+#include "platform/icons/ProgramIcon.h"
 #include "platform/widgets/AboutDialog.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace tallyhub::forms {
@@ -29,6 +30,7 @@ MainFrame::MainFrame(TallyhubState &state, platform::SettingsStore &settings, pl
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(QString::fromLatin1(Title));
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Tallyhub));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildMenus();
@@ -98,9 +100,10 @@ void MainFrame::buildToolBar()
     QToolBar *bar = addToolBar(QStringLiteral("Standard"));
     bar->setObjectName(QStringLiteral("toolBar"));
     bar->setFloatable(false);
-    m_viewJob->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_removeJob->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    m_about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    bar->setIconSize(QSize(ToolbarPictures::Width, ToolbarPictures::Height));
+    m_viewJob->setIcon(ToolbarPictures::viewJob());
+    m_removeJob->setIcon(ToolbarPictures::removeJob());
+    m_about->setIcon(ToolbarPictures::about());
     bar->addAction(m_viewJob);
     bar->addSeparator();
     bar->addAction(m_removeJob);

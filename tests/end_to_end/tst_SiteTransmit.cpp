@@ -4,7 +4,7 @@
 #include "tests/end_to_end/KeptProcessStarter.h"
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
-#include "tests/suite/job/TestBitmap.h"
+#include "tests/venuebook/job/TestBitmap.h"
 #include "tests/venuebook/document/DocumentFixture.h"
 
 #include "platform/ProgramLauncher.h"
@@ -90,7 +90,7 @@ void tst_SiteTransmit::aSiteWithPicturesFillInsAndATone()
     info.sortKey = 1;
     site.insertMessage(info);
     f.store({site});
-    f.fillIns.answers = {suite::job::FillInAnswer{"9.99", suite::job::FillInThisMessage}};
+    f.fillIns.answers = {venuebook::job::FillInAnswer{"9.99", venuebook::job::FillInThisMessage}};
 
     // The real communications manager, from the build's program folder.
     platform::ProgramLauncher launcher(QFileInfo(QStringLiteral(VENUEBOOK_PROGRAM)).path());

@@ -71,8 +71,9 @@ CommandInfo of(int id)
 
 QString plainCaption(const QString &caption)
 {
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
     QString plain = caption.section(QLatin1Char('\t'), 0, 0);
-    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    plain.remove(mnemonic);
     plain.remove(QStringLiteral("..."));
     return plain.trimmed();
 }

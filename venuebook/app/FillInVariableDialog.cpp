@@ -15,7 +15,7 @@ namespace venuebook::app {
 
 using platform::Cp1252::toUnicode;
 
-FillInVariableDialog::FillInVariableDialog(const suite::job::FillInQuestion &question, QWidget *parent)
+FillInVariableDialog::FillInVariableDialog(const venuebook::job::FillInQuestion &question, QWidget *parent)
     : QDialog(parent),
       m_replace(new QLabel(QStringLiteral("Replace %1 with:").arg(toUnicode(question.name)), this)),
       m_value(new QLineEdit(toUnicode(question.offered), this)),
@@ -74,9 +74,9 @@ FillInVariableDialog::FillInVariableDialog(const suite::job::FillInQuestion &que
     m_value->setFocus();
 }
 
-suite::job::FillInAnswer FillInVariableDialog::answer() const
+venuebook::job::FillInAnswer FillInVariableDialog::answer() const
 {
-    int scope = suite::job::FillInThisMessage;
+    int scope = venuebook::job::FillInThisMessage;
     for (qsizetype i = 0; i < qsizetype(m_scopes.size()); ++i) {
         if (m_scopes[i]->isChecked())
             scope = int(i);

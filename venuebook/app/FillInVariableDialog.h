@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suite/job/FillInQuestion.h"
+#include "venuebook/job/FillInQuestion.h"
 
 #include <QDialog>
 
@@ -21,10 +21,10 @@ class FillInVariableDialog final : public QDialog {
 public:
     static constexpr int ValueLimit = 256;
 
-    FillInVariableDialog(const suite::job::FillInQuestion &question, QWidget *parent = nullptr);
+    FillInVariableDialog(const venuebook::job::FillInQuestion &question, QWidget *parent = nullptr);
 
     // The value typed and the scope chosen.
-    suite::job::FillInAnswer answer() const;
+    venuebook::job::FillInAnswer answer() const;
 
 private:
     QLabel *m_replace;

@@ -4,7 +4,7 @@
 
 namespace venuebook::app {
 
-std::optional<suite::job::FillInAnswer> FillInVariableDialogs::ask(const suite::job::FillInQuestion &question)
+std::optional<venuebook::job::FillInAnswer> FillInVariableDialogs::ask(const venuebook::job::FillInQuestion &question)
 {
     FillInVariableDialog dialog(question, &m_mainWindow);
     if (dialog.exec() != QDialog::Accepted)

@@ -11,7 +11,7 @@ class FillInVariableDialogs final : public document::FillInDialogs {
 public:
     explicit FillInVariableDialogs(QWidget &mainWindow) : m_mainWindow(mainWindow) {}
 
-    std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &question) override;
+    std::optional<venuebook::job::FillInAnswer> ask(const venuebook::job::FillInQuestion &question) override;
 
 private:
     QWidget &m_mainWindow;

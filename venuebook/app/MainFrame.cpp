@@ -36,6 +36,7 @@
 
 #include "suite/password/forms/SetPasswordDialog.h"
 
+#include "platform/icons/ProgramIcon.h"
 #include "platform/widgets/AboutDialog.h"
 #include "platform/Cp1252.h"
 #include "platform/ProfileFile.h"
@@ -64,6 +65,7 @@ MainFrame::MainFrame(VenuebookContext &context) : m_context(context)
 {
     setObjectName(QStringLiteral("KTRVenuebook"));
     setWindowTitle(VenuebookTexts::Title);
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Venuebook));
     createActions();
     createMenus();
     createToolbar();
@@ -87,7 +89,10 @@ void MainFrame::createActions()
         action->setData(command.id);
         action->setObjectName(QStringLiteral("command%1").arg(command.id));
         action->setStatusTip(command.statusText);
-        action->setToolTip(CommandTable::plainCaption(command.caption));
+        // A button's text and name are the caption alone: the accelerator is its shortcut's.
+        const QString plain = CommandTable::plainCaption(command.caption);
+        action->setIconText(plain);
+        action->setToolTip(plain);
         action->setIcon(ToolbarIcons::of(command.id));
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = command.id;

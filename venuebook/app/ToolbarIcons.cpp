@@ -2,9 +2,10 @@
 
 #include "venuebook/app/FrameCommandIds.h"
 
+#include "platform/icons/DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace venuebook::app::ToolbarIcons {
 
@@ -134,11 +135,8 @@ void draw(QPainter &p, int id)
         p.drawArc(0, -3, 15, 15, 30 * 16, 120 * 16);
         break;
     case Id::About:
-        p.setPen(Ink);
-        p.setBrush(Sign);
-        p.drawEllipse(1, 0, 13, 13);
-        p.setPen(Qt::white);
-        p.drawText(QRect(1, 0, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+        // Drawn without a font: the first text drawn would load one during the start-up.
+        platform::icons::drawAboutPicture(p);
         break;
     default:
         break;
@@ -172,13 +170,7 @@ QIcon of(int commandId)
 {
     if (!hasPicture(commandId))
         return {};
-    QPixmap picture(Width, Height);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    draw(painter, commandId);
-    painter.end();
-    return QIcon(picture);
+    return platform::icons::drawnIcon(QSize(Width, Height), [commandId](QPainter &painter) { draw(painter, commandId); });
 }
 
 } // namespace venuebook::app::ToolbarIcons

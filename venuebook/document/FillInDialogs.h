@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suite/job/FillInQuestion.h"
+#include "venuebook/job/FillInQuestion.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace venuebook::document {
 class FillInDialogs {
 public:
     virtual ~FillInDialogs() = default;
-    virtual std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &question) = 0;
+    virtual std::optional<venuebook::job::FillInAnswer> ask(const venuebook::job::FillInQuestion &question) = 0;
 };
 
 } // namespace venuebook::document

@@ -15,8 +15,8 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
 #include "platform/RunTimeError.h"
-#include "suite/job/JobHost.h"
-#include "suite/job/SiteJob.h"
+#include "venuebook/job/JobHost.h"
+#include "venuebook/job/SiteJob.h"
 #include "suite/profile/ProfileNames.h"
 #include "suite/profile/VenuebookProfile.h"
 #include "suite/sitestore/SiteInfo.h"
@@ -78,7 +78,7 @@ QByteArray fileTimeOf(const QFileInfo &file)
 
 } // namespace
 
-class VenuebookDocument::Private : public suite::job::JobHost {
+class VenuebookDocument::Private : public venuebook::job::JobHost {
 public:
     Private(VenuebookDocument &document, DocumentServices services)
         : q(document), services(std::move(services))
@@ -96,7 +96,7 @@ public:
     QString transmitFile;
     bool busy = false;
     bool cancelRequested = false;
-    suite::job::FillInList fillIns; // the operator's answers, for one transmission
+    venuebook::job::FillInList fillIns; // the operator's answers, for one transmission
 
     // The job host -----------------------------------------------------------------------
     void showMessageName(const QByteArray &fileName) override { services.progress.showMessageName(fileName); }
@@ -109,9 +109,9 @@ public:
         return services.prompter.message(question, Prompter::Buttons::YesNo, Prompter::Icon::Question,
                                          Texts::Title) == Prompter::Answer::Yes;
     }
-    std::optional<suite::job::FillInAnswer> askFillIn(const suite::job::FillInQuestion &question) override
+    std::optional<venuebook::job::FillInAnswer> askFillIn(const venuebook::job::FillInQuestion &question) override
     {
-        std::optional<suite::job::FillInAnswer> answer = services.fillIns.ask(question);
+        std::optional<venuebook::job::FillInAnswer> answer = services.fillIns.ask(question);
         // Abort is the progress dialog's Cancel.
         if (!answer)
             cancelRequested = true;
@@ -217,13 +217,13 @@ public:
     // manager, or removed when the transmission was cancelled or could not be handed over.
     JobOutcome runJob(SiteInfo &site, MessageFailure failure)
     {
-        suite::job::SiteJobCreation creation =
-            suite::job::SiteJob::create(site, *this, fillIns, services.profile, services.installFolder);
+        venuebook::job::SiteJobCreation creation =
+            venuebook::job::SiteJob::create(site, *this, fillIns, services.profile, services.installFolder);
         if (!creation.job) {
             warn(creation.refusal);
             return JobOutcome::Refused;
         }
-        suite::job::SiteJob &job = *creation.job;
+        venuebook::job::SiteJob &job = *creation.job;
         for (MsgInfo &message : site.messages) {
             if (cancelRequested)
                 break;

@@ -24,6 +24,7 @@
 #include "platform/Folders.h"
 #include "platform/Prompter.h"
 #include "platform/RunTimeError.h"
+#include "platform/icons/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +65,7 @@ frmDiagnostics::frmDiagnostics(DiagnosticsContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDiagnostics"));
     setWindowTitle(Title);
+    setWindowIcon(platform::icons::programIcon(platform::icons::Program::Diagnostics));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(10500), px(7710));

@@ -5,6 +5,7 @@
 #include "dockrail/bar/BarSettings.h"
 #include "dockrail/forms/BarArtwork.h"
 #include "dockrail/forms/PictureButton.h"
+#include "tests/fixtures/ProgramIcons.h"
 
 #include "platform/SettingsStore.h"
 #include "tests/fixtures/RecordingStarter.h"
@@ -134,6 +135,7 @@ void tst_frmDockrail::barIsASmallRoundedBorderlessWindow()
     QVERIFY(bar.mask().contains(QPoint(0, 37)));
     QCOMPARE(bar.trayIcon() != nullptr, QSystemTrayIcon::isSystemTrayAvailable());
     QCOMPARE(bar.facePicture().toImage(), dockrail::forms::BarArtwork::face().toImage());
+    QVERIFY(fixtures::showsProgramIcon(bar, platform::icons::Program::Dockrail));
 }
 
 void tst_frmDockrail::buttonShowsItsPictureAndTip_data()
@@ -159,6 +161,10 @@ void tst_frmDockrail::buttonShowsItsPictureAndTip()
     QTEST(button.pos(), "position");
     QCOMPARE(button.size(), QSize(62, 42));
     QTEST(button.toolTip(), "toolTip");
+    // A picture has no text: assistive technology reads the button by its tip.
+    QTEST(QAccessible::queryAccessibleInterface(const_cast<dockrail::forms::PictureButton *>(&button))
+              ->text(QAccessible::Name),
+          "toolTip");
     QCOMPARE(button.pixmap().toImage(), dockrail::forms::BarArtwork::button(id).toImage());
 }
 

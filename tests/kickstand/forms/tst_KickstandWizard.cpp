@@ -3,6 +3,7 @@
 #include "kickstand/forms/frmModemSettings.h"
 #include "kickstand/forms/frmSerialSettings.h"
 #include "kickstand/forms/frmSignType.h"
+#include "tests/fixtures/ProgramIcons.h"
 #include "kickstand/forms/frmTCPIPSettings.h"
 
 #include "tests/fixtures/Controls.h"
@@ -130,6 +131,7 @@ void tst_KickstandWizard::firstPage()
     frmKickstand &page = *m_wizard->firstPage();
     QVERIFY(page.isVisible());
     QCOMPARE(page.windowTitle(), u"Site Setup Wizard"_qs);
+    QVERIFY(fixtures::showsProgramIcon(page, platform::icons::Program::Kickstand));
     QVERIFY(!control<QPushButton>(page, "cmdBack")->isEnabled());
     for (const char *name : {"optSerial", "optModem", "optTCPIP"})
         QVERIFY(!control<QRadioButton>(page, name)->isChecked());

@@ -1,4 +1,6 @@
 #include "kickstand/setup/FinishSequence.h"
+#include "kickstand/setup/SignKind.h"
+#include "kickstand/setup/SignTypes.h"
 
 #include "platform/ProfileFile.h"
 
@@ -17,6 +19,7 @@ private slots:
     void init();
     void steps_data();
     void steps();
+    void everyOfferedTypeFinishes();
 
 private:
     kickstand_tests::SetupBench m_bench;
@@ -43,7 +46,7 @@ void tst_FinishSequence::steps_data()
     QTest::newRow("site manager profile fails, the rest goes on")
         << u"Marrowin"_qs << true << QStringList{u"Site Setup Wizard - Update Site Manager INI"_qs} << true;
     QTest::newRow("no series stops before the import file")
-        << u"Tarsel 6650K"_qs << false << QStringList{u"Site Setup Wizard - Update INIs"_qs, u"Site Setup Wizard"_qs}
+        << u"Unlisted 100"_qs << false << QStringList{u"Site Setup Wizard - Update INIs"_qs, u"Site Setup Wizard"_qs}
         << false;
 }
 
@@ -72,6 +75,39 @@ void tst_FinishSequence::steps()
     }
     QCOMPARE(QFile::exists(QDir(m_bench.folders.install()).filePath(u"SITE.DAT"_qs)), rebuilt);
     QCOMPARE(m_bench.starter.starts.size(), rebuilt ? 1 : 0);
+}
+
+// The shipped displays and two that the simulator's Change Display added since, whose names
+// no series row knows: what the wizard offers of them builds the first site.
+void tst_FinishSequence::everyOfferedTypeFinishes()
+{
+    const QString mimicorIni = QDir(m_bench.folders.install()).filePath(u"mimicor.ini"_qs);
+    const QByteArray displays = kickstand_tests::shippedBytes(u"mimicor.ini"_qs).replace(
+        "[Settings]", "D007=Oplith CM20x4-1,120,32,1,15,80,3\r\nD008=Oplith FM96x16-1,96,16,1,2FF,1FF,77\r\n[Settings]");
+    kickstand_tests::writeBytes(mimicorIni, displays);
+    const SeriesTable table = SeriesTable::parse(platform::ProfileFile::Snapshot::parse(
+        kickstand_tests::shippedBytes(QString::fromLatin1(SeriesTable::FileName))));
+    const QStringList listed = std::get<QStringList>(readSignTypes());
+    QCOMPARE(listed.size(), 8);
+    const QStringList offered = typesThatFinish(listed, table);
+    QCOMPARE(offered, listed.first(6));
+
+    for (const QString &type : offered) {
+        init();
+        kickstand_tests::writeBytes(mimicorIni, displays);
+        WizardChoices choices;
+        choices.method = Method::Tcpip;
+        choices.signType = type;
+        // The sizes the page selects first.
+        const SizeChoices sizes = sizeChoicesOf(signKindOf(type));
+        choices.colsChars = sizes.first.value(0);
+        choices.rows = sizes.rows.value(0);
+        QTimer::singleShot(0, this, [this] { m_bench.clock.advanceToNextTimer(); });
+        runFinish(m_bench.context, choices, table);
+        QVERIFY2(m_bench.prompter.messages.isEmpty(), qPrintable(type + u": "_qs + m_bench.prompter.messages.value(0).text));
+        QVERIFY2(QFile::exists(QDir(m_bench.folders.install()).filePath(u"SITE.DAT"_qs)), qPrintable(type));
+        QCOMPARE(m_bench.starter.starts.size(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_FinishSequence)

@@ -41,6 +41,7 @@ void tst_SeriesTable::shippedRows()
         {u"Marrowin"_qs, {}, u"Marrowin"_qs, 3, false, true, DisplayKind::None},
         {u"Korvella 8300"_qs, {}, u"Korvella 8300"_qs, 4, true, true, DisplayKind::Outdoor},
         {u"Korvella"_qs, u"Korvella 8300"_qs, u"Korvella 7100"_qs, 3, false, true, DisplayKind::None},
+        {u"Tarsel"_qs, {}, u"Tarsel 6600"_qs, 3, false, true, DisplayKind::None},
     };
     QCOMPARE(shipped().rows(), expected);
 }
@@ -66,7 +67,7 @@ void tst_SeriesTable::choose_data()
                                     << int(DisplayKind::None);
     QTest::newRow("last row decides, display stays")
         << u"Oplith Full Matrix Marrowin"_qs << false << u"Marrowin"_qs << 3 << true << int(DisplayKind::FullMatrix);
-    QTest::newRow("no row") << u"Tarsel 6650K"_qs << false << u""_qs << 0 << false << int(DisplayKind::None);
+    QTest::newRow("no row") << u"Unlisted 100"_qs << false << u""_qs << 0 << false << int(DisplayKind::None);
     QTest::newRow("with case") << u"oplith full matrix"_qs << false << u""_qs << 0 << false << int(DisplayKind::None);
 }
 

@@ -135,7 +135,7 @@ void tst_UpdateINIs::failures_data()
     QTest::addColumn<QString>("report");
     QTest::addColumn<bool>("quillpadWritten");
     QTest::newRow("no series for the type")
-        << u"Tarsel 6650K"_qs << u""_qs << QByteArray() << u"5\r\nInvalid procedure call or argument"_qs << false;
+        << u"Unlisted 100"_qs << u""_qs << QByteArray() << u"5\r\nInvalid procedure call or argument"_qs << false;
     QTest::newRow("no menu items") << u"Marrowin"_qs << u""_qs << QByteArray("[Series]\r\nS001=Marrowin\r\n")
                                    << u"5\r\nInvalid procedure call or argument"_qs << false;
     QTest::newRow("no Edseries.ini") << u"Marrowin"_qs << u"Edseries.ini"_qs << QByteArray()

@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include <future>
 
@@ -31,6 +33,7 @@ using mimicor::display::DisplayProfile;
 namespace {
 
 constexpr char SecondStart[] = "--second-start";
+constexpr char PlanStart[] = "--plan-start";
 
 struct AppBench {
     explicit AppBench(const QStringList &arguments, const QByteArray &profile = {}, bool realEngine = false)
@@ -82,6 +85,20 @@ int runSecondStart(int argc, char **argv)
     return 1;
 }
 
+// Started as the simulator is, its keys taken as its main takes them: prints the display it
+// would open and whether the toolkit took some of them out of the application's arguments.
+int runPlanStart(int argc, char **argv)
+{
+    const QStringList keys = SimulatorApp::commandLine(argc - 1, argv + 1);
+    QApplication app(argc, argv);
+    const auto plan = mimicor::display::SimulatorStart::plan(mimicor::display::SimulatorCommandLine::parse(keys),
+                                                             mimicor::display::MimicorIni::Reading{});
+    const bool taken = app.arguments().size() < keys.size() + 2;
+    QTextStream(stdout) << plan.display.title << ' ' << plan.display.x << ' ' << plan.display.y
+                        << (taken ? " taken" : "") << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 class tst_SimulatorApp : public QObject {
@@ -90,11 +107,14 @@ class tst_SimulatorApp : public QObject {
 private slots:
     void theCommandLineOrTheProfileChoosesTheDisplay_data();
     void theCommandLineOrTheProfileChoosesTheDisplay();
+    void theTitleKeyIsTheSimulatorsWhateverTheToolkitTakes_data();
+    void theTitleKeyIsTheSimulatorsWhateverTheToolkitTakes();
     void nolinkHidesTheLinkBar();
     void theLinkGoesWhereTheProfileSays();
     void theManagersMessagesReachTheWindow();
     void aSecondStartBringsTheFirstForwardAndEnds();
     void theJobShowsOnTheWindow();
+    void aReplaceDuringALongHoldShowsAtOnce();
 };
 
 void tst_SimulatorApp::theCommandLineOrTheProfileChoosesTheDisplay_data()
@@ -204,6 +224,30 @@ void tst_SimulatorApp::theManagersMessagesReachTheWindow()
     QCOMPARE(sendFromElsewhere(name, platform::InstanceKind::Activate), std::optional<qint32>(1));
 }
 
+void tst_SimulatorApp::theTitleKeyIsTheSimulatorsWhateverTheToolkitTakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("toolkitTook");
+    QTest::newRow("-title") << QStringList{u"-title"_qs, u"Test"_qs, u"-x"_qs, u"80"_qs} << u" taken"_qs;
+    QTest::newRow("/title") << QStringList{u"/title"_qs, u"Test"_qs, u"/x"_qs, u"80"_qs} << QString();
+}
+
+void tst_SimulatorApp::theTitleKeyIsTheSimulatorsWhateverTheToolkitTakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, toolkitTook);
+    QProcess started;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A desktop that tries X11 first: its platform takes "-title <text>" as the window title.
+    environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb;offscreen"_qs);
+    environment.remove(u"DISPLAY"_qs);
+    started.setProcessEnvironment(environment);
+    started.start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(PlanStart)} + arguments);
+    QVERIFY(started.waitForFinished(30000));
+    QCOMPARE(started.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(started.readAllStandardOutput()).trimmed(), u"Test 80 24"_qs + toolkitTook);
+}
+
 void tst_SimulatorApp::aSecondStartBringsTheFirstForwardAndEnds()
 {
     const QString name = QStringLiteral("KTRMimicorWnd");
@@ -244,13 +288,17 @@ bool showsLights(QWidget &window)
     return false;
 }
 
+// The manager's simulator with a small display in one colour (red), without the link bar.
+QStringList managersRedDisplay(const QString &windowClass)
+{
+    return {QStringLiteral("-class"), windowClass, QStringLiteral("-nolink"), QStringLiteral("-x"), QStringLiteral("80"),
+            QStringLiteral("-y"),     QStringLiteral("7"), QStringLiteral("-c"), QStringLiteral("1")};
+}
+
 void tst_SimulatorApp::theJobShowsOnTheWindow()
 {
     const QString name = QStringLiteral("KTRMimicorWnd");
-    AppBench bench({QStringLiteral("-class"), name, QStringLiteral("-nolink"), QStringLiteral("-x"),
-                    QStringLiteral("80"), QStringLiteral("-y"), QStringLiteral("7"), QStringLiteral("-c"),
-                    QStringLiteral("1")},
-                   "[Settings]\r\nZoom=1\r\n", true);
+    AppBench bench(managersRedDisplay(name), "[Settings]\r\nZoom=1\r\n", true);
     QCOMPARE(bench.app->start(), SimulatorApp::Outcome::Running);
     mimicor::window::SignWindow &window = *bench.app->window();
     QCoreApplication::processEvents();
@@ -263,10 +311,42 @@ void tst_SimulatorApp::theJobShowsOnTheWindow()
     QVERIFY(!window.signDisplay().isRunning());
 }
 
+// The lit pixels of what the window shows on the screen (not what it would paint now).
+int litPixels(QWidget &window)
+{
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    int lit = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            lit += qRed(shown.pixel(x, y)) > 128;
+    }
+    return lit;
+}
+
+void tst_SimulatorApp::aReplaceDuringALongHoldShowsAtOnce()
+{
+    const QString name = QStringLiteral("KTRMimicorWnd");
+    AppBench bench(managersRedDisplay(name), "[Settings]\r\nZoom=1\r\n", true);
+    QCOMPARE(bench.app->start(), SimulatorApp::Outcome::Running);
+    mimicor::window::SignWindow &window = *bench.app->window();
+    // A page held for 9 s.
+    const QByteArray held = "\x01Z00\x02" "AA\x1b" "0b\x0f" "09HELLO\x04";
+    QCOMPARE(sendFromElsewhere(name, platform::InstanceKind::SimulatorReplace, held), std::optional<qint32>(1));
+    QTRY_VERIFY_WITH_TIMEOUT(litPixels(window) > 0, 5000);
+    const int hello = litPixels(window);
+    // The next job is shown as it is handed over, not when the hold ends.
+    const QByteArray next = "\x01Z00\x02" "AA\x1b" "0bI\x04";
+    QCOMPARE(sendFromElsewhere(name, platform::InstanceKind::SimulatorReplace, next), std::optional<qint32>(1));
+    QTRY_VERIFY_WITH_TIMEOUT(litPixels(window) > 0 && litPixels(window) < hello / 2, 3000);
+    window.close();
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], SecondStart) == 0)
         return runSecondStart(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], PlanStart) == 0)
+        return runPlanStart(argc, argv);
     QApplication app(argc, argv);
     tst_SimulatorApp test;
     QTEST_SET_MAIN_SOURCE_PATH

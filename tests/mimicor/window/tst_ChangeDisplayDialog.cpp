@@ -80,6 +80,7 @@ private slots:
     void sizesThatDoNotFitKeepTheDialogOpen();
     void withoutDisplaysOkIsDisabled();
     void theArrowsStep();
+    void theSizeFieldsShowTheirWidestSizes();
 };
 
 void tst_ChangeDisplayDialog::listsTheDisplaysUpToTheFirstGap()
@@ -197,6 +198,22 @@ void tst_ChangeDisplayDialog::theArrowsStep()
     QCOMPARE(rows->valueText(), QStringLiteral("6"));
     rows->stepBy(-1);
     QCOMPARE(rows->valueText(), QStringLiteral("4"));
+}
+
+void tst_ChangeDisplayDialog::theSizeFieldsShowTheirWidestSizes()
+{
+    DialogBench bench(Displays);
+    bench.choose(QStringLiteral("Korvella 8300"));
+    bench.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bench.dialog.get()));
+    for (const char *field : {"columnsField", "rowsField"}) {
+        bench.type(field, QStringLiteral("640"));
+        const QLineEdit *edit = control<SizeField>(*bench.dialog, field)->findChild<QLineEdit *>();
+        // The edit keeps a margin of two pixels on either side of its text.
+        const int room = edit->contentsRect().width() - 4;
+        QVERIFY2(room >= edit->fontMetrics().horizontalAdvance(edit->text()),
+                 qPrintable(QStringLiteral("%1: %2 px for the text").arg(QLatin1String(field)).arg(room)));
+    }
 }
 
 QTEST_MAIN(tst_ChangeDisplayDialog)

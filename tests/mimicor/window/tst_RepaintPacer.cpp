@@ -76,6 +76,7 @@ class tst_RepaintPacer : public QObject {
 private slots:
     void looksByItselfWhileTheEngineMoves();
     void aChangeAsALookGivesUpIsShown();
+    void aReplaceDuringALongHoldIsShownAtOnce();
     void everyChangeReachesTheWindow();
 };
 
@@ -124,6 +125,30 @@ void tst_RepaintPacer::aChangeAsALookGivesUpIsShown()
     QCoreApplication::processEvents();
     QCOMPARE(screen.shows, 2);
     QCOMPARE(screen.lastShown, 2);
+}
+
+void tst_RepaintPacer::aReplaceDuringALongHoldIsShownAtOnce()
+{
+    fixtures::ManualClock clock;
+    Paced paced(clock);
+    Screen &screen = paced.screen;
+    // A page that holds for 9 s: the window plans its next look for the end of the hold.
+    paced.engineDraws(9000);
+    QCoreApplication::processEvents();
+    QCOMPARE(screen.shows, 1);
+    clock.advance(1000);
+
+    // A replace clears the display and the new text's first page comes at the next tick.
+    paced.engineDraws(10);
+    QCoreApplication::processEvents();
+    QCOMPARE(screen.shows, 2);
+    clock.advance(10);
+    QCOMPARE(screen.lastShown, 2);
+    // The looks keep in step with the new page's ticks.
+    paced.engineDraws(10);
+    clock.advance(10 + RepaintPacer::MarginMs);
+    QCOMPARE(screen.shows, 3);
+    QCOMPARE(screen.lastShown, 3);
 }
 
 // An engine thread changing the screen at uneven times while the window looks and gives up:

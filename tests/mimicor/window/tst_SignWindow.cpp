@@ -1,6 +1,7 @@
 #include "tests/mimicor/window/FakeEngine.h"
 
 #include "mimicor/window/AboutDialog.h"
+#include "tests/fixtures/ProgramIcons.h"
 #include "mimicor/window/ChangeDisplayDialog.h"
 #include "mimicor/window/HyperlinkControl.h"
 #include "mimicor/window/LinkBar.h"
@@ -18,6 +19,7 @@
 #include "tests/fixtures/Controls.h"
 #include "tests/fixtures/ScriptedPrompter.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -108,6 +110,7 @@ private slots:
     void changeDisplayAppliesTheChosenDisplay();
     void theWindowIsPlacedFromTheProfileAndWritesItsPositionOnClose();
     void aboutShowsTheProgram();
+    void assistiveTechnologyOpensTheMenu();
 };
 
 void tst_SignWindow::theMenuHasItsCaptionsInOrder()
@@ -433,8 +436,10 @@ void tst_SignWindow::aboutShowsTheProgram()
     bench.create(Standard, 1);
     QStringList texts;
     QString title;
+    bool iconShown = false;
     onModal<mimicor::window::AboutDialog>(bench.window.get(), [&](auto *about) {
         title = about->windowTitle();
+        iconShown = fixtures::showsProgramIcon(*about, platform::icons::Program::Mimicor);
         for (const char *name : {"fileDescription", "legalNotice", "fileVersion", "specialBuild"})
             texts << control<QLabel>(*about, name)->text();
         QTest::mouseClick(control<QPushButton>(*about, "okButton"), Qt::LeftButton);
@@ -444,6 +449,26 @@ void tst_SignWindow::aboutShowsTheProgram()
     QCOMPARE(title, QStringLiteral("About Tarsel Simulator"));
     QCOMPARE(texts.size(), 4);
     QVERIFY(texts[3].startsWith(QStringLiteral("(16) ")));
+    QVERIFY(iconShown);
+    QVERIFY(fixtures::showsProgramIcon(*bench.window, platform::icons::Program::Mimicor));
+}
+
+// The commands are all in the context menu: assistive technology opens it as the menu key does.
+void tst_SignWindow::assistiveTechnologyOpensTheMenu()
+{
+    WindowBench bench;
+    bench.create(Standard, 1);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(bench.window.get());
+    QVERIFY(window && window->actionInterface());
+    QCOMPARE(window->text(QAccessible::Name), bench.window->windowTitle());
+    const QString showMenu = QAccessibleActionInterface::showMenuAction();
+    QVERIFY(window->actionInterface()->actionNames().contains(showMenu));
+    QCOMPARE(window->actionInterface()->keyBindingsForAction(showMenu), QStringList{QStringLiteral("Menu")});
+    window->actionInterface()->doAction(showMenu);
+    QMenu &menu = bench.window->contextMenu();
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&menu)->childCount(), menu.actions().size());
+    menu.hide();
 }
 
 QTEST_MAIN(tst_SignWindow)

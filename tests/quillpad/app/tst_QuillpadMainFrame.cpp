@@ -8,6 +8,8 @@
 #include "quillpad/app/QuillpadTexts.h"
 #include "suite/message/MswFile.h"
 #include "tests/quillpad/document/MessageFiles.h"
+#include "tests/diagnostics/forms/link/ModalWatch.h"
+#include "tests/fixtures/ProgramIcons.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -17,8 +19,11 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace quillpad::app;
 namespace Id = FrameCommandIds;
@@ -96,6 +101,9 @@ private slots:
     void helpWithoutHelpFile();
     void printsAOnePageMessageOnOnePage();
     void droppedFilesOpen();
+    void newMessagesFillTheFrame();
+    void everyToolbarButtonIsAPicture();
+    void theWindowsShowTheProgramIcon();
 
 private:
     MainFrame &frame() { return *m_editor->context.frame(); }
@@ -394,6 +402,59 @@ void tst_QuillpadMainFrame::droppedFilesOpen()
     frame().openDroppedFiles({QUrl::fromLocalFile(path), QUrl(QStringLiteral("https://example.com/x.msw"))});
     QCOMPARE(frame().messages().size(), 2);
     QCOMPARE(active().document().title(), QStringLiteral("dropped.msw"));
+}
+
+void tst_QuillpadMainFrame::newMessagesFillTheFrame()
+{
+    // The first message opened with the frame fills its client area.
+    const QSize area = frame().findChild<QMdiArea *>()->viewport()->size();
+    QVERIFY(area.width() > 400 && area.height() > 300);
+    QCOMPARE(active().geometry(), QRect(QPoint(0, 0), area));
+    // The next one stands a title bar lower and further right.
+    frame().runCommand(Id::New);
+    const int step = active().style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &active());
+    QCOMPARE(frame().messages().size(), 2);
+    QCOMPARE(active().geometry(), QRect(QPoint(step, step), area - QSize(step, step)));
+}
+
+void tst_QuillpadMainFrame::everyToolbarButtonIsAPicture()
+{
+    QToolBar &toolbar = frame().toolbar();
+    int buttons = 0;
+    for (QAction *action : toolbar.actions()) {
+        if (action->isSeparator())
+            continue;
+        ++buttons;
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+        QCOMPARE(action->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
+        auto *button = qobject_cast<QToolButton *>(toolbar.widgetForAction(action));
+        QVERIFY(button);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(action->toolTip(), action->text().remove(QLatin1Char('&')));
+    }
+    QCOMPARE(buttons, 15);
+    const QStringList names = fixtures::accessibleNames(toolbar);
+    QCOMPARE(names.size(), 15);
+    for (const QString &name : names)
+        QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('\t')), qPrintable(name));
+    // All of them fit in the frame as it first opens.
+    QVERIFY2(toolbar.sizeHint().width() <= frame().width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(toolbar.sizeHint().width()).arg(frame().width())));
+}
+
+void tst_QuillpadMainFrame::theWindowsShowTheProgramIcon()
+{
+    using platform::icons::Program;
+    QVERIFY(fixtures::showsProgramIcon(frame(), Program::Quillpad));
+    QVERIFY(fixtures::showsProgramIcon(active(), Program::Quillpad));
+    bool iconShown = false;
+    onModal<QDialog>(&frame(), [&](QDialog *about) {
+        iconShown = fixtures::showsProgramIcon(*about, Program::Quillpad);
+        about->accept();
+        return true;
+    });
+    frame().runCommand(Id::About);
+    QVERIFY(iconShown);
 }
 
 QTEST_MAIN(tst_QuillpadMainFrame)

@@ -1,6 +1,7 @@
 #include "tests/tallyhub/forms/JobBench.h"
 
 #include "platform/widgets/AboutDialog.h"
+#include "tests/fixtures/ProgramIcons.h"
 #include "tallyhub/forms/MainFrame.h"
 #include "tallyhub/forms/MainView.h"
 #include "tallyhub/forms/MessageWindow.h"
@@ -300,8 +301,10 @@ void tst_MainFrame::aboutShowsTheProduct()
     QString product;
     QString version;
     bool modal = false;
+    bool iconShown = false;
     onModal<platform::AboutDialog>(&bench.frame, [&](platform::AboutDialog *about) {
         title = about->windowTitle();
+        iconShown = fixtures::showsProgramIcon(*about, platform::icons::Program::Tallyhub);
         product = control<QLabel>(*about, "productName")->text();
         version = control<QLabel>(*about, "productVersion")->text();
         modal = about->isModal();
@@ -313,6 +316,8 @@ void tst_MainFrame::aboutShowsTheProduct()
     QCOMPARE(product, QStringLiteral("Tarselink Communications Manager"));
     QCOMPARE(version, u"Version "_s + QString::fromLatin1(ProductInfo::ProductVersion));
     QVERIFY(modal);
+    QVERIFY(iconShown);
+    QVERIFY(fixtures::showsProgramIcon(bench.frame, platform::icons::Program::Tallyhub));
     QVERIFY(bench.frame.findChild<platform::AboutDialog *>() == nullptr);
 }
 

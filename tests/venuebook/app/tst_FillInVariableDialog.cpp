@@ -17,8 +17,8 @@
 #include <functional>
 
 using fixtures::control;
-using suite::job::FillInAnswer;
-using suite::job::FillInQuestion;
+using venuebook::job::FillInAnswer;
+using venuebook::job::FillInQuestion;
 using venuebook::app::FillInVariableDialog;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "venuebook/app/MainFrame.h"
 #include "venuebook/app/ProgressDialog.h"
 #include "venuebook/app/ToolbarIcons.h"
+#include "tests/fixtures/ProgramIcons.h"
 #include "venuebook/document/VenuebookDocument.h"
 
 #include "suite/password/PasswordStore.h"
@@ -257,6 +258,12 @@ void tst_VenuebookMainFrame::toolbarAndStatusBar()
         QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
         QVERIFY(!action->toolTip().contains(QLatin1Char('&')) && !action->toolTip().contains(QLatin1Char('\t')));
     }
+    // The buttons are known by their captions; the accelerators are the shortcuts'.
+    const QStringList names = fixtures::accessibleNames(frame().toolbar());
+    QCOMPARE(names.size(), 12);
+    QCOMPARE(names.first(), QStringLiteral("New Site"));
+    for (const QString &name : names)
+        QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('\t')) && !name.contains(QLatin1Char('&')), qPrintable(name));
     QCOMPARE(frame().action(Id::OpenGroup)->toolTip(), QStringLiteral("Open Group"));
 
     QCOMPARE(frame().messagePaneText(), QStringLiteral("Ready"));
@@ -500,7 +507,9 @@ void tst_VenuebookMainFrame::helpOnlyWithAHelpFile()
 void tst_VenuebookMainFrame::aboutShowsTheProduct()
 {
     QStringList shown;
-    venuebooktest::ModalAnswerer answerer([&shown](QWidget *modal) {
+    bool iconShown = false;
+    venuebooktest::ModalAnswerer answerer([&shown, &iconShown](QWidget *modal) {
+        iconShown = fixtures::showsProgramIcon(*modal, platform::icons::Program::Venuebook);
         for (QLabel *label : modal->findChildren<QLabel *>())
             if (label->isVisibleTo(modal))
                 shown.append(label->text());
@@ -510,6 +519,8 @@ void tst_VenuebookMainFrame::aboutShowsTheProduct()
     QCOMPARE(answerer.captions, QStringList{QStringLiteral("About Tarselink Site Manager")});
     QVERIFY(shown.contains(QStringLiteral("Tarselink Site Manager")));
     QVERIFY(shown.contains(QStringLiteral("Version 3.0.0")));
+    QVERIFY(iconShown);
+    QVERIFY(fixtures::showsProgramIcon(frame(), platform::icons::Program::Venuebook));
 }
 
 void tst_VenuebookMainFrame::splitsDefaultWithoutKeys()

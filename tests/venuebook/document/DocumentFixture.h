@@ -136,9 +136,9 @@ public:
 // Answers the fill-in questions in order; Abort when the answers run out.
 class ScriptedFillIns : public venuebook::document::FillInDialogs {
 public:
-    QList<suite::job::FillInQuestion> questions;
-    QList<std::optional<suite::job::FillInAnswer>> answers;
-    std::optional<suite::job::FillInAnswer> ask(const suite::job::FillInQuestion &question) override
+    QList<venuebook::job::FillInQuestion> questions;
+    QList<std::optional<venuebook::job::FillInAnswer>> answers;
+    std::optional<venuebook::job::FillInAnswer> ask(const venuebook::job::FillInQuestion &question) override
     {
         questions.append(question);
         return answers.isEmpty() ? std::nullopt : answers.takeFirst();

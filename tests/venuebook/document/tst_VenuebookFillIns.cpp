@@ -5,7 +5,7 @@
 #include <QTest>
 
 using documenttest::Fixture;
-using suite::job::FillInAnswer;
+using venuebook::job::FillInAnswer;
 using venuebook::document::VenuebookDocument;
 
 namespace {
@@ -33,7 +33,7 @@ documenttest::SiteInfo greetingSite(Fixture &f, const QByteArray &siteName)
 QList<QByteArray> askedSites(const Fixture &f)
 {
     QList<QByteArray> sites;
-    for (const suite::job::FillInQuestion &question : f.fillIns.questions)
+    for (const venuebook::job::FillInQuestion &question : f.fillIns.questions)
         sites.append(question.siteName);
     return sites;
 }

@@ -4,10 +4,10 @@
 #include "venuebook/tables/TableFileEdit.h"
 
 #include "suite/counter/ArchivedString.h"
-#include "suite/job/MemoryConfigFile.h"
-#include "suite/job/ReceiptToneFile.h"
+#include "venuebook/job/MemoryConfigFile.h"
+#include "venuebook/job/ReceiptToneFile.h"
 #include "tests/fixtures/Controls.h"
-#include "tests/suite/job/SiteFileJob.h"
+#include "tests/venuebook/job/SiteFileJob.h"
 #include "tests/tickerbox/RecordingPrompter.h"
 #include "tests/tickerbox/FileBytes.h"
 #include "tests/tickerbox/ModalHand.h"
@@ -128,7 +128,7 @@ void tst_TableFileEdit::aNewAutomodeFileReachesConfigTable()
     QCOMPARE(file_bytes::read(path), QByteArray("\x06" "c0n3v0"));
 
     s.site.automodeFile = path.toLocal8Bit();
-    QVERIFY(suite::job::WriteConfigTable(s.job));
+    QVERIFY(venuebook::job::WriteConfigTable(s.job));
     QVERIFY(s.jobFile(u"config.tbl"_s).startsWith("]!Z01]\"E>c0n3v0]#"));
     QVERIFY(s.host.warnings.isEmpty());
 }
@@ -151,7 +151,7 @@ void tst_TableFileEdit::aTuneFileReachesTheReceiptTone()
 
     s.site.toneType = 3;
     s.site.tuneFile = file;
-    QVERIFY(suite::job::WriteReceiptTone(s.job));
+    QVERIFY(venuebook::job::WriteReceiptTone(s.job));
     QCOMPARE(s.jobFile(u"receipt.bp"_s), QByteArray("]!Z01]\"E(3cn3]#01A9]\"E(4c]#0109]$"));
     QVERIFY(s.host.warnings.isEmpty());
 }

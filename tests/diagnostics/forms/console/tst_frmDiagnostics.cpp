@@ -8,6 +8,7 @@
 #include "diagnostics/link/FunctionsLog.h"
 
 #include "tests/fixtures/Controls.h"
+#include "tests/fixtures/ProgramIcons.h"
 #include "tests/fixtures/FakeModem.h"
 #include "tests/fixtures/FakeSign.h"
 #include "tests/fixtures/PortMapping.h"
@@ -106,6 +107,7 @@ void tst_frmDiagnostics::startsWithVersionCaptionAndLayout()
     main.window.Form_Load();
     QCOMPARE(main.window.windowTitle(), frmDiagnostics::versionCaption());
     QVERIFY(main.window.windowTitle().startsWith(u"Diagnostics - version "_qs));
+    QVERIFY(fixtures::showsProgramIcon(main.window, platform::icons::Program::Diagnostics));
     QCOMPARE(main.window.size(), QSize(px(10500), px(7710)));
     QCOMPARE(main.find(u"cmdReadTemp"_qs)->geometry(), twipsRect(5520, 375, 2475, 315));
     QCOMPARE(main.find(u"cmdBeep"_qs)->geometry(), twipsRect(5520, 795, 2505, 315));

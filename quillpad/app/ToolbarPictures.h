@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quillpad::app::ToolbarPictures {
+
+// The toolbar buttons' pictures are 16 by 15 pixels.
+inline constexpr int Width = 16;
+inline constexpr int Height = 15;
+
+// The picture of a toolbar command, drawn here; a null icon for a command without one.
+QIcon of(int commandId);
+
+} // namespace quillpad::app::ToolbarPictures
