@@ -266,24 +266,25 @@ void compare(benchmark::State &state, const char *name, Program &program, Client
     table.push_back(row);
 }
 
-void BM_Tcp(benchmark::State &state)
+void compareNetwork(benchmark::State &state, bool udp)
 {
     Program program;
-    program.useNetwork(false);
-    floorclient::SocketClient client(floorclient::SocketClient::Tcp, responder->tcpPort());
+    program.useNetwork(udp);
+    floorclient::SocketClient client(udp ? floorclient::SocketClient::Udp : floorclient::SocketClient::Tcp,
+                                     udp ? responder->udpPort() : responder->tcpPort());
     if (!client.isValid())
         return state.SkipWithError("the floor client could not connect");
-    compare(state, "tcp", program, client);
+    compare(state, udp ? "udp" : "tcp", program, client);
+}
+
+void BM_Tcp(benchmark::State &state)
+{
+    compareNetwork(state, false);
 }
 
 void BM_Udp(benchmark::State &state)
 {
-    Program program;
-    program.useNetwork(true);
-    floorclient::SocketClient client(floorclient::SocketClient::Udp, responder->udpPort());
-    if (!client.isValid())
-        return state.SkipWithError("the floor client could not connect");
-    compare(state, "udp", program, client);
+    compareNetwork(state, true);
 }
 
 void BM_PseudoTerminal(benchmark::State &state)

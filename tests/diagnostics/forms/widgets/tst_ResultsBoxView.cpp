@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <optional>
+
 using namespace diagnostics;
 using diagnostics::forms::ResultsBoxView;
 
@@ -52,12 +54,23 @@ private:
     ResultsBoxView &m_view;
 };
 
-// A view that has shown what it was given and has nothing left to paint.
-void settle(ResultsBoxView &view)
-{
-    QTRY_VERIFY(view.textCursor().atEnd() && view.toPlainText().size() >= view.box().text().count('\n'));
-    QTest::qWait(100);
-}
+// A view shown with `lines` lines in its box, once it has shown them and has nothing left to
+// paint; then what it paints is watched.
+struct FilledView {
+    ResultsBox box;
+    ResultsBoxView view{box};
+    std::optional<PaintWatch> watch;
+
+    explicit FilledView(const QByteArray &lines)
+    {
+        view.resize(400, 200);
+        view.show();
+        box.setText(lines);
+        QTRY_VERIFY(view.textCursor().atEnd() && view.toPlainText().size() >= box.text().count('\n'));
+        QTest::qWait(100);
+        watch.emplace(view);
+    }
+};
 
 double frameMs(const ResultsBoxView &view)
 {
@@ -137,14 +150,10 @@ void tst_ResultsBoxView::manyAppendsKeepTheExactText()
 // once per display frame, and nothing around it is.
 void tst_ResultsBoxView::appendsOfARunArePaintedOnceAFrame()
 {
-    ResultsBox box;
-    ResultsBoxView view(box);
-    view.resize(400, 200);
-    view.show();
-    box.setText(QByteArray("before\r\n").repeated(50));
-    settle(view);
-
-    PaintWatch watch(view);
+    FilledView filled(QByteArray("before\r\n").repeated(50));
+    ResultsBox &box = filled.box;
+    ResultsBoxView &view = filled.view;
+    const PaintWatch &watch = *filled.watch;
     QElapsedTimer elapsed;
     elapsed.start();
     for (int i = 0; i < 300; ++i) {
@@ -163,15 +172,10 @@ void tst_ResultsBoxView::appendsOfARunArePaintedOnceAFrame()
 // one is painted.
 void tst_ResultsBoxView::aFewLinesRepaintOnlyThemselves()
 {
-    ResultsBox box;
-    ResultsBoxView view(box);
-    view.resize(400, 200);
-    view.show();
-    box.setText(QByteArray("line\r\n").repeated(100));
-    settle(view);
-
-    PaintWatch watch(view);
-    box.append("one more line\r\n");
+    FilledView filled(QByteArray("line\r\n").repeated(100));
+    ResultsBoxView &view = filled.view;
+    const PaintWatch &watch = *filled.watch;
+    filled.box.append("one more line\r\n");
     QTRY_VERIFY(watch.textPaints > 0);
     QTest::qWait(100);
     // The line that took the text, and below it only the new line and the margin.
