@@ -209,10 +209,8 @@ bool PosixSerialLine::open(const QString &devicePath, const LineSettings &settin
         close();
         return false;
     }
-    // A device already at the settings wanted is left as it is, and has nothing to be put
-    // back on close: a line opened for every exchange is set once.
+    // A device already at the settings wanted is left as it is.
     if (std::memcmp(&wanted, &old, sizeof old) != 0) {
-        m_savedSettings = QByteArray(reinterpret_cast<const char *>(&old), sizeof old);
         if (::tcsetattr(descriptor, TCSANOW, &wanted) != 0) {
             m_error = systemError(errno);
             close();
@@ -251,15 +249,9 @@ void PosixSerialLine::closeDescriptor()
         return;
     m_readNotifier.reset();
     m_writeNotifier.reset();
-    if (m_savedSettings.size() == qsizetype(sizeof(termios))) {
-        termios old {};
-        std::memcpy(&old, m_savedSettings.constData(), sizeof old);
-        ::tcsetattr(m_descriptor, TCSANOW, &old);
-    }
     ::ioctl(m_descriptor, TIOCNXCL);
     ::close(m_descriptor);
     m_descriptor = -1;
-    m_savedSettings.clear();
     m_input.clear();
     m_output.clear();
 }
