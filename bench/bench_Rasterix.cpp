@@ -1,9 +1,10 @@
 // The picture converter against ImageMagick's convert doing the same work on the same files:
 // a set of animated GIFs (frames of their own size and place, disposals 1 to 3, transparent
-// colours) and stills (PNG, BMP, JPEG) turned into composited raw blue-green-red frames. Both
-// run in turns in every iteration; the counters give each one's time for the whole set and
-// convert's time over ours. Target: a ratio of 2 or more. Without ImageMagick (package
-// imagemagick) only the converter is measured.
+// colours) and stills (PNG, BMP, JPEG) turned into composited raw blue-green-red frames, and a
+// large photo-like still (a 2000 x 1500 PNG). Both run in turns in every iteration; the
+// counters give each one's time for the whole set and convert's time over ours. Target: a
+// ratio of 2 or more for each. Without ImageMagick (package imagemagick) only the converter is
+// measured.
 //
 //   bench_Rasterix [--gifs=N] [Google Benchmark options]
 
@@ -119,6 +120,28 @@ bool makeSamples(Samples &samples)
     return true;
 }
 
+// A photo-like still: smooth gradients under fine noise, as a camera gives, with a few sharp
+// edges.
+bool makeLargeStill(Samples &samples)
+{
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            noise = noise * 1103515245 + 12345;
+            const int grain = int((noise >> 16) & 7);
+            const bool edge = ((x / 250) + (y / 300)) % 2 == 0;
+            row[x] = qRgb((x * 255 / 2000 + grain) & 0xFF, (y * 255 / 1500 + grain + (edge ? 40 : 0)) & 0xFF,
+                          ((x + y) * 255 / 3500 + grain) & 0xFF);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "png") && addSample(samples, QStringLiteral("large.png"), bytes);
+}
+
 // The frame files and convert's outputs beside each picture are removed between runs.
 void clearOutputs(const Samples &samples)
 {
@@ -175,10 +198,11 @@ std::optional<double> runImageMagick(const Samples &samples)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void BM_ConvertSet(benchmark::State &state, int (*convert)(const char *, const char *), bool compare)
+void BM_Convert(benchmark::State &state, bool (*make)(Samples &), const char *what,
+                int (*convert)(const char *, const char *), bool compare)
 {
     Samples samples;
-    if (!makeSamples(samples)) {
+    if (!make(samples)) {
         state.SkipWithError("cannot write the sample pictures");
         return;
     }
@@ -218,8 +242,8 @@ void BM_ConvertSet(benchmark::State &state, int (*convert)(const char *, const c
         state.counters["convert_ms"] = theirs / iterations;
         state.counters["ratio"] = theirs / ours;
         state.counters["target_ratio"] = 2;
-        std::printf("Rasterix %.1f ms, convert %.1f ms for the set: convert / Rasterix = %.2f\n",
-                    ours / iterations, theirs / iterations, theirs / ours);
+        std::printf("Rasterix %.1f ms, convert %.1f ms for %s: convert / Rasterix = %.2f (target 2)\n",
+                    ours / iterations, theirs / iterations, what, theirs / ours);
     } else if (compare) {
         std::printf("ImageMagick's convert is not installed (package imagemagick): Rasterix measured alone\n");
     }
@@ -227,11 +251,16 @@ void BM_ConvertSet(benchmark::State &state, int (*convert)(const char *, const c
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_ConvertSet, rgb_against_convert, gif_proc_rgb_32, true)
+BENCHMARK_CAPTURE(BM_Convert, set_rgb_against_convert, makeSamples, "the set", gif_proc_rgb_32, true)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ConvertSet, colour_codes, gif_proc_32, false)
+BENCHMARK_CAPTURE(BM_Convert, large_png_rgb_against_convert, makeLargeStill, "the 2000 x 1500 PNG", gif_proc_rgb_32,
+                  true)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convert, set_colour_codes, makeSamples, "the set", gif_proc_32, false)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

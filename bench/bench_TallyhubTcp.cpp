@@ -2,7 +2,7 @@
 // the program builds it: the system clock, the settings store, the engine's own network link
 // opener, jobs queued through the jobs document from a job command line naming a TCP/IP
 // device of Venuebook.ini. The fake sign runs in this process, on the same event loop as the
-// engine, as it does in the tests.
+// engine, as it does in the tests; the counting receiver runs on a thread of its own.
 //
 // 1. One 4 MB job file. Measured: its data loop, from the moment the engine starts the file
 //    (the status "Sending . . .", after the connection was made by the error-clearing frame)
@@ -16,6 +16,16 @@
 //    last file's data loop ended (the pauses and the clock frames at the end of the job left
 //    out), and the whole run; and zlib alone on the same files. Target: deflating adds under
 //    1 s in all.
+// 3. One job of 500 files of 4 KB, error check and acknowledgements off, into the counting
+//    receiver. Measured: from the start of the run until the receiver has the last file's
+//    last byte (the pauses, the clock frames and the close wait at the end of the job come
+//    after). The floor in the same run: a bare client doing what a file of such a job asks for
+//    and nothing more, on one connected socket: the file read through the platform's reader of
+//    files the suite did not write, 20 NULs and its bytes sent by plain system calls, the events
+//    let run, the file deleted, its status line appended to the log through the platform's
+//    appender (the suite's one way to read such a file and to append to a log).
+//    Also shown: the same bytes sent from memory. Target: the engine within 1.5x the floor.
+// The 4 MB file's target beside its 0.5 s: within 1.5x the bare socket.
 //
 // Nothing fails on time: the numbers, their targets and whether they were met are printed.
 //
@@ -25,6 +35,8 @@
 #include "bench/support/Samples.h"
 
 #include "platform/Clock.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
 #include "platform/SettingsStore.h"
 #include "protocol/CommandCode.h"
 #include "protocol/SignPacket.h"
@@ -51,11 +63,22 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +90,9 @@ constexpr int SmallFileCount = 100;
 constexpr qsizetype SmallFileSize = 100 * 1024;
 constexpr double LargeTargetSeconds = 0.5;
 constexpr double DeflateTargetSeconds = 1.0;
+constexpr int ManySmallCount = 500;
+constexpr qsizetype ManySmallSize = 4096;
+constexpr double RatioTarget = 1.5;
 constexpr int RunTimeoutMs = 120000;
 constexpr qsizetype TextFrameSize = 1 + 3 + 1 + 1 + 1 + 1 + 4 + 1; // SOH Z01 STX A A ETX sum EOT
 constexpr char SendingStatus[] = "Sending . . .";
@@ -108,45 +134,103 @@ void pumpUntil(const std::function<bool()> &done, int timeoutMs = RunTimeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// A receiver that only counts: when its first and last expected byte came.
-class ByteSink : public QObject {
+// A receiver that only counts: when its first and last expected byte came. It runs on a
+// thread of its own, as a sign's network adapter is a machine of its own, so that what each
+// sender pays is its own: the engine lets events run after every chunk, and a receiver on its
+// event loop would read there chunk by chunk.
+class ByteSink {
 public:
     ByteSink()
     {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { take(socket->readAll()); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::listen(m_listener, 8) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
     }
-    quint16 port() const { return m_server.serverPort(); }
+    ~ByteSink()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
     // Counts from now on; `expected` bytes in all, the first `skip` of them NULs.
     void expect(qint64 expected, qint64 skip)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_expected = expected;
         m_skip = skip;
         m_count = 0;
         m_first.reset();
         m_last.reset();
     }
-    bool complete() const { return m_last.has_value(); }
-    const Moment &firstDataByte() const { return m_first; }
-    const Moment &lastByte() const { return m_last; }
-
-private:
-    void take(const QByteArray &bytes)
+    bool complete() const { return lastByte().has_value(); }
+    Moment firstDataByte() const
     {
-        const qint64 before = m_count;
-        m_count += bytes.size();
-        if (!m_first && m_count > m_skip && before <= m_skip)
-            m_first = Steady::now();
-        if (!m_last && m_count >= m_expected)
-            m_last = Steady::now();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_first;
+    }
+    Moment lastByte() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_last;
     }
 
-    QTcpServer m_server;
+private:
+    void serve()
+    {
+        std::vector<pollfd> watched{{m_listener, POLLIN, 0}};
+        std::vector<char> buffer(256 * 1024);
+        while (!m_stop) {
+            if (::poll(watched.data(), nfds_t(watched.size()), 20) <= 0)
+                continue;
+            for (std::size_t i = watched.size(); i-- > 1;) {
+                if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                const ssize_t got = ::recv(watched[i].fd, buffer.data(), buffer.size(), 0);
+                if (got > 0) {
+                    take(qint64(got));
+                } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+                    ::close(watched[i].fd);
+                    watched.erase(watched.begin() + std::ptrdiff_t(i));
+                }
+            }
+            if (watched[0].revents & POLLIN) {
+                const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (connection >= 0)
+                    watched.push_back({connection, POLLIN, 0});
+            }
+        }
+        for (std::size_t i = 1; i < watched.size(); ++i)
+            ::close(watched[i].fd);
+    }
+
+    void take(qint64 bytes)
+    {
+        const Steady::time_point now = Steady::now();
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const qint64 before = m_count;
+        m_count += bytes;
+        if (!m_first && m_count > m_skip && before <= m_skip)
+            m_first = now;
+        if (!m_last && m_count >= m_expected)
+            m_last = now;
+    }
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
     qint64 m_expected = 0;
     qint64 m_skip = 0;
     qint64 m_count = 0;
@@ -202,6 +286,8 @@ public:
         onStatus = [this](const QString &text) {
             if (text == QLatin1String(SendingStatus)) {
                 fileStart = Steady::now();
+                if (!firstFileStart)
+                    firstFileStart = fileStart;
                 m_fileEnded = false;
             }
         };
@@ -210,7 +296,7 @@ public:
     {
         statuses.clear();
         messages.clear();
-        runStart = runEnd = fileStart = lastDataEnd = {};
+        runStart = runEnd = fileStart = firstFileStart = lastDataEnd = {};
         filesSent = 0;
         m_fileEnded = true;
     }
@@ -218,6 +304,7 @@ public:
     Moment runStart;
     Moment runEnd;
     Moment fileStart; // of the last file
+    Moment firstFileStart;
     Moment lastDataEnd;
     int filesSent = 0;
 
@@ -336,6 +423,10 @@ struct Results {
     std::vector<double> filesSent[2][2];
     std::vector<double> wholeRun[2][2];
     std::vector<double> deflateAlone;
+    // The 500 small files: the engine, the floor doing each file's work, the bytes from memory.
+    std::vector<double> smallEngine;
+    std::vector<double> smallFloor;
+    std::vector<double> smallFromMemory;
     QString failure;
 };
 
@@ -428,6 +519,145 @@ void BM_LargeFile(benchmark::State &state, fixtures::TestFolders *folders)
         results.failure = QStringLiteral("the engine showed: ") + rig.prompter.messages.first().text;
 }
 
+// A bare client on one non-blocking socket: connects, then hands over what `next` gives until
+// it gives nothing, letting events run (the receiver shares this thread) whenever the socket
+// is full. Returns false when it could not connect or send.
+class BareClient {
+public:
+    explicit BareClient(quint16 port)
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_ok = m_socket >= 0 && ::connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+               && ::fcntl(m_socket, F_SETFL, O_NONBLOCK) == 0;
+    }
+    ~BareClient()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    bool send(const char *bytes, qsizetype count)
+    {
+        while (m_ok && count > 0) {
+            const ssize_t put = ::send(m_socket, bytes, size_t(count), MSG_NOSIGNAL);
+            if (put > 0) {
+                bytes += put;
+                count -= put;
+            } else if (put < 0 && (errno == EAGAIN || errno == EINTR)) {
+                QCoreApplication::processEvents();
+            } else {
+                m_ok = false;
+            }
+        }
+        return m_ok;
+    }
+
+private:
+    int m_socket = -1;
+    bool m_ok = false;
+};
+
+// The floor of a job of small files: each file read, sent after its NULs, the events let run,
+// the file deleted, its status line appended to the log. Seconds from before the connection
+// until the receiver has every byte, or -1.
+double floorSmallFiles(ByteSink &sink, const QString &folder, const QStringList &names, const QString &logPath)
+{
+    const Steady::time_point start = Steady::now();
+    BareClient client(sink.port());
+    const QByteArray nulls(tallyhub::JobSendEngine::PreambleNuls, '\0');
+    try {
+        for (const QString &name : names) {
+            const QString path = QDir(folder).filePath(name);
+            const QByteArray bytes = platform::RegularFile::read(path, ManySmallSize);
+            if (!client.send(nulls.constData(), nulls.size()) || !client.send(bytes.constData(), bytes.size()))
+                return -1;
+            // Events run after every chunk sent, as they must for the window.
+            QCoreApplication::processEvents();
+            ::unlink(QFile::encodeName(path).constData());
+            platform::RegularFile::append(logPath, QFile::encodeName(name) + '\t'
+                                                       + QByteArray::number(bytes.size()) + "\tOK\r\n");
+        }
+    } catch (const platform::RunTimeError &) {
+        return -1;
+    }
+    pumpUntil([&] { return sink.complete(); }, 30000);
+    return secondsBetween(start, sink.lastByte());
+}
+
+// The same bytes from memory, one send per file and its NULs.
+double bareSmallFiles(ByteSink &sink, const QList<std::pair<QString, QByteArray>> &files)
+{
+    const Steady::time_point start = Steady::now();
+    BareClient client(sink.port());
+    const QByteArray nulls(tallyhub::JobSendEngine::PreambleNuls, '\0');
+    for (const auto &file : files) {
+        if (!client.send(nulls.constData(), nulls.size()) || !client.send(file.second.constData(), file.second.size()))
+            return -1;
+    }
+    pumpUntil([&] { return sink.complete(); }, 30000);
+    return secondsBetween(start, sink.lastByte());
+}
+
+void BM_SmallFiles(benchmark::State &state, fixtures::TestFolders *folders)
+{
+    EngineRig rig(*folders);
+    if (!rig.start()) {
+        state.SkipWithError("no loopback ports");
+        return;
+    }
+    QList<std::pair<QString, QByteArray>> files;
+    QStringList names;
+    for (int i = 0; i < ManySmallCount; ++i) {
+        files.append({QStringLiteral("s%1.qvt").arg(i, 3, 10, QLatin1Char('0')), textFile(ManySmallSize, quint32(i + 3))});
+        names.append(files.last().first);
+    }
+    const qint64 wireBytes = ManySmallCount * (tallyhub::JobSendEngine::PreambleNuls + ManySmallSize);
+    const QString floorFolder = QDir(folders->install()).filePath(QStringLiteral("floor"));
+    const QString floorLog = QDir(floorFolder).filePath(QStringLiteral("floor.log"));
+
+    for (auto _ : state) {
+        rig.sink.expect(wireBytes, tallyhub::JobSendEngine::PreambleNuls);
+        if (!rig.queue("Sink", files, false, false) || !rig.runToEnd() || !rig.sink.complete()) {
+            state.SkipWithError("the engine's run did not end");
+            return;
+        }
+        if (rig.view.filesSent != ManySmallCount || !rig.jobFolderGone() || !rig.prompter.messages.isEmpty()) {
+            state.SkipWithError("not every file was sent and removed");
+            return;
+        }
+        const double engine = secondsBetween(rig.view.runStart, rig.sink.lastByte());
+
+        QDir().mkpath(floorFolder);
+        for (const auto &[name, contents] : std::as_const(files)) {
+            QFile file(QDir(floorFolder).filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
+                state.SkipWithError("the floor's files could not be written");
+                return;
+            }
+        }
+        rig.sink.expect(wireBytes, tallyhub::JobSendEngine::PreambleNuls);
+        const double floor = floorSmallFiles(rig.sink, floorFolder, names, floorLog);
+        QFile::remove(floorLog);
+        rig.sink.expect(wireBytes, tallyhub::JobSendEngine::PreambleNuls);
+        const double memory = bareSmallFiles(rig.sink, files);
+        if (floor <= 0 || memory <= 0) {
+            state.SkipWithError("a floor client did not get its bytes across");
+            return;
+        }
+        results.smallEngine.push_back(engine);
+        results.smallFloor.push_back(floor);
+        results.smallFromMemory.push_back(memory);
+        std::printf("500 x 4 KB run %zu: engine %.4f s, floor (each file's own work) %.4f s, ratio %.2f; the bytes "
+                    "from memory %.4f s, ratio %.2f\n",
+                    results.smallEngine.size(), engine, floor, engine / floor, memory, engine / memory);
+        std::fflush(stdout);
+        state.SetIterationTime(std::max(engine, 1e-6));
+    }
+}
+
 void BM_HundredFiles(benchmark::State &state, fixtures::TestFolders *folders)
 {
     EngineRig rig(*folders);
@@ -509,11 +739,24 @@ void printSummary()
         std::printf("  the engine's writes were done after %.3f s\n", medianOf(&LargeRun::engineWrites));
         const double engineSink = medianOf(&LargeRun::engineToSink);
         const double floorSink = medianOf(&LargeRun::floorToSink);
-        std::printf("  into a plain counting QTcpServer: engine %.3f s, bare socket %.3f s, engine / floor = %.2f "
-                    "(first to last byte there: %.3f s and %.3f s)\n",
+        std::printf("  into a counting receiver on a thread of its own: engine %.3f s, bare socket %.3f s, engine / "
+                    "floor = %.2f (first to last byte there: %.3f s and %.3f s)\n",
                     engineSink, floorSink, engineSink / floorSink, medianOf(&LargeRun::sinkEngineArrival),
                     medianOf(&LargeRun::sinkFloorArrival));
         std::printf("  the fake sign's reading costs %.3f s of the floor's %.3f s\n", floor - floorSink, floor);
+        std::printf("  ratio to the bare socket at the sign: %.2f (target: within %.1fx): %s; at the receiver %.2f (the "
+                    "engine's 4096-byte chunks, each its own send and followed by the events, against one write)\n",
+                    engine / floor, RatioTarget, met(engine / floor <= RatioTarget), engineSink / floorSink);
+    }
+    if (!results.smallEngine.empty()) {
+        const double engine = median(results.smallEngine);
+        const double floor = median(results.smallFloor);
+        const double memory = median(results.smallFromMemory);
+        std::printf("500 files of 4 KB into the counting receiver: engine %.4f s, floor (each file read, sent, "
+                    "deleted and logged, and nothing else) %.4f s, ratio %.2f (target: within %.1fx): %s\n",
+                    engine, floor, engine / floor, RatioTarget, met(engine / floor <= RatioTarget));
+        std::printf("  the same bytes sent from memory: %.4f s, engine / that = %.2f; the engine %.1f us a file\n",
+                    memory, engine / memory, engine * 1e6 / ManySmallCount);
     }
     if (!results.filesSent[ToSign][1].empty()) {
         const double plain = median(results.filesSent[ToSign][0]);
@@ -548,6 +791,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     for (benchmark::internal::Benchmark *bench : {benchmark::RegisterBenchmark("BM_LargeFile", BM_LargeFile, &folders),
+                                                  benchmark::RegisterBenchmark("BM_SmallFiles", BM_SmallFiles, &folders),
                                                   benchmark::RegisterBenchmark("BM_HundredFiles", BM_HundredFiles, &folders)})
         bench->Iterations(runs)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();

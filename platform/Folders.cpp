@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform::Folders {
@@ -61,6 +62,28 @@ QString settingsFolder()
 QString installFile(const QString &name)
 {
     return QDir(installFolder()).filePath(name);
+}
+
+QString existingFileIn(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return dir.filePath(name);
+    const QStringList found = dir.entryList({name}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &entry : found) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+QString shippedFile(const QString &name, const QString &programFolder)
+{
+    const QString installed = existingFileIn(installFolder(), name);
+    if (!installed.isEmpty())
+        return installed;
+    const QString shipped = existingFileIn(programFolder.isEmpty() ? Folders::programFolder() : programFolder, name);
+    return shipped.isEmpty() ? installFile(name) : shipped;
 }
 
 } // namespace platform::Folders

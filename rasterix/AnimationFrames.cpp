@@ -38,7 +38,7 @@ std::optional<AnimationFrame> AnimationFrames::loadNext()
 {
     while (m_nextImage < m_layout.images.size()) {
         const GifImage &image = m_layout.images.at(m_nextImage++);
-        QImage pixels = decodePicture(frameGif(m_bytes, m_layout, image), "gif");
+        QImage pixels = decodePicture(frameGif(m_bytes, m_layout, image), "gif").image;
         if (!pixels.isNull())
             return AnimationFrame{std::move(pixels), image.left, image.top, image.delay, image.disposal};
     }

@@ -1,5 +1,5 @@
 #include "rasterix/Canvas.h"
-#include "rasterix/DecodePicture.h"
+#include "rasterix/PictureLimits.h"
 
 #include <QPainter>
 
@@ -7,13 +7,26 @@ namespace rasterix {
 
 std::optional<QImage> makeCanvas(int width, int height, QRgb background)
 {
-    if (width <= 0 || height <= 0 || qint64(width) * height * 4 > PictureByteLimit)
+    if (width <= 0 || height <= 0 || qint64(width) * height > MaxCanvasPixels)
         return std::nullopt;
     QImage canvas(width, height, QImage::Format_RGB32);
     if (canvas.isNull())
         return std::nullopt;
     canvas.fill(background);
     return canvas;
+}
+
+bool becomeCanvasOnBlack(QImage &picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        // ARGB32 turns premultiplied without a copy; other layouts need one.
+        picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return !picture.isNull();
+    }
 }
 
 bool drawStretched(QImage &canvas, const QImage &picture)

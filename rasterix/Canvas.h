@@ -12,6 +12,11 @@ namespace rasterix {
 // A canvas filled with `background`; nothing when it is empty or too large to hold.
 std::optional<QImage> makeCanvas(int width, int height, QRgb background);
 
+// Makes `picture` a canvas of its own, in place where its pixels allow it: what it shows over
+// black, 32 bits a pixel (its transparent parts as premultiplied colours, which are what black
+// shows through them). False when it could not be converted.
+bool becomeCanvasOnBlack(QImage &picture);
+
 // Draws `picture` over the whole canvas; its transparent parts leave the canvas as it was.
 bool drawStretched(QImage &canvas, const QImage &picture);
 

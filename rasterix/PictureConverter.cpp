@@ -4,6 +4,7 @@
 #include "rasterix/Canvas.h"
 #include "rasterix/DecodePicture.h"
 #include "rasterix/GifBlocks.h"
+#include "rasterix/PictureLimits.h"
 
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
@@ -40,7 +41,7 @@ public:
         const QString path = frameFilePath(m_picturePath, m_index);
         if (isPicture(path))
             return CreateOutputFileFailed;
-        const ConverterError written = writeFrameFile(path, frameFileBytes(canvas, m_mode, delay));
+        const ConverterError written = writeFrameFile(path, canvas, m_mode, delay);
         if (written == Converted)
             ++m_index;
         return written;
@@ -67,9 +68,13 @@ int frameDelay(int hundredths)
     return hundredths < 11 ? 1 : hundredths / 10;
 }
 
-ConverterError writeSinglePicture(const QImage &picture, int width, int height, QRgb background,
-                                  FrameWriter &writer)
+ConverterError writeSinglePicture(QImage picture, int width, int height, QRgb background, FrameWriter &writer)
 {
+    // A picture of the canvas's size over black, or without transparent parts, is its own
+    // canvas: no second full-size copy is drawn.
+    if (picture.size() == QSize(width, height) && (background == qRgb(0, 0, 0) || !picture.hasAlphaChannel())
+        && becomeCanvasOnBlack(picture))
+        return writer.write(picture, 0);
     std::optional<QImage> canvas = makeCanvas(width, height, background);
     if (!canvas)
         return OutputContainerFailed;
@@ -104,11 +109,15 @@ ConverterError convertGif(const QByteArray &bytes, FrameWriter &writer)
     const GifLayout layout = walkGif(bytes);
     if (layout.images.isEmpty())
         return GifEmpty;
+    // Refused before any image is decoded: the canvas, or what all its frames would write, is
+    // more than the converter takes on.
+    if (!withinLimits(layout.width, layout.height, layout.images.size()))
+        return OutputContainerFailed;
     if (layout.images.size() == 1) {
-        const QImage picture = decodePicture(bytes);
+        QImage picture = decodePicture(bytes).image;
         if (picture.isNull())
             return LoadGifFailed;
-        return writeSinglePicture(picture, layout.width, layout.height, layout.background, writer);
+        return writeSinglePicture(std::move(picture), layout.width, layout.height, layout.background, writer);
     }
     AnimationFrames frames(bytes, layout);
     switch (frames.loadable()) {
@@ -138,12 +147,17 @@ ConverterError convertPicture(const QString &picturePath, FrameMode mode)
     if (startsAsGif(bytes))
         return convertGif(bytes, writer);
 
-    const QImage picture = decodePicture(bytes);
-    if (picture.isNull())
+    DecodedPicture decoded = decodePicture(bytes);
+    if (decoded.tooLarge)
+        return OutputContainerFailed;
+    if (decoded.image.isNull())
         return LoadPictureFailed;
     // Pixel sizes are the picture's own, as on a screen of 96 dots per inch; transparent
-    // parts show black.
-    return writeSinglePicture(picture, picture.width(), picture.height(), qRgb(0, 0, 0), writer);
+    // parts show black. A reader that could not tell the size first is held to it now.
+    const QSize size = decoded.image.size();
+    if (!fitsOneCanvas(size.width(), size.height()))
+        return OutputContainerFailed;
+    return writeSinglePicture(std::move(decoded.image), size.width(), size.height(), qRgb(0, 0, 0), writer);
 }
 
 } // namespace rasterix

@@ -4,7 +4,7 @@
 #include "diagnostics/link/LineCutter.h"
 #include "diagnostics/link/Utf8Text.h"
 #include "diagnostics/link/VariantValue.h"
-#include "diagnostics/link/WinsockErrorNumber.h"
+#include "platform/WinsockErrorNumber.h"
 #include "diagnostics/link/WinsockErrorText.h"
 #include "platform/Cp1252.h"
 #include "platform/Prompter.h"
@@ -25,6 +25,9 @@
 #include <unistd.h>
 
 namespace diagnostics {
+
+using platform::winsockErrorOf;
+using platform::winsockResolverErrorOf;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "diagnostics/link/SocketAddress.h"
 
-#include "diagnostics/link/WinsockErrorNumber.h"
+#include "platform/WinsockErrorNumber.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -8,6 +8,8 @@
 #include <cstring>
 
 namespace diagnostics {
+
+using platform::winsockResolverErrorOf;
 
 SocketAddress SocketAddress::any(int family)
 {

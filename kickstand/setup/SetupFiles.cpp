@@ -7,39 +7,16 @@
 
 namespace kickstand::setup {
 
-namespace {
-
-// An existing file of the folder whose name matches without regard to case; its own
-// spelling first.
-QString existingIn(const QString &folder, const QString &name)
-{
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isFile())
-        return dir.filePath(name);
-    const QStringList found = dir.entryList({name}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &entry : found) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
-}
-
-} // namespace
-
 QString installFilePath(const QString &name)
 {
     const QString folder = platform::Folders::installFolder();
-    const QString found = existingIn(folder, name);
+    const QString found = platform::Folders::existingFileIn(folder, name);
     return found.isEmpty() ? QDir(folder).filePath(name) : found;
 }
 
 QString shippedFilePath(const QString &name)
 {
-    const QString installed = existingIn(platform::Folders::installFolder(), name);
-    if (!installed.isEmpty())
-        return installed;
-    const QString shipped = existingIn(platform::Folders::programFolder(), name);
-    return shipped.isEmpty() ? installFilePath(name) : shipped;
+    return platform::Folders::shippedFile(name);
 }
 
 bool siteDatabaseExists()

@@ -537,11 +537,23 @@ void MainFrame::runCommand(int id)
     }
 }
 
+void MainFrame::returnKeysTo(const QPointer<MessageWindow> &window)
+{
+    if (!window || window->isClosing())
+        return;
+    activateWindow();
+    m_area->setActiveSubWindow(window);
+    window->edit().setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void MainFrame::captureSnippet()
 {
+    const QPointer<MessageWindow> window = m_active;
     snippets::SnippetLibrary &snippets = m_context.snippets();
-    if (const std::optional<int> number = insert::SnippetCaptureDialog::ask(snippets.filled(), this))
-        snippets.capture(*number, m_active->edit());
+    const std::optional<int> number = insert::SnippetCaptureDialog::ask(snippets.filled(), this);
+    if (number && window)
+        snippets.capture(*number, window->edit());
+    returnKeysTo(window);
 }
 
 void MainFrame::simulate()
@@ -553,13 +565,14 @@ void MainFrame::transmit()
 {
     const QPointer<MessageWindow> window = m_active;
     const std::optional<int> which = TransmitDialog::ask(this);
-    if (!which || !window)
-        return;
-    submitForTransmission(*window, *which);
-    raise();
-    show();
-    if (window)
-        window->edit().viewport()->update();
+    if (which && window) {
+        submitForTransmission(*window, *which);
+        raise();
+        show();
+        if (window)
+            window->edit().viewport()->update();
+    }
+    returnKeysTo(window);
 }
 
 void MainFrame::submitForTransmission(MessageWindow &window, int which)
@@ -658,19 +671,19 @@ void MainFrame::replace()
 
 void MainFrame::customize()
 {
-    MessageWindow *window = m_active;
+    const QPointer<MessageWindow> window = m_active;
     if (!window)
         return;
     settings::forms::CustomizeDialog::Opening opening;
-    opening.series = settings::Edseries::readInstalled();
+    opening.series = settings::Edseries::readShipped(m_context.programFolder());
     opening.seriesName = m_context.profile().read().seriesName();
     opening.style = m_context.icons().style();
     opening.tabWidth = window->document().tabWidth();
     opening.messageTitle = QuillpadTexts::Title;
     settings::forms::CustomizeDialog dialog(opening, m_context.prompter(), this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.choice() || !window)
-        return;
-    m_context.applyCustomizeChoice(*dialog.choice(), *window);
+    if (dialog.exec() == QDialog::Accepted && dialog.choice() && window)
+        m_context.applyCustomizeChoice(*dialog.choice(), *window);
+    returnKeysTo(window);
 }
 
 void MainFrame::setPassword()

@@ -86,6 +86,10 @@ private:
     void showIdleText();
     void updateCaretPanes();
     bool isEnabled(int commandId) const;
+    // Once a dialog over the frame has closed: the frame is the active window again, with
+    // `window` (the message it was opened over) active in it and its text holding the focus,
+    // so that the keys reach it without a click into it.
+    void returnKeysTo(const QPointer<MessageWindow> &window);
 
     // The commands.
     void openByDialog();

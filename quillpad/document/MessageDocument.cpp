@@ -11,6 +11,9 @@ MessageDocument MessageDocument::untitled(int number)
     MessageDocument document;
     document.m_untitledNumber = number;
     document.m_opened.tabWidth = DefaultTabWidth;
+    // A new message holds one empty paragraph, as the control starts out; only a file can hold
+    // no line at all.
+    document.m_opened.lines = {suite::message::MessageLine{}};
     return document;
 }
 

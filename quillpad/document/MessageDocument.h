@@ -29,7 +29,7 @@ public:
 
     static DocumentOpening open(const QString &path);
 
-    // The message as opened (a new one is empty, with the default tab width).
+    // The message as opened (a new one is one empty paragraph, with the default tab width).
     const suite::message::Message &openedMessage() const { return m_opened; }
 
     const QString &path() const { return m_path; } // empty while untitled

@@ -1,5 +1,7 @@
 #include "quillpad/edit/CodePictureFormat.h"
 
+#include <QTextBlock>
+
 namespace quillpad::edit {
 
 namespace {
@@ -9,6 +11,8 @@ enum Property {
     PictureByteProperty,
     RawByteProperty,
     ContinuesParagraphProperty, // on a block: its line does not end its paragraph
+    FormatEntryProperty,        // on a plain character: the file's entry without a picture
+    NoLineProperty,             // on the one block of a message without lines
 };
 
 } // namespace
@@ -60,6 +64,33 @@ std::optional<quint8> rawByte(const QTextFormat &format)
     if (!format.hasProperty(RawByteProperty))
         return std::nullopt;
     return quint8(format.intProperty(RawByteProperty));
+}
+
+QTextCharFormat withFormatEntry(QTextCharFormat format, quint8 entry)
+{
+    if (entry == 0)
+        format.clearProperty(FormatEntryProperty);
+    else
+        format.setProperty(FormatEntryProperty, int(entry));
+    return format;
+}
+
+quint8 formatEntry(const QTextFormat &format)
+{
+    return format.hasProperty(FormatEntryProperty) ? quint8(format.intProperty(FormatEntryProperty)) : 0;
+}
+
+QTextBlockFormat noLineFormat()
+{
+    QTextBlockFormat format;
+    format.setProperty(NoLineProperty, true);
+    return format;
+}
+
+bool standsForNoLine(const QTextBlock &block)
+{
+    return block.blockFormat().boolProperty(NoLineProperty) && block.length() == 1 && !block.previous().isValid()
+        && !block.next().isValid();
 }
 
 bool endsParagraph(const QTextBlockFormat &format)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 
@@ -25,6 +26,14 @@ quint8 pictureByte(const QTextFormat &format); // the byte the file's text holds
 bool needsRawByte(quint8 byte);
 QTextCharFormat rawByteFormat(quint8 byte);
 std::optional<quint8> rawByte(const QTextFormat &format);
+
+// A plain character of the file's format entry `entry` that holds no picture (0: entry 0).
+QTextCharFormat withFormatEntry(QTextCharFormat format, quint8 entry);
+quint8 formatEntry(const QTextFormat &format);
+
+// A message without lines is one empty block in this format, while it stays so.
+QTextBlockFormat noLineFormat();
+bool standsForNoLine(const QTextBlock &block);
 
 bool endsParagraph(const QTextBlockFormat &format);
 QTextBlockFormat withEndsParagraph(QTextBlockFormat format, bool ends);

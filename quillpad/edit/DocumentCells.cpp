@@ -23,38 +23,48 @@ void appendCells(QList<MessageCell> &cells, const QString &text, const QTextChar
             cells.append(picture);
         return;
     }
+    const quint8 entry = formatEntry(format);
     if (const std::optional<quint8> raw = rawByte(format)) {
         for (qsizetype i = 0; i < text.size(); ++i)
-            cells.append(MessageCell::character(*raw));
+            cells.append(MessageCell::character(*raw, entry));
         return;
     }
     for (char byte : platform::Cp1252::fromUnicode(text))
-        cells.append(MessageCell::character(quint8(byte)));
+        cells.append(MessageCell::character(quint8(byte), entry));
 }
 
-void insertPlainRun(QTextCursor &cursor, QByteArray &run)
-{
-    if (run.isEmpty())
-        return;
-    cursor.insertText(platform::Cp1252::toUnicode(run), plainFormat());
-    run.clear();
-}
+// Plain characters of one format entry, inserted together.
+struct PlainRun {
+    QByteArray bytes;
+    quint8 entry = 0;
+
+    void insertAt(QTextCursor &cursor)
+    {
+        if (bytes.isEmpty())
+            return;
+        cursor.insertText(platform::Cp1252::toUnicode(bytes), withFormatEntry(plainFormat(), entry));
+        bytes.clear();
+    }
+};
 
 void insertCells(QTextCursor &cursor, const QList<MessageCell> &cells)
 {
-    QByteArray run;
+    PlainRun run;
     for (const MessageCell &cell : cells) {
         if (!cell.isPicture() && !needsRawByte(cell.byte)) {
-            run += char(cell.byte);
+            if (cell.format != run.entry)
+                run.insertAt(cursor);
+            run.entry = cell.format;
+            run.bytes += char(cell.byte);
             continue;
         }
-        insertPlainRun(cursor, run);
+        run.insertAt(cursor);
         if (cell.isPicture())
             cursor.insertText(QString(QChar::ObjectReplacementCharacter), pictureFormat(cell.dataString, cell.byte));
         else
-            cursor.insertText(QString(QChar::ReplacementCharacter), rawByteFormat(cell.byte));
+            cursor.insertText(QString(QChar::ReplacementCharacter), withFormatEntry(rawByteFormat(cell.byte), cell.format));
     }
-    insertPlainRun(cursor, run);
+    run.insertAt(cursor);
 }
 
 } // namespace
@@ -81,6 +91,8 @@ QList<MessageLine> linesBetween(const QTextDocument &document, int from, int to)
 
 QList<MessageLine> allLines(const QTextDocument &document)
 {
+    if (standsForNoLine(document.firstBlock()))
+        return {};
     return linesBetween(document, 0, document.characterCount() - 1);
 }
 

@@ -53,9 +53,12 @@ void MessageEdit::setMessage(const Message &message)
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockFormat(message.lines.isEmpty() ? noLineFormat() : QTextBlockFormat());
     cursor.setBlockCharFormat(plainFormat());
     insertLines(cursor, message.lines);
+    // The last line's paragraph end is its own, not the one of the empty document's block.
+    if (!message.lines.isEmpty())
+        cursor.setBlockFormat(withEndsParagraph(cursor.blockFormat(), message.lines.last().endsParagraph));
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);

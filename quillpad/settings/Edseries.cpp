@@ -17,9 +17,9 @@ QList<SeriesEntry> Edseries::read(const platform::ProfileFile::Snapshot &file)
     return series;
 }
 
-QList<SeriesEntry> Edseries::readInstalled()
+QList<SeriesEntry> Edseries::readShipped(const QString &programFolder)
 {
-    return read(platform::ProfileFile(platform::Folders::installFile(QString::fromLatin1(FileName))).read());
+    return read(platform::ProfileFile(platform::Folders::shippedFile(QString::fromLatin1(FileName), programFolder)).read());
 }
 
 SeriesEntry Edseries::parse(QByteArrayView value)

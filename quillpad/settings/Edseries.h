@@ -11,7 +11,7 @@
 
 namespace quillpad::settings {
 
-// The sign series shipped in Edseries.ini (install folder), read only: section [Series], keys
+// The sign series shipped in Edseries.ini beside the programs, read only: section [Series], keys
 // "S001", "S002", ... up to the first that is missing or empty, each "name,m1,m2,m3,m4,m5,m6"
 // with the six masks in hexadecimal in the order of [Settings] "MenuItems".
 class Edseries {
@@ -27,8 +27,9 @@ public:
 
     // The series of a file, in key order.
     static QList<SeriesEntry> read(const platform::ProfileFile::Snapshot &file);
-    // Those of Edseries.ini in the install folder; none when it is missing.
-    static QList<SeriesEntry> readInstalled();
+    // Those of the shipped Edseries.ini: the install folder's, else the one in `programFolder`
+    // (see platform::Folders::shippedFile); none when it is missing.
+    static QList<SeriesEntry> readShipped(const QString &programFolder);
 
     // One value, as scanf reads "%[^,],%lX,%lX,%lX,%lX,%lX,%lX": the name up to the first ","
     // (cut to MaxNameLength), then the masks (MenuMasks::parse). A value that begins with ","

@@ -15,10 +15,13 @@ inline constexpr qsizetype MaxDataStringLength = 263;
 struct MessageCell {
     quint8 byte = 0x20;     // what the text holds at this position; a picture is written as 0x20
     QByteArray dataString;  // empty for a plain character
+    // A plain character in the format of a table entry without a picture (one whose data
+    // string is empty, see Message::formatTable): that entry's number; else 0.
+    quint8 format = 0;
 
     bool isPicture() const { return !dataString.isEmpty(); }
-    static MessageCell character(quint8 byte) { return {byte, {}}; }
-    static MessageCell picture(QByteArray dataString) { return {0x20, std::move(dataString)}; }
+    static MessageCell character(quint8 byte, quint8 format = 0) { return {byte, {}, format}; }
+    static MessageCell picture(QByteArray dataString) { return {0x20, std::move(dataString), 0}; }
 
     friend bool operator==(const MessageCell &, const MessageCell &) = default;
 };
@@ -38,6 +41,10 @@ struct Message {
     QList<MessageLine> lines;
     quint8 uninterpretedByte = 0;            // the byte before the format-table count
     QByteArray plainFormat = QByteArray(333, '\0'); // entry 0 of the format table, whole
+    // The data strings of entries 1..C-1 of the table the message was read with, in their
+    // order; an empty one is an entry without a picture. Saving keeps them in their places and
+    // adds the data strings of new pictures after them.
+    QList<QByteArray> formatTable;
     QByteArray rest;                         // what follows the format table, up to the trailer
     std::array<quint8, 4> trailer{129, 1, 0, 0};
     quint16 tabWidth = 8;                    // spaces per tab stop, 1..100

@@ -57,13 +57,17 @@ MessageRead messageOf(const MswStructure &file)
                 const qsizetype at = line.formatsAt < 0 ? -1 : line.formatsAt + (line.formats.size() == 1 ? 0 : i);
                 return failure(MswError::BadFormatIndex, at);
             }
-            out.cells.append({byte, file.dataStrings[index - 1]});
+            const QByteArray &dataString = file.dataStrings[index - 1];
+            // An entry without a data string holds no picture: its characters are plain ones.
+            out.cells.append(dataString.isEmpty() ? MessageCell::character(byte, index)
+                                                  : MessageCell{byte, dataString, 0});
         }
         message.lines.append(std::move(out));
     }
 
     message.uninterpretedByte = file.uninterpretedByte;
     message.plainFormat = file.plainFormat;
+    message.formatTable = file.dataStrings;
     message.rest = file.rest;
     message.trailer = file.trailer;
     message.tabWidth = file.tabWidth;

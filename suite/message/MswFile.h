@@ -85,7 +85,8 @@ struct MessageRead {
 
 // The message of a file: each line's cells with their data strings, the 0xB6 that closes a
 // paragraph taken off as endsParagraph (a last byte 0xB6 with index 0). A cell keeps the byte
-// its text holds, also a picture's. Text after the last CR LF before the marker is one more
+// its text holds, also a picture's; a character of an entry without a data string is a plain
+// one that keeps the entry's number, and the table's data strings are kept whole. Text after the last CR LF before the marker is one more
 // line, all plain, that ends its paragraph only when it ends with 0xB6. An index above the
 // table's last entry is refused; an index that no character uses is not looked at.
 MessageRead readMessage(QByteArrayView bytes);
@@ -98,9 +99,12 @@ struct MessageWrite {
 
 // The current layout: every line's cells (a picture as 0x20) then 0xB6 when it closes its
 // paragraph, CR LF; the marker; one full block per line (never shortened to one index), the
-// 0xB6 counted; identical data strings sharing one entry; entry 0 and the rest as the message
-// carries them; the trailer and tab width. The size hint is the file's length plus 16,384 per
-// picture entry. Entry 0 is written as 333 bytes (cut or filled with zeros). A line that
+// 0xB6 counted; the message's format table kept in its places (also its entries without a
+// picture and those nothing uses), a new picture's data string added after it once, and a
+// picture written with the first entry of its data string; when the table would then hold more
+// than MaxPictureEntries, the message's entries that nothing uses are left out; entry 0 and the
+// rest as the message carries them; the trailer and tab width. The size hint is the file's
+// length plus 16,384 per picture entry. Entry 0 is written as 333 bytes (cut or filled with zeros). A line that
 // could not be read back as itself is refused (UnwritableText), as are more than
 // MaxPictureEntries data strings and a data string longer than MaxDataStringLength or with a
 // NUL; a refused write gives no bytes.

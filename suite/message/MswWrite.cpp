@@ -4,7 +4,10 @@
 #include "suite/message/MswText.h"
 
 #include <QHash>
+#include <QSet>
 #include <QtEndian>
+
+#include <algorithm>
 
 // The writer of the current layout.
 namespace suite::message {
@@ -22,48 +25,103 @@ void appendU32(QByteArray &out, quint32 value)
     out.append(bytes, 4);
 }
 
-// The text and the line blocks, with one format-table entry per distinct data string.
+bool unwritableDataString(const QByteArray &dataString)
+{
+    return dataString.size() > MaxDataStringLength || dataString.contains('\0');
+}
+
+// The format table as it is written: the message's own entries in their places, then one entry
+// for each data string of a new picture. Only when that would hold too many are the message's
+// entries that nothing uses any more left out.
+struct FormatTable {
+    QList<QByteArray> entries;
+    QHash<QByteArray, quint8> pictureEntry; // the first entry of each data string
+    QList<quint8> keptAs;                   // each of the message's entries: its number, 0 when left out
+
+    // The entry a cell is written with.
+    quint8 entryOf(const MessageCell &cell) const
+    {
+        if (cell.isPicture())
+            return pictureEntry.value(cell.dataString);
+        return cell.format > 0 && cell.format <= keptAs.size() ? keptAs[cell.format - 1] : 0;
+    }
+};
+
+MswError buildTable(const Message &message, FormatTable &table)
+{
+    const QList<QByteArray> &own = message.formatTable;
+    const QSet<QByteArray> ownStrings(own.cbegin(), own.cend());
+    QSet<QByteArray> pictures;
+    QList<QByteArray> added;
+    QSet<int> plainEntries;
+    for (const MessageLine &line : message.lines) {
+        for (const MessageCell &cell : line.cells) {
+            if (cell.isPicture()) {
+                if (unwritableDataString(cell.dataString))
+                    return MswError::DataStringTooLong;
+                if (!ownStrings.contains(cell.dataString) && !pictures.contains(cell.dataString))
+                    added.append(cell.dataString);
+                pictures.insert(cell.dataString);
+            } else if (cell.format > 0 && cell.format <= own.size() && own[cell.format - 1].isEmpty()) {
+                plainEntries.insert(cell.format);
+            }
+        }
+    }
+    const bool compact = own.size() + added.size() > MaxPictureEntries;
+    table.keptAs.fill(0, own.size());
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        const QByteArray &dataString = own[i];
+        if (unwritableDataString(dataString))
+            return MswError::DataStringTooLong;
+        const bool used = dataString.isEmpty() ? plainEntries.contains(int(i + 1))
+                                               : pictures.contains(dataString) && !table.pictureEntry.contains(dataString);
+        if (compact && !used)
+            continue;
+        if (table.entries.size() == MaxPictureEntries)
+            return MswError::TooManyPictures;
+        table.entries.append(dataString);
+        const quint8 number = quint8(table.entries.size());
+        if (!dataString.isEmpty() && !table.pictureEntry.contains(dataString))
+            table.pictureEntry.insert(dataString, number);
+        // Only an entry without a picture formats plain characters.
+        if (dataString.isEmpty())
+            table.keptAs[i] = number;
+    }
+    for (const QByteArray &dataString : added) {
+        if (table.entries.size() == MaxPictureEntries)
+            return MswError::TooManyPictures;
+        table.entries.append(dataString);
+        table.pictureEntry.insert(dataString, quint8(table.entries.size()));
+    }
+    return MswError::None;
+}
+
+// The text and the line blocks.
 struct Body {
     QByteArray text;
     QList<QByteArray> blocks;
     QList<qsizetype> lineEnds; // where each line's CR LF was put
-    QList<QByteArray> dataStrings;
-    QHash<QByteArray, quint8> entryOf;
 };
 
-MswError addPicture(Body &body, const QByteArray &dataString, QByteArray &block)
-{
-    if (dataString.size() > MaxDataStringLength || dataString.contains('\0'))
-        return MswError::DataStringTooLong;
-    auto found = body.entryOf.constFind(dataString);
-    if (found == body.entryOf.constEnd()) {
-        if (body.dataStrings.size() == MaxPictureEntries)
-            return MswError::TooManyPictures;
-        body.dataStrings.append(dataString);
-        found = body.entryOf.insert(dataString, quint8(body.dataStrings.size()));
-    }
-    body.text.append(char(MessageCell::picture({}).byte));
-    block.append(char(*found));
-    return MswError::None;
-}
-
-MswError addLine(Body &body, const MessageLine &line)
+MswError addLine(Body &body, const FormatTable &table, const MessageLine &line)
 {
     QByteArray block;
+    quint8 lastEntry = 0;
     for (const MessageCell &cell : line.cells) {
-        if (cell.isPicture()) {
-            if (const MswError error = addPicture(body, cell.dataString, block); error != MswError::None)
-                return error;
-        } else {
-            body.text.append(char(cell.byte));
-            block.append('\0');
-        }
+        lastEntry = table.entryOf(cell);
+        body.text.append(char(cell.isPicture() ? MessageCell::picture({}).byte : cell.byte));
+        block.append(char(lastEntry));
     }
     if (line.endsParagraph) {
         body.text.append(ParagraphMark);
         block.append('\0');
-    } else if (!line.cells.isEmpty() && !line.cells.last().isPicture() && line.cells.last().byte == quint8(ParagraphMark)) {
-        // It would read back as the end of its paragraph.
+    } else if (!line.cells.isEmpty() && !line.cells.last().isPicture() && line.cells.last().byte == quint8(ParagraphMark)
+               && (lastEntry == 0 || line.cells.size() == 1)) {
+        // It would read back as the end of its paragraph: a block of one index is the whole
+        // line's only up to its paragraph mark.
+        return MswError::UnwritableText;
+    } else if (line.cells.size() == 1 && lastEntry != 0 && line.cells.first().byte == '\r') {
+        // Its one index would not reach the CR, which would read back in entry 0.
         return MswError::UnwritableText;
     }
     body.lineEnds.append(body.text.size());
@@ -88,9 +146,12 @@ MessageWrite refused(MswError error)
 
 MessageWrite writeMessage(const Message &message)
 {
+    FormatTable table;
+    if (const MswError error = buildTable(message, table); error != MswError::None)
+        return refused(error);
     Body body;
     for (const MessageLine &line : message.lines) {
-        if (const MswError error = addLine(body, line); error != MswError::None)
+        if (const MswError error = addLine(body, table, line); error != MswError::None)
             return refused(error);
     }
     body.text.append(HeaderMarker.data(), HeaderMarker.size());
@@ -105,9 +166,9 @@ MessageWrite writeMessage(const Message &message)
         out += block;
     }
     out += char(message.uninterpretedByte);
-    out += char(body.dataStrings.size() + 1);
+    out += char(table.entries.size() + 1);
     out += message.plainFormat.left(PlainFormatSize).leftJustified(PlainFormatSize, '\0');
-    for (const QByteArray &dataString : body.dataStrings)
+    for (const QByteArray &dataString : table.entries)
         out += dataString.leftJustified(DataFieldSize, '\0');
     out += message.rest;
     for (quint8 byte : message.trailer)
@@ -116,7 +177,9 @@ MessageWrite writeMessage(const Message &message)
     qToLittleEndian(message.tabWidth, tabWidth);
     out.append(tabWidth, 2);
 
-    const quint32 sizeHint = quint32(out.size()) + PictureBufferAllowance * quint32(body.dataStrings.size());
+    const auto pictureEntries = std::count_if(table.entries.cbegin(), table.entries.cend(),
+                                              [](const QByteArray &dataString) { return !dataString.isEmpty(); });
+    const quint32 sizeHint = quint32(out.size()) + PictureBufferAllowance * quint32(pictureEntries);
     qToLittleEndian(sizeHint, out.data() + 4);
     return {out, MswError::None};
 }

@@ -8,14 +8,14 @@ namespace suite::profile {
 
 using Change = platform::ProfileFile::Change;
 
-QString DriversFile::path()
+QString DriversFile::path(const QString &programFolder)
 {
-    return platform::Folders::installFile(QStringLiteral("drivers.ini"));
+    return platform::Folders::shippedFile(QStringLiteral("drivers.ini"), programFolder);
 }
 
-DriversFile DriversFile::read()
+DriversFile DriversFile::read(const QString &programFolder)
 {
-    return DriversFile(platform::ProfileFile(path()).read());
+    return DriversFile(platform::ProfileFile(path(programFolder)).read());
 }
 
 QStringList DriversFile::devices() const

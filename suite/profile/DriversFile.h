@@ -15,9 +15,10 @@ public:
     static constexpr qsizetype MaxValueLength = 255;
 
     explicit DriversFile(platform::ProfileFile::Snapshot file = {}) : m_file(std::move(file)) {}
-    // The file of the install folder.
-    static QString path();
-    static DriversFile read();
+    // The shipped file: the install folder's, else the one in `programFolder` (the program
+    // folder when empty; see platform::Folders::shippedFile).
+    static QString path(const QString &programFolder = {});
+    static DriversFile read(const QString &programFolder = {});
 
     // The predefined devices, in the order of the list.
     QStringList devices() const;

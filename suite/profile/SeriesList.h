@@ -8,7 +8,7 @@
 
 namespace suite::profile {
 
-// The sign series shipped in Edseries.ini (install folder), read only: [Series] with the keys
+// The sign series shipped in Edseries.ini beside the programs, read only: [Series] with the keys
 // "S001", "S002", ... up to the first that is missing or empty, each "name,m1,m2,m3,m4,m5,m6".
 // The message editor reads the menu masks after the name; the site setup wizard copies them
 // for the series it sets up.

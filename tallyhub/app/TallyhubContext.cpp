@@ -22,6 +22,8 @@ TallyhubContext::TallyhubContext(platform::InstanceChannel &channel)
         platform::Folders::installFolder(), m_simulator);
     m_frame->setDocument(m_document.get());
     m_engine->attach(*m_document, m_frame->view(), m_frame->view());
+    // Before the first job of this run is queued.
+    m_engine->recordInterruptedJobs();
     m_activation = std::make_unique<platform::WindowActivation>(channel, *m_frame);
     QObject::connect(&channel, &platform::InstanceChannel::received, m_frame.get(),
                      [this](qint32 kind, qint32, qint32, const QByteArray &data, qint32 &answer) {

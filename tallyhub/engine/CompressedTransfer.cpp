@@ -5,6 +5,7 @@
 #include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/engine/SignChecks.h"
 #include "tallyhub/queue/JobEntry.h"
+#include "tallyhub/queue/JobFolder.h"
 #include "tallyhub/queue/TallyhubOptions.h"
 
 #include "platform/Prompter.h"
@@ -39,30 +40,26 @@ bool isPrinterPort(const JobEntry &entry)
     return entry.tcpip == 0 && entry.usb == 0 && entry.portCode > 255;
 }
 
-bool isReadable(const QString &path, qint64 *size = nullptr)
+// Whether the file can be read, a regular file of at most `cap` bytes; its size in `size`.
+bool isReadable(const QString &path, qint64 cap, qint64 *size = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (size)
-        *size = file.size();
-    return true;
+    const std::optional<QByteArray> bytes = JobFolder::readFile(path, cap);
+    if (bytes && size)
+        *size = bytes->size();
+    return bytes.has_value();
 }
 
 // The whole file deflated into "<path>co"; on any failure no such file is left.
 void writeDeflated(const QString &path, qint64 fileSize)
 {
     const QString target = compressedPathOf(path);
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly)) {
-        // One byte more than expected tells a file that changed since it was queued.
-        const QByteArray bytes = in.read(fileSize + 1);
-        if (bytes.size() == fileSize) {
-            if (const std::optional<QByteArray> packed = deflated(bytes)) {
-                QSaveFile out(target);
-                if (out.open(QIODevice::WriteOnly) && out.write(*packed) == packed->size() && out.commit())
-                    return;
-            }
+    // A file that grew since it was queued is larger than its size: it is refused.
+    const std::optional<QByteArray> bytes = JobFolder::readFile(path, fileSize);
+    if (bytes && bytes->size() == fileSize) {
+        if (const std::optional<QByteArray> packed = deflated(*bytes)) {
+            QSaveFile out(target);
+            if (out.open(QIODevice::WriteOnly) && out.write(*packed) == packed->size() && out.commit())
+                return;
         }
     }
     QFile::remove(target);
@@ -89,6 +86,7 @@ CompressedTransfer::Preparation CompressedTransfer::prepareFile(const JobEntry &
     m_acknowledge = acknowledge && entry.usb == 0 && !isPrinterPort(entry);
     m_compressThisFile = false;
     m_fallbackOpen = false;
+    m_fallbackSent = false;
     m_ackSeen = false;
     m_repeat = false;
     m_answersAwaited = false;
@@ -110,7 +108,7 @@ QString CompressedTransfer::fileToSend(const QString &path)
 {
     const QString packed = compressedPathOf(path);
     qint64 size = 0;
-    m_compressThisFile = isReadable(packed, &size) && size > 0;
+    m_compressThisFile = isReadable(packed, CompressLimit, &size) && size > 0;
     if (!m_compressThisFile)
         return path;
     m_compressedLength = size;
@@ -128,6 +126,7 @@ bool CompressedTransfer::beginPacket(SignChannel &channel)
         }
         m_pending = HeaderGroups::of(m_jobHeader);
         m_fallbackOpen = false;
+        m_fallbackSent = false;
         m_ackSeen = false;
         m_state = FirstRound;
     }
@@ -135,6 +134,7 @@ bool CompressedTransfer::beginPacket(SignChannel &channel)
         return false;
     if (m_fallbackOpen) {
         m_compressThisFile = false;
+        m_fallbackSent = true;
         ++m_state;
         return false;
     }
@@ -243,18 +243,16 @@ CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, c
     if (m_state < GiveUp) {
         const QString packed = compressedPathOf(m_path);
         qint64 size = 0;
-        if (isReadable(packed, &size)) {
+        if (isReadable(packed, CompressLimit, &size)) {
             m_compressedLength = size;
             m_expected = int(m_pending.groups.size());
             m_repeat = true;
             return {Next::SendAgain, packed};
         }
         channel.setStatusText(QStringLiteral("Cannot Open ") + QDir::toNativeSeparators(packed));
-        if (!isReadable(m_path))
+        if (!isReadable(m_path, JobFolder::JobFileLimit))
             return giveUp();
-        m_fallbackOpen = true;
-        m_repeat = true;
-        return {Next::SendAgain, m_path};
+        return fallBack(channel, entry);
     }
 
     if (m_state == Done) {
@@ -264,15 +262,29 @@ CompressedTransfer::AfterData CompressedTransfer::decide(SignChannel &channel, c
 
     // Some signs answered but not all acknowledged: they get the file itself.
     m_jobFailed = true;
-    if (!isReadable(m_path))
+    if (!isReadable(m_path, JobFolder::JobFileLimit))
         return giveUp();
-    m_fallbackOpen = true;
     channel.setStatusText(QStringLiteral("Sending ... "));
     m_state = SecondRound;
     m_ackSeen = false;
     m_expected = int(HeaderGroups::of(m_jobHeader).groups.size());
+    return fallBack(channel, entry);
+}
+
+CompressedTransfer::AfterData CompressedTransfer::fallBack(SignChannel &channel, const JobEntry &entry)
+{
+    // The signs still pending take the file as any file: their errors cleared before it and
+    // read after it when the job checks them.
+    if (checksSigns(entry))
+        m_checks.clearSignErrorsOf(m_pending.groups, protocol::formOf(m_jobHeader), channel);
+    m_fallbackOpen = true;
     m_repeat = true;
     return {Next::SendAgain, m_path};
+}
+
+bool CompressedTransfer::checksSigns(const JobEntry &entry)
+{
+    return entry.errorCheck != 0 && entry.wireless == 0;
 }
 
 CompressedTransfer::AfterData CompressedTransfer::giveUp()
@@ -284,22 +296,30 @@ CompressedTransfer::AfterData CompressedTransfer::giveUp()
 }
 
 CompressedTransfer::Ending CompressedTransfer::finish(const JobEntry &entry, const QString &path,
-                                                      bool terminateRequested)
+                                                      bool terminateRequested, SignChannel &channel, bool logEnabled)
 {
-    if (!m_ackSeen)
-        m_checks.reportErrorStatus(entry, "00", AckStatus);
-    if (terminateRequested)
-        return Ending::Kept;
-    // A file that went out as it is counts as sent, as every file does without a check; a
-    // deflated one only when every sign of its header acknowledged it.
-    const bool delivered = !m_compressThisFile
-                           || (m_state == Done && (!m_answersAwaited || m_pending.groups.isEmpty()));
-    if (!delivered)
+    bool delivered = false;
+    if (m_fallbackSent) {
+        // Not every sign took the deflated packet. The file itself is delivered when their
+        // check finds nothing; without a check nothing says so, and the file stays for them.
+        if (checksSigns(entry))
+            delivered = !m_checks.checkSignErrors(entry, m_jobHeader, logEnabled, channel);
+        else
+            m_checks.logFileStatus(entry, SignChecks::NotChecked, logEnabled);
+    } else {
+        if (!m_ackSeen)
+            m_checks.reportErrorStatus(entry, "00", AckStatus);
+        // A file that went out as it is counts as sent, as every file does without a check; a
+        // deflated one only when every sign of its header acknowledged it.
+        delivered = !m_compressThisFile || (m_state == Done && (!m_answersAwaited || m_pending.groups.isEmpty()));
+    }
+    if (terminateRequested || !delivered)
         return Ending::Kept;
     Ending ending = Ending::Deleted;
     if (!QFile::remove(path)) {
-        m_prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
-                           platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+        // Logged, as nobody may be there to answer a message while jobs are sent.
+        m_checks.logFileStatus(entry, QFile::encodeName(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path)),
+                               true);
         ending = Ending::Kept;
     }
     if (!isTableOrSequence(entry.fileName))

@@ -27,7 +27,7 @@ struct JobEntry;
 //   afterData(channel, entry, timeout)    only when beginPacket said the send was deflated
 //       SendAgain: preamble, beginPacket, data loop and afterData once more, with the file
 //                  it names (the deflated file again, or the file itself as the fallback)
-//   finish(entry, path, terminate)        the file's end, instead of the sign error check
+//   finish(entry, path, ...)              the file's end, instead of the sign error check
 //
 // Serial links repeat a packet that not every sign acknowledged to the signs still pending,
 // then fall back to sending the file itself; over TCP/IP the first answers end the wait;
@@ -69,7 +69,11 @@ public:
     // user terminated the job (Kept). A file whose last send went out deflated is deleted only
     // when every sign of its header acknowledged it (or none was asked to); otherwise both are
     // kept, so that the job is recorded for resubmission.
-    Ending finish(const JobEntry &entry, const QString &path, bool terminateRequested);
+    // A file that fell back to going out as it is was cleared at the signs still pending, and
+    // is checked there now when the job checks its signs: deleted when they report nothing.
+    // Without the check it is logged "Not checked" and kept.
+    Ending finish(const JobEntry &entry, const QString &path, bool terminateRequested, SignChannel &channel,
+                  bool logEnabled);
 
     // Whether a file of this run gave up on its answers or fell back to the file itself.
     bool jobFailed() const { return m_jobFailed; }
@@ -85,6 +89,9 @@ private:
     // Counts and logs the answers in the buffer; keeps only a reply that is cut off.
     void scanBuffer(const JobEntry &entry);
     AfterData decide(SignChannel &channel, const JobEntry &entry);
+    // The file itself goes out next, to the signs still pending.
+    AfterData fallBack(SignChannel &channel, const JobEntry &entry);
+    static bool checksSigns(const JobEntry &entry);
     // No answer at all, or nothing left to send: the file is finished and the job failed.
     AfterData giveUp();
     bool listensForAnswers(SignChannel &channel) const;
@@ -101,6 +108,7 @@ private:
     bool m_acknowledge = false;
     bool m_compressThisFile = false;
     bool m_fallbackOpen = false;
+    bool m_fallbackSent = false; // the file's last send was the file itself, after a deflated one
     bool m_ackSeen = false;
     bool m_repeat = false;         // the next beginPacket sends the same file again
     bool m_answersAwaited = false; // the last send waited for answers

@@ -6,6 +6,7 @@
 #include "tallyhub/engine/JobHeader.h"
 #include "tallyhub/engine/SendWindow.h"
 #include "tallyhub/engine/SerialPacing.h"
+#include "tallyhub/engine/SignStatusText.h"
 #include "tallyhub/log/LogTexts.h"
 #include "tallyhub/queue/JobFolder.h"
 #include "tallyhub/queue/JobListView.h"
@@ -63,7 +64,7 @@ public:
 
     SignLink &link() override { return m_engine.m_link ? *m_engine.m_link : m_engine.m_serialLink; }
     void writePreamble() override { m_engine.writePreamble(m_entry); }
-    void writeBytes(QByteArrayView bytes) override { m_engine.write(bytes.toByteArray()); }
+    void writeBytes(QByteArrayView bytes) override { m_engine.write(bytes); }
     void writeFrame(const QByteArray &frame) override { m_engine.writeFrame(m_entry, frame); }
     SignLink::Reply readReply(int room) override
     {
@@ -86,7 +87,7 @@ private:
 JobSendEngine::JobSendEngine(TallyhubState &state, Services services, QObject *parent)
     : QObject(parent), m_state(state), m_services(std::move(services)),
       m_log(m_services.clock, state, m_services.settings, m_services.installFolder),
-      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder),
+      m_resubmit(m_services.clock, m_services.settings, m_services.installFolder), m_queued(m_services.installFolder),
       m_statusChecks(m_services.clock, m_services.prompter, m_log, m_services.settings), m_checks(&m_statusChecks), m_modemLog(std::make_unique<ModemLogAdapter>(m_log)),
       m_timer(m_services.clock.createTimer()), m_port(std::make_unique<SerialPort>(m_services.clock)),
       m_serialLink(*m_port, m_services.clock), m_channel(std::make_unique<Channel>(*this))
@@ -131,6 +132,21 @@ void JobSendEngine::cancelRetry()
         m_timer->stop();
 }
 
+void JobSendEngine::jobQueued(const JobEntry &entry)
+{
+    m_queued.noteQueued(entry, m_services.clock.now());
+}
+
+void JobSendEngine::jobRemoved(int jobNumber)
+{
+    m_queued.forget(jobNumber);
+}
+
+void JobSendEngine::recordInterruptedJobs()
+{
+    m_queued.recordInterruptedJobs(m_resubmit);
+}
+
 void JobSendEngine::OnSendCommJob()
 {
     // Runs nest inside the waits of a run; the queue's commands post only while it is idle.
@@ -153,6 +169,7 @@ void JobSendEngine::run()
     m_replyTimeoutSecs = venuebook.replyTimeout();
     m_compressed = std::make_unique<CompressedTransfer>(m_services.prompter, *m_checks);
     m_shifted.clear();
+    m_hourReadAt.reset();
 
     if (m_state.retryPendingState) {
         m_timer->stop();
@@ -173,7 +190,7 @@ void JobSendEngine::run()
         m_list->clearTerminateRequest();
         waiting = 0;
         std::optional<qsizetype> next;
-        const int hour = m_services.clock.now().time().hour();
+        const int hour = currentHour();
         for (qsizetype i = 0; i < count; ++i) {
             const JobEntry &entry = queue.at(i);
             if (entry.bytesSent != 0 || m_passed.contains({entry.jobNumber, entry.fileName}))
@@ -191,7 +208,7 @@ void JobSendEngine::run()
         }
 
         const JobEntry entry = queue.at(*next);
-        m_current = Current{entry.jobNumber, entry.fileName};
+        m_current = Current{entry.jobNumber, entry.fileName, *next};
         m_passed.insert({entry.jobNumber, entry.fileName});
         if (m_currentJob != entry.jobNumber)
             startJob(entry);
@@ -221,6 +238,18 @@ void JobSendEngine::run()
     endRun();
 }
 
+int JobSendEngine::currentHour()
+{
+    // Local time is dear to read, and a walk of the queue comes after every file: the hour is
+    // read again once a second.
+    const qint64 elapsed = m_services.clock.elapsedMs();
+    if (!m_hourReadAt || elapsed < *m_hourReadAt || elapsed - *m_hourReadAt >= 1000) {
+        m_hour = m_services.clock.now().time().hour();
+        m_hourReadAt = elapsed;
+    }
+    return m_hour;
+}
+
 void JobSendEngine::endRun()
 {
     m_current.reset();
@@ -243,6 +272,8 @@ void JobSendEngine::endRun()
 
 void JobSendEngine::startJob(const JobEntry &entry)
 {
+    m_failureNotice = false;
+    m_linkFailed = false;
     m_jobStarted = m_services.clock.now();
     m_log.WriteLogText(LogTexts::jobStart(entry.siteName, entry.address), m_logEnabled);
     m_jobHeader.clear();
@@ -320,11 +351,11 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
         }
         m_headingsLogged = true;
     }
-    if (m_jobHeader.isEmpty()) {
-        QFile headerFile(path);
-        if (headerFile.open(QIODevice::ReadOnly))
-            m_jobHeader = jobHeaderOf(headerFile.readAll());
-    }
+    // Read once, whole: its header, its signs and (unless its deflated form goes) its data.
+    QString failure;
+    const std::optional<QByteArray> jobFile = JobFolder::readFile(path, JobFolder::JobFileLimit, &failure);
+    if (m_jobHeader.isEmpty() && jobFile)
+        m_jobHeader = jobHeaderOf(*jobFile);
 
     QString sendPath = path;
     if (entry.dataCompress != 0) {
@@ -337,9 +368,10 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
         }
         sendPath = m_compressed->fileToSend(path);
     }
-    QFile file(sendPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fileUnopenable(entry, sendPath);
+    const std::optional<QByteArray> data =
+        sendPath == path ? jobFile : JobFolder::readFile(sendPath, JobFolder::JobFileLimit, &failure);
+    if (!data) {
+        fileUnopenable(entry, sendPath, failure);
         resetActiveJob();
         return;
     }
@@ -350,7 +382,6 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
         if (DialModem(*m_port, dialing, *m_modemLog, m_logEnabled)) {
             m_dialled = true;
         } else {
-            file.close();
             m_port->Close();
             m_dialFailed = true;
             endOfFile(entry, path, false);
@@ -360,16 +391,15 @@ void JobSendEngine::sendFile(const JobEntry &entry, const QString &path)
 
     m_timer->start(ProgressMs);
     setChannelEntry(entry);
-    // A small file of a compressed job is acknowledged instead of checked.
-    if (entry.errorCheck != 0 && entry.wireless == 0 && !sentCompressible(entry))
-        m_checks->clearSignErrors(entry, path, *m_channel);
+    // Also before a small file of a compressed job, which is acknowledged instead of checked.
+    if (entry.errorCheck != 0 && entry.wireless == 0)
+        m_checks->clearSignErrors(entry, jobFile.value_or(QByteArray()), *m_channel);
     m_list->setStatusText(Sending);
     m_sending = true;
     if (entry.dataCompress != 0)
-        sendCompressed(file, entry);
+        sendCompressed(*data, entry);
     else
-        sendData(file, entry, nullptr);
-    file.close();
+        sendData(*data, entry, nullptr);
     endOfFile(entry, path, true);
 }
 
@@ -378,28 +408,32 @@ bool JobSendEngine::sentCompressible(const JobEntry &entry) const
     return entry.dataCompress != 0 && entry.fileSize < CompressLimit;
 }
 
-void JobSendEngine::sendCompressed(QFile &file, const JobEntry &entry)
+void JobSendEngine::sendCompressed(const QByteArray &first, const JobEntry &entry)
 {
+    QByteArray data = first;
     for (;;) {
         const Chunking chunking = writePreamble(entry);
         const bool deflated = m_compressed->beginPacket(*m_channel);
-        sendChunks(file, entry, chunking, nullptr);
-        if (!deflated || terminateRequested())
+        sendChunks(data, entry, chunking, nullptr);
+        if (!deflated || terminateRequested() || m_linkFailed)
             return;
         const CompressedTransfer::AfterData after = m_compressed->afterData(*m_channel, entry, m_replyTimeoutSecs);
         if (after.next == CompressedTransfer::Next::Finished)
             return;
-        file.close();
-        file.setFileName(after.pathToOpen);
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> again = JobFolder::readFile(after.pathToOpen, JobFolder::JobFileLimit);
+        if (!again)
             return;
+        data = *again;
     }
 }
 
-void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path)
+void JobSendEngine::fileUnopenable(const JobEntry &entry, const QString &path, const QString &why)
 {
-    m_services.prompter.message(QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path)),
-                                platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation, title());
+    // Logged, as nobody may be there to answer a message: the file is passed over.
+    QString text = QStringLiteral("Unable to open %1.").arg(QDir::toNativeSeparators(path));
+    if (!why.isEmpty())
+        text += u' ' + why + u'.';
+    logFileStatus(entry, text);
     const bool last = isLastOfJob();
     closeDevice();
     if (last)
@@ -419,25 +453,30 @@ JobSendEngine::Chunking JobSendEngine::writePreamble(const JobEntry &entry)
         }
         return {packet, packet};
     }
-    if (linkOpen()) {
+    if (m_link && !m_linkFailed) {
         m_link->setPort(quint16(entry.ipPort));
-        m_link->writeWakeUp();
+        if (!m_link->isOpen() || !m_link->writeWakeUp())
+            linkFailed();
     }
     return {ChunkSize, ChunkSize};
 }
 
-void JobSendEngine::sendData(QIODevice &file, const JobEntry &entry, qint64 *counted)
+void JobSendEngine::sendData(QByteArrayView data, const JobEntry &entry, qint64 *counted)
 {
-    sendChunks(file, entry, writePreamble(entry), counted);
+    sendChunks(data, entry, writePreamble(entry), counted);
 }
 
-void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chunking &chunking, qint64 *counted)
+void JobSendEngine::sendChunks(QByteArrayView data, const JobEntry &entry, const Chunking &chunking, qint64 *counted)
 {
+    const bool wireless = entry.wireless != 0;
     qsizetype chunk = chunking.first;
+    qsizetype at = 0;
     bool full = false;
     do {
-        const QByteArray bytes = file.read(chunk);
-        write(bytes);
+        const QByteArrayView bytes = data.sliced(at, std::min(chunk, data.size() - at));
+        at += bytes.size();
+        // The link may gather the chunks of one file into larger pieces; it sends each file whole.
+        write(bytes, !wireless && at < data.size());
         if (counted) {
             *counted += bytes.size();
         } else if (const auto index = indexOfCurrent()) {
@@ -445,7 +484,7 @@ void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chu
         }
         afterChunk(entry);
         full = bytes.size() == chunk;
-        if (entry.wireless != 0) {
+        if (wireless) {
             write(entry.pagerTrailer);
             m_packetDelayCountdown = entry.packetDelay;
             platform::pumpEventsUntil([this] { return m_packetDelayCountdown <= 0 || !m_timer->isActive(); });
@@ -453,16 +492,29 @@ void JobSendEngine::sendChunks(QIODevice &file, const JobEntry &entry, const Chu
                 chunk = chunking.next;
             if (full && !terminateRequested())
                 write(entry.pagerHeader);
+        } else if (at == data.size()) {
+            // A file that ends with a full chunk has nothing left for another one.
+            full = false;
         }
-    } while (full && !terminateRequested());
+    } while (full && !terminateRequested() && !m_linkFailed);
 }
 
-void JobSendEngine::write(const QByteArray &bytes)
+void JobSendEngine::write(QByteArrayView bytes, bool moreFollows)
 {
-    if (!linkOpen())
+    // A link that failed once (a write lost, the carrier gone, the socket closed) takes nothing
+    // more for this job.
+    if (!m_link || m_linkFailed)
         return;
+    // A line that closed under the job (the device gone) has failed too.
+    if (!m_link->isOpen() || !(moreFollows ? m_link->writeWithMore(bytes) : m_link->write(bytes)))
+        linkFailed();
+}
+
+void JobSendEngine::linkFailed()
+{
+    m_linkFailed = true;
     // Only a TCP/IP link has a socket error to keep; the others say 0.
-    if (!m_link->write(bytes) && m_link->lastSocketError() != 0)
+    if (m_link && m_link->lastSocketError() != 0)
         m_socketError = m_link->lastSocketError();
 }
 
@@ -501,20 +553,20 @@ void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool s
             showField(Field::PercentComplete, QStringLiteral("100%"));
         }
         setChannelEntry(entry);
-        if (sentCompressible(entry)) {
-            m_compressed->finish(entry, path, terminateRequested());
-        } else if (!m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel) && !terminateRequested()
-                   && !QFile::remove(path)) {
-            m_services.prompter.message(QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path),
-                                        platform::Prompter::Buttons::Ok, platform::Prompter::Icon::Exclamation,
-                                        title());
+        if (m_linkFailed) {
+            // The file stays for resubmission, with what failed as its status.
+            logFileStatus(entry, linkFailureText());
+        } else if (sentCompressible(entry)) {
+            m_compressed->finish(entry, path, terminateRequested(), *m_channel, m_logEnabled);
+        } else if (!m_checks->checkSignErrors(entry, m_jobHeader, m_logEnabled, *m_channel) && !terminateRequested()) {
+            deleteSentFile(entry, path);
         }
     }
     if (!m_connectionOpen && !m_dialFailed) {
         resetActiveJob();
         return;
     }
-    if (!isLastOfJob() && !m_dialFailed && !terminateRequested()) {
+    if (!isLastOfJob() && !m_dialFailed && !terminateRequested() && !m_linkFailed) {
         resetActiveJob();
         return;
     }
@@ -524,23 +576,28 @@ void JobSendEngine::endOfFile(const JobEntry &entry, const QString &path, bool s
 
 void JobSendEngine::endOfJob(const JobEntry &entry)
 {
-    if (!m_dialFailed && !terminateRequested()) {
+    // A failed link leaves the signs as they are: the job is sent again whole when resubmitted.
+    const bool finishing = !m_dialFailed && !terminateRequested() && !m_linkFailed;
+    if (finishing) {
         pause(ClockFramePauseMs);
         setChannelEntry(entry);
         m_checks->sendClockFrames(entry, m_jobHeader, *m_channel);
     }
 
     const QString receiptPath = QDir(jobFolder(entry.jobNumber)).filePath(QString::fromLatin1(ReceiptFile));
-    QFile receipt(receiptPath);
-    if (!terminateRequested() && !m_dialFailed && receipt.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> receipt = finishing && !m_linkFailed && QFileInfo::exists(receiptPath)
+                                                  ? JobFolder::readFile(receiptPath, JobFolder::JobFileLimit)
+                                                  : std::nullopt;
+    if (receipt) {
         pause(ReceiptPauseMs);
         m_list->setStatusText(Sending);
         m_sending = true;
         qint64 counted = 0;
-        sendData(receipt, entry, &counted);
-        receipt.close();
+        sendData(*receipt, entry, &counted);
         m_sending = false;
-        QFile::remove(receiptPath);
+        // The tone stays for the job's resubmission unless the sign has it.
+        if (!m_linkFailed)
+            QFile::remove(receiptPath);
     }
 
     if (recordIfFilesLeft(entry)) {
@@ -568,7 +625,7 @@ void JobSendEngine::endOfJob(const JobEntry &entry)
 void JobSendEngine::resetActiveJob()
 {
     m_timer->stop();
-    m_list->setStatusText(Idle);
+    m_list->setStatusText(m_failureNotice ? QString::fromLatin1(LastJobFailed) : Idle);
     for (const Field field :
          {Field::JobNumber, Field::File, Field::FileSize, Field::BytesSent, Field::ElapsedTime, Field::PercentComplete})
         showField(field, QString());
@@ -595,6 +652,7 @@ void JobSendEngine::dropFailedJob(const JobEntry &entry)
 bool JobSendEngine::recordIfFilesLeft(const JobEntry &entry)
 {
     const QString folder = jobFolder(entry.jobNumber);
+    JobFolder::removeOrphanedCopies(folder);
     // Removing the folder fails while files are left in it: the job failed.
     if (!QFileInfo(folder).isDir() || QDir().rmdir(folder))
         return false;
@@ -606,6 +664,7 @@ bool JobSendEngine::recordIfFilesLeft(const JobEntry &entry)
 
 void JobSendEngine::forgetJob(int jobNumber)
 {
+    m_queued.forget(jobNumber);
     m_passed.removeIf([jobNumber](const std::pair<int, QString> &key) { return key.first == jobNumber; });
     if (m_currentJob == jobNumber)
         m_currentJob.reset();
@@ -636,7 +695,30 @@ void JobSendEngine::closeDevice()
 
 void JobSendEngine::startFaultProgram()
 {
-    m_services.programs.start(QString::fromLatin1(FaultProgram), {}, platform::ShowState::Normal);
+    if (m_services.programs.start(QString::fromLatin1(FaultProgram), {}, platform::ShowState::Normal).started)
+        return;
+    // Without the program nothing would tell the user: the status line does until the next job.
+    m_failureNotice = true;
+    m_list->setStatusText(QString::fromLatin1(LastJobFailed));
+}
+
+void JobSendEngine::logFileStatus(const JobEntry &entry, const QString &text)
+{
+    m_checks->logFileStatus(entry, QFile::encodeName(text), true);
+}
+
+QString JobSendEngine::linkFailureText() const
+{
+    if (m_link && m_link->kind() == SignLink::Kind::Tcpip)
+        return QString::fromLatin1(SignStatusText::socketError(m_socketError));
+    const QString why = m_link ? m_link->failureText() : QString();
+    return why.isEmpty() ? QStringLiteral("The link to the signs failed.") : why;
+}
+
+void JobSendEngine::deleteSentFile(const JobEntry &entry, const QString &path)
+{
+    if (!QFile::remove(path))
+        logFileStatus(entry, QStringLiteral("Cannot Delete ") + QDir::toNativeSeparators(path));
 }
 
 std::optional<qsizetype> JobSendEngine::indexOfCurrent() const
@@ -644,10 +726,17 @@ std::optional<qsizetype> JobSendEngine::indexOfCurrent() const
     if (!m_current || !m_document)
         return std::nullopt;
     const JobQueue &queue = m_document->queue();
-    for (qsizetype i = 0; i < queue.size(); ++i) {
+    const auto isCurrent = [this, &queue](qsizetype i) {
         const JobEntry &entry = queue.at(i);
-        if (entry.jobNumber == m_current->jobNumber && entry.fileName == m_current->fileName)
+        return entry.jobNumber == m_current->jobNumber && entry.fileName == m_current->fileName;
+    };
+    if (m_current->lastIndex < queue.size() && isCurrent(m_current->lastIndex))
+        return m_current->lastIndex;
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        if (isCurrent(i)) {
+            m_current->lastIndex = i;
             return i;
+        }
     }
     return std::nullopt;
 }

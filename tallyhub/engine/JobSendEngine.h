@@ -6,6 +6,7 @@
 #include "tallyhub/engine/SerialSignLink.h"
 #include "tallyhub/engine/SignChannel.h"
 #include "tallyhub/engine/SignChecks.h"
+#include "tallyhub/log/QueuedJobsFile.h"
 #include "tallyhub/log/ResubmitFile.h"
 #include "tallyhub/log/TransmissionLog.h"
 #include "tallyhub/queue/JobEntry.h"
@@ -56,8 +57,10 @@ public:
     static constexpr qint64 ReceiptPauseMs = 1000;
     static constexpr qint64 RetryMs = 60000;
     static constexpr char ReceiptFile[] = "receipt.bp";
-    // Started from the program folder when a job failed; skipped when it is not there.
+    // Started from the program folder when a job failed. When it cannot be started, the status
+    // line says so until the next job starts.
     static constexpr char FaultProgram[] = "faultpane";
+    static constexpr char LastJobFailed[] = "The last job failed: see the Error Log on the File menu.";
 
     struct Services {
         platform::Clock &clock;
@@ -85,6 +88,13 @@ public:
     void postSendJob() override;
     std::optional<int> activeJobNumber() const override;
     void cancelRetry() override;
+    void jobQueued(const JobEntry &entry) override;
+    void jobRemoved(int jobNumber) override;
+
+    // At start, before any job is queued: the jobs a run before this one had queued and did
+    // not finish (it was killed, say) are recorded for resubmission, their files left as they
+    // are. Nothing is sent.
+    void recordInterruptedJobs();
 
     // The engine's command: sends until the queue is empty or every file waits for its send
     // window (the retry is then set).
@@ -94,6 +104,9 @@ private:
     struct Current {
         int jobNumber = 0;
         QString fileName;
+        // Where the entry was last seen in the queue: looked at first, as the queue changes
+        // only while events run.
+        mutable qsizetype lastIndex = 0;
     };
     struct Chunking {
         qsizetype first = ChunkSize; // the first chunk, after the preamble
@@ -102,24 +115,26 @@ private:
 
     void run();
     void endRun();
+    int currentHour();
     void startJob(const JobEntry &entry);
     bool openDevice(const JobEntry &entry);
     bool openNetworkLink(const JobEntry &entry);
     bool linkOpen() const;
     void sendFile(const JobEntry &entry, const QString &path);
-    void fileUnopenable(const JobEntry &entry, const QString &path);
+    void fileUnopenable(const JobEntry &entry, const QString &path, const QString &why);
     void endOfFile(const JobEntry &entry, const QString &path, bool sent);
     void endOfJob(const JobEntry &entry);
     void resetActiveJob();
 
     Chunking writePreamble(const JobEntry &entry);
-    void sendData(QIODevice &file, const JobEntry &entry, qint64 *counted);
-    void sendChunks(QIODevice &file, const JobEntry &entry, const Chunking &chunking, qint64 *counted);
-    void sendCompressed(QFile &file, const JobEntry &entry);
+    void sendData(QByteArrayView data, const JobEntry &entry, qint64 *counted);
+    void sendChunks(QByteArrayView data, const JobEntry &entry, const Chunking &chunking, qint64 *counted);
+    void sendCompressed(const QByteArray &first, const JobEntry &entry);
     bool sentCompressible(const JobEntry &entry) const;
     void writeFrame(const JobEntry &entry, const QByteArray &frame);
     void setChannelEntry(const JobEntry &entry);
-    void write(const QByteArray &bytes);
+    void write(QByteArrayView bytes, bool moreFollows = false);
+    void linkFailed();
     void afterChunk(const JobEntry &entry);
     void pause(qint64 ms);
 
@@ -129,6 +144,10 @@ private:
     void RemoveJobLine(int jobNumber);
     void closeDevice();
     void startFaultProgram();
+    // A status line of the engine's own for the file, logged whatever the log switch says.
+    void logFileStatus(const JobEntry &entry, const QString &text);
+    QString linkFailureText() const;
+    void deleteSentFile(const JobEntry &entry, const QString &path);
 
     std::optional<qsizetype> indexOfCurrent() const;
     bool isLastOfJob() const;
@@ -142,6 +161,7 @@ private:
     Services m_services;
     TransmissionLog m_log;
     ResubmitFile m_resubmit;
+    QueuedJobsFile m_queued;
     SignStatusChecks m_statusChecks;
     SignChecks *m_checks;
     // Made anew for each run: its job-failed flag holds for one run.
@@ -184,12 +204,18 @@ private:
     // error is not shifted again (a shifted start slot would read as a fixed time and be lost).
     QSet<int> m_shifted;
     QDateTime m_jobStarted;
+    int m_hour = 0;
+    std::optional<qint64> m_hourReadAt;
     QByteArray m_jobHeader;
     bool m_headingsLogged = false;
     bool m_connectionOpen = false;
     bool m_dialled = false;
     bool m_dialFailed = false;
     bool m_jobFailed = false;
+    // The job's link failed: nothing more of the job is sent; what is left stays for resubmission.
+    bool m_linkFailed = false;
+    // The fault program could not be started for the last job.
+    bool m_failureNotice = false;
 
     bool m_sending = false;
     bool m_pause = false;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -214,10 +215,10 @@ void RunTimeShift::rewrite(const QString &jobFolder, const QDateTime &now, int o
                            platform::Prompter &prompter)
 {
     const QDir folder(jobFolder);
-    QFile runSequence(folder.filePath(QString::fromLatin1(RunSequenceFile)));
-    if (!runSequence.open(QIODevice::ReadOnly))
+    // Looked at, not opened: something else in its place (a FIFO) must not hold the sender.
+    const QFileInfo runSequence(folder.filePath(QString::fromLatin1(RunSequenceFile)));
+    if (!runSequence.isFile() || !runSequence.isReadable())
         return;
-    runSequence.close();
 
     const QString oldPath = folder.filePath(QString::fromLatin1(OldConfigFile));
     if (QFile::exists(oldPath))

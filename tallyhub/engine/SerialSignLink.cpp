@@ -14,9 +14,9 @@ bool SerialSignLink::write(QByteArrayView bytes)
     return m_port.isOpen() && m_port.Write(bytes);
 }
 
-void SerialSignLink::writeWakeUp()
+bool SerialSignLink::writeWakeUp()
 {
-    write(QByteArray(WakeUpNuls, '\0'));
+    return write(QByteArray(WakeUpNuls, '\0'));
 }
 
 void SerialSignLink::afterChunk()
@@ -45,6 +45,11 @@ QByteArray SerialSignLink::readTimed(int room, int msPerByte)
 qint64 SerialSignLink::bytesInTransit()
 {
     return m_port.isOpen() ? m_port.BytesInTransit() : 0;
+}
+
+QString SerialSignLink::failureText() const
+{
+    return m_port.lastError();
 }
 
 void SerialSignLink::close()

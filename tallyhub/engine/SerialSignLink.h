@@ -24,12 +24,13 @@ public:
     Kind kind() const override { return Kind::Serial; }
     bool isOpen() const override;
     bool write(QByteArrayView bytes) override;
-    void writeWakeUp() override;
+    bool writeWakeUp() override;
     void afterChunk() override;
     bool hasReturnChannel() const override { return true; }
     Reply readReply(int room) override;
     QByteArray readTimed(int room, int msPerByte) override;
     qint64 bytesInTransit() override;
+    QString failureText() const override;
     void close() override;
 
 private:

@@ -38,19 +38,20 @@ void SignStatusChecks::shiftRunTimes(const JobEntry &entry, const QString &jobFo
     RunTimeShift::rewrite(jobFolder, m_clock.now(), SignFrames::hourOffsetOf(entry.hourOffset), m_prompter);
 }
 
-void SignStatusChecks::clearSignErrors(const JobEntry &, const QString &filePath, SignChannel &channel)
+void SignStatusChecks::clearSignErrors(const JobEntry &, QByteArrayView file, SignChannel &channel)
+{
+    // Only this file's signs: the groups of a file whose check never came are not carried over.
+    const HeaderGroups header = HeaderGroups::of(file.first(std::min<qsizetype>(file.size(), HeaderReadLength)));
+    clearSignErrorsOf(header.groups, header.form, channel);
+}
+
+void SignStatusChecks::clearSignErrorsOf(const QList<QByteArray> &groups, protocol::PacketForm form,
+                                         SignChannel &channel)
 {
     channel.setStatusText(QString::fromLatin1(Clearing));
-    // Only this file's signs: the groups of a file whose check never came are not carried over.
-    m_groups.clear();
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const HeaderGroups header = HeaderGroups::of(file.read(HeaderReadLength));
-    file.close();
-    m_groups = header.groups;
-    for (const QByteArray &group : std::as_const(m_groups))
-        channel.writeFrame(SignFrames::clearErrors(group, header.form));
+    m_groups = groups;
+    for (const QByteArray &group : groups)
+        channel.writeFrame(SignFrames::clearErrors(group, form));
 }
 
 bool SignStatusChecks::checkSignErrors(const JobEntry &entry, const QByteArray &jobHeader, bool logEnabled,
@@ -61,7 +62,7 @@ bool SignStatusChecks::checkSignErrors(const JobEntry &entry, const QByteArray &
     if (entry.errorCheck != 0 && entry.wireless == 0) {
         if (!channel.link().hasReturnChannel()) {
             // Nothing comes back from a printer port: the file is not held for its signs' sake.
-            logStatus(entry, SignChecks::NotChecked, logEnabled);
+            logFileStatus(entry, SignChecks::NotChecked, logEnabled);
             return false;
         }
         channel.pause(PauseBeforeCheckMs);
@@ -77,13 +78,13 @@ bool SignStatusChecks::checkSignErrors(const JobEntry &entry, const QByteArray &
         channel.clearSocketError();
     }
     const bool found = !problems.isEmpty();
-    logStatus(entry, found ? problems : QByteArray(SignStatusText::Ok), logEnabled);
+    logFileStatus(entry, found ? problems : QByteArray(SignStatusText::Ok), logEnabled);
     return found;
 }
 
 void SignStatusChecks::reportErrorStatus(const JobEntry &entry, QByteArrayView address, quint8 status)
 {
-    logStatus(entry, SignStatusText::ofStatus(address, status), true);
+    logFileStatus(entry, SignStatusText::ofStatus(address, status), true);
 }
 
 void SignStatusChecks::sendClockFrames(const JobEntry &entry, const QByteArray &jobHeader, SignChannel &channel)
@@ -93,7 +94,7 @@ void SignStatusChecks::sendClockFrames(const JobEntry &entry, const QByteArray &
                                                m_clock.now()));
 }
 
-void SignStatusChecks::logStatus(const JobEntry &entry, QByteArrayView statusText, bool logSwitch)
+void SignStatusChecks::logFileStatus(const JobEntry &entry, QByteArrayView statusText, bool logSwitch)
 {
     m_log.WriteLogText(LogTexts::fileStatus(QFile::encodeName(entry.fileName), entry.fileSize, statusText),
                        logSwitch);

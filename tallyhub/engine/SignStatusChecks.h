@@ -31,18 +31,18 @@ public:
                      const platform::SettingsStore &settings);
 
     void shiftRunTimes(const JobEntry &entry, const QString &jobFolder) override;
-    void clearSignErrors(const JobEntry &entry, const QString &filePath, SignChannel &channel) override;
+    void clearSignErrors(const JobEntry &entry, QByteArrayView file, SignChannel &channel) override;
+    void clearSignErrorsOf(const QList<QByteArray> &groups, protocol::PacketForm form, SignChannel &channel) override;
     bool checkSignErrors(const JobEntry &entry, const QByteArray &jobHeader, bool logEnabled,
                          SignChannel &channel) override;
     void reportErrorStatus(const JobEntry &entry, QByteArrayView address, quint8 status) override;
+    void logFileStatus(const JobEntry &entry, QByteArrayView statusText, bool logSwitch) override;
     void sendClockFrames(const JobEntry &entry, const QByteArray &jobHeader, SignChannel &channel) override;
 
     // The groups the last cleared file addressed, until its check.
     const QList<QByteArray> &addressGroups() const { return m_groups; }
 
 private:
-    void logStatus(const JobEntry &entry, QByteArrayView statusText, bool logSwitch);
-
     platform::Clock &m_clock;
     platform::Prompter &m_prompter;
     TransmissionLog &m_log;

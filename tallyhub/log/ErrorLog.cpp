@@ -14,7 +14,6 @@
 #include "platform/ProfileFile.h"
 #include "platform/Prompter.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace tallyhub {
@@ -26,7 +25,6 @@ constexpr qsizetype SlotValueLength = 99;
 
 // config.tbl was sent first when the job was queued; run.seq is never sent again.
 const QString ConfigTable = QStringLiteral("config.tbl");
-const QString MessageFiles = QStringLiteral("*.qv*");
 
 bool canEnter(const QString &folder)
 {
@@ -91,10 +89,8 @@ bool ErrorLog::resubmitLine(int index, const Queueing &to)
     m_lines.removeAt(index);
 
     const ResubmitRecord::Record record = m_file.record(*jobNumber);
-    QStringList names;
-    if (QFileInfo(QDir(folder).filePath(ConfigTable)).isFile())
-        names.append(ConfigTable);
-    names.append(JobFolder::files(folder, MessageFiles));
+    QStringList names = JobFolder::files(folder, ConfigTable);
+    names.append(JobFolder::messageFiles(folder));
     for (const QString &name : names) {
         JobEntry entry = record.settings;
         entry.fileName = name;
@@ -102,6 +98,8 @@ bool ErrorLog::resubmitLine(int index, const Queueing &to)
         to.queue.append(std::move(entry));
     }
     forget(*jobNumber);
+    if (!names.isEmpty())
+        to.engine.jobQueued(to.queue.at(to.queue.size() - names.size()));
     to.jobList.addJobLine(QByteArray::number(*jobNumber) + '\t' + record.settings.siteName + '\t'
                           + record.settings.address);
     return true;

@@ -1,6 +1,5 @@
 #include "tallyhub/queue/JobEntry.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 
@@ -74,8 +73,9 @@ JobEntry makeJobEntry(const JobLine &line, const suite::profile::SenderDevice &d
 
 void MeasureJobEntry(JobEntry &entry, const QString &jobFolder)
 {
-    QFile file(QDir(jobFolder).filePath(entry.fileName));
-    entry.fileSize = file.open(QIODevice::ReadOnly) ? file.size() : 0;
+    // Measured without opening it: a FIFO in the file's place must not hold the queue.
+    const QFileInfo file(QDir(jobFolder).filePath(entry.fileName));
+    entry.fileSize = file.isFile() && file.isReadable() ? file.size() : 0;
     entry.bytesSent = 0;
     entry.jobNumberText = QString::number(entry.jobNumber);
     entry.fileSizeText = QString::number(entry.fileSize);

@@ -82,7 +82,7 @@ QByteArray pagerText(const QString &deviceText, const suite::profile::SenderDevi
 // settings. The line must have a job number.
 JobEntry makeJobEntry(const JobLine &line, const suite::profile::SenderDevice &device, const QString &fileName);
 
-// Sets the entry's size from its file in the job folder (0 when it cannot be opened), clears
+// Sets the entry's size from its file in the job folder (0 when it is no readable file), clears
 // bytesSent and fills the number texts.
 void MeasureJobEntry(JobEntry &entry, const QString &jobFolder);
 

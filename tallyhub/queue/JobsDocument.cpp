@@ -21,9 +21,9 @@ const QString RemovalQuestion =
     QStringLiteral("Are you sure you want to remove the selected jobs from the job list?");
 const QString NoJobForRemoval = QStringLiteral("No job selected for removal.");
 
-// The files of a job in the order they are sent; receipt.bp goes last, sent by the engine
-// itself, so it is no entry.
-const QStringList SendOrder = {QStringLiteral("config.tbl"), QStringLiteral("run.seq"), QStringLiteral("*.qv*")};
+// The files of a job in the order they are sent, the message files last; receipt.bp goes
+// after them all, sent by the engine itself, so it is no entry.
+const QStringList SendFirst = {QStringLiteral("config.tbl"), QStringLiteral("run.seq")};
 
 bool canEnter(const QString &folder)
 {
@@ -79,13 +79,17 @@ void JobsDocument::queueFolder(const JobLine &line, const QString &folder)
 {
     const suite::profile::SenderDevice device =
         m_venuebook().senderDevice(platform::Cp1252::toUnicode(line.deviceName));
-    for (const QString &pattern : SendOrder) {
-        for (const QString &name : JobFolder::files(folder, pattern)) {
-            JobEntry entry = makeJobEntry(line, device, name);
-            MeasureJobEntry(entry, folder);
-            m_queue.append(std::move(entry));
-        }
+    QStringList names;
+    for (const QString &pattern : SendFirst)
+        names += JobFolder::files(folder, pattern);
+    names += JobFolder::messageFiles(folder);
+    for (const QString &name : std::as_const(names)) {
+        JobEntry entry = makeJobEntry(line, device, name);
+        MeasureJobEntry(entry, folder);
+        m_queue.append(std::move(entry));
     }
+    if (!names.isEmpty())
+        m_engine.jobQueued(m_queue.at(m_queue.size() - names.size()));
 }
 
 void JobsDocument::viewJob()
@@ -139,6 +143,7 @@ void JobsDocument::removeConfirmed()
         }
         m_queue.removeJob(*jobNumber);
         JobFolder::remove(JobFolder::path(m_installFolder, *jobNumber));
+        m_engine.jobRemoved(*jobNumber);
         m_view.removeJobLine(*index);
     }
     // A pending retry was for the jobs that waited for their send window. Nothing left: the

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <optional>
 
 namespace tallyhub {
+
+struct JobEntry;
 
 // What the jobs document needs of the send engine.
 class SendEngine {
@@ -16,6 +20,10 @@ public:
     // Stops the timer that retries jobs waiting for their send window. A tick that finds
     // nothing to do must do nothing anyway.
     virtual void cancelRetry() {}
+    // A job's entries were appended to the queue (the first of them is given), or a waiting
+    // job was taken out of it: the engine keeps note of the jobs it has in hand.
+    virtual void jobQueued(const JobEntry &entry) { Q_UNUSED(entry); }
+    virtual void jobRemoved(int jobNumber) { Q_UNUSED(jobNumber); }
 };
 
 } // namespace tallyhub

@@ -10,7 +10,7 @@
 #include "platform/Prompter.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace tallyhub {
 
@@ -40,18 +40,20 @@ std::optional<QByteArray> SimulatorHandOver::simulatorData(const QString &jobFol
     names += JobFolder::files(jobFolder, QStringLiteral("*.qvg"));
     QByteArray data;
     for (const QString &name : names) {
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("Unable to read the job file %1: %2")
-                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        const QString path = folder.filePath(name);
+        const qint64 room = platform::InstanceFrame::MaxData - data.size();
+        QString why;
+        const std::optional<QByteArray> bytes = JobFolder::readFile(path, room, &why);
+        if (!bytes) {
+            const QFileInfo info(path);
+            if (info.isFile() && info.size() > room)
+                error = QStringLiteral("The simulator job in %1 is too large to be shown.")
+                            .arg(QDir::toNativeSeparators(jobFolder));
+            else
+                error = QStringLiteral("Unable to read the job file %1: %2").arg(QDir::toNativeSeparators(path), why);
             return std::nullopt;
         }
-        if (data.size() + file.size() > platform::InstanceFrame::MaxData) {
-            error = QStringLiteral("The simulator job in %1 is too large to be shown.")
-                        .arg(QDir::toNativeSeparators(jobFolder));
-            return std::nullopt;
-        }
-        data += file.readAll();
+        data += *bytes;
     }
     return data;
 }

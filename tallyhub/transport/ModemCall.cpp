@@ -35,13 +35,17 @@ bool DialModem(SerialPort &port, const ModemDialing &dialing, ModemLog &log, boo
     if (outcome)
         *outcome = result;
     log.WriteLogText("Status:\t" + dialOutcomeText(result), logSwitch);
-    return result == DialOutcome::Connected;
+    const bool connected = result == DialOutcome::Connected;
+    port.watchCarrier(connected);
+    return connected;
 }
 
 bool HangUpModem(SerialPort &port)
 {
     // The modem takes "+++" as the escape only with silence on either side of it.
     ModemCommands modem(port);
+    // The modem is told to hang up whether or not the call is still there.
+    port.watchCarrier(false);
     platform::pumpEventsFor(port.clock(), HangUpGuardMs);
     modem.Escape();
     platform::pumpEventsFor(port.clock(), HangUpGuardMs);

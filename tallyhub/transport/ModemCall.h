@@ -22,7 +22,8 @@ struct ModemDialing {
 // The start of a modem job, on the open port: resets the modem (ATZ, echo off, F1, S7 = the
 // carrier wait, then the initialisation text when there is one; their answers are not
 // checked), waits 2 s dispatching events, dials prefix + address, and logs
-// "Status:\t" + the outcome's text. True only when the modem connected.
+// "Status:\t" + the outcome's text. True only when the modem connected; the port then
+// watches the call for a lost carrier.
 // `outcome`, when given, receives the outcome.
 bool DialModem(SerialPort &port, const ModemDialing &dialing, ModemLog &log, bool logSwitch,
                DialOutcome *outcome = nullptr);

@@ -32,7 +32,7 @@ public:
     Kind kind() const override { return Kind::PrinterPort; }
     bool isOpen() const override { return m_open; }
     bool write(QByteArrayView bytes) override;
-    void writeWakeUp() override {}
+    bool writeWakeUp() override { return true; }
     void afterChunk() override {}
     bool hasReturnChannel() const override { return false; }
     Reply readReply(int room) override;

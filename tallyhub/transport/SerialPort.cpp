@@ -18,6 +18,11 @@ namespace {
 
 // How often a wait for a write to leave the port looks again: the line does not say when.
 constexpr qint64 ioPollMs = 10;
+// The longest step of a wait for bytes to have had their time on the line.
+constexpr qint64 transitStepMs = 50;
+
+// The modem's result when its call is lost.
+constexpr QByteArrayView CarrierLostResult = "NO CARRIER";
 
 int dataBitsOf(int dataBits)
 {
@@ -88,6 +93,7 @@ SerialPort *SerialPort::Open(int portNumber, int baudRate, int dataBits, char pa
     m_readTimeoutMs = DefaultReadTimeoutMs;
     m_received.clear();
     m_lastError.clear();
+    resetCarrierWatch();
 
     const QString name = QStringLiteral("COM%1").arg(portNumber);
     try {
@@ -168,19 +174,57 @@ void SerialPort::SetReadTimeout(int ms)
 bool SerialPort::Close()
 {
     m_received.clear();
+    resetCarrierWatch();
     if (!isOpen())
         return false;
     m_control->setPortOpen(false);
     return true;
 }
 
+void SerialPort::watchCarrier(bool on)
+{
+    m_watchCarrier = on;
+    if (on)
+        m_carrierLost = false;
+    m_carrierTail.clear();
+}
+
+void SerialPort::resetCarrierWatch()
+{
+    m_watchCarrier = false;
+    m_carrierLost = false;
+    m_carrierTail.clear();
+}
+
+QByteArray SerialPort::takeInput()
+{
+    QByteArray bytes = m_control->input();
+    if (m_watchCarrier && !bytes.isEmpty()) {
+        m_carrierTail += bytes;
+        if (m_carrierTail.contains(CarrierLostResult))
+            m_carrierLost = true;
+        m_carrierTail = m_carrierTail.right(CarrierLostResult.size() - 1);
+    }
+    return bytes;
+}
+
 bool SerialPort::Write(QByteArrayView bytes)
 {
     WaitForIo();
-    if (!isOpen())
+    if (!isOpen()) {
+        if (m_lastError.isEmpty())
+            m_lastError = m_control->lastError();
         return false;
+    }
     m_received.clear();
-    m_control->setOpenOption(0); // drops what the line received and nobody read
+    // What the line received and nobody read is dropped, but a watched call looks at it first.
+    if (m_watchCarrier)
+        takeInput();
+    m_control->setOpenOption(0);
+    if (m_watchCarrier && m_carrierLost) {
+        m_lastError = QString::fromLatin1(NoCarrier);
+        return false;
+    }
     m_bytesPending = 0;
     m_writeTimeMs = m_clock.elapsedMs();
     try {
@@ -196,6 +240,14 @@ bool SerialPort::Write(QByteArrayView bytes)
 int SerialPort::bitsPerByte() const
 {
     return m_dataBits + (m_parity != NoParity ? 1 : 0) + (m_stopBits == TwoStop ? 2 : 1) + 1;
+}
+
+qint64 SerialPort::lineTimeMs(qint64 bytes) const
+{
+    if (bytes <= 0)
+        return 0;
+    const qint64 baud = std::max(m_baudRate, 1);
+    return std::max<qint64>((bytes * bitsPerByte() * 1000 + baud - 1) / baud, 1);
 }
 
 int SerialPort::BytesInTransit()
@@ -228,8 +280,16 @@ bool SerialPort::IsIdle()
 
 void SerialPort::WaitForIo()
 {
-    while (!ioComplete())
+    while (isOpen()) {
+        if (const int inTransit = BytesInTransit(); inTransit > 0) {
+            // In short steps: a timer of seconds may fire late by a part of them.
+            platform::pumpEventsFor(m_clock, std::min(lineTimeMs(inTransit), transitStepMs));
+            continue;
+        }
+        if (ioComplete())
+            return;
         platform::pumpEventsFor(m_clock, ioPollMs);
+    }
 }
 
 SerialPort::ByteRead SerialPort::readByte(char &byte)
@@ -245,7 +305,7 @@ SerialPort::ByteRead SerialPort::readByte(char &byte)
         return ByteRead::Got;
     if (!isOpen())
         return ByteRead::Failed;
-    m_received = m_control->input();
+    m_received = takeInput();
     if (take())
         return ByteRead::Got;
 
@@ -253,7 +313,7 @@ SerialPort::ByteRead SerialPort::readByte(char &byte)
         // Bytes arriving and the line being lost are events, so the wait looks again at each.
         waitWithEvents(m_clock, m_readTimeoutMs, [this] {
             if (isOpen())
-                m_received += m_control->input();
+                m_received += takeInput();
             return !m_received.isEmpty() || !isOpen();
         });
     } else {
@@ -262,7 +322,7 @@ SerialPort::ByteRead SerialPort::readByte(char &byte)
     if (!isOpen())
         return ByteRead::Failed;
     if (m_received.isEmpty())
-        m_received = m_control->input();
+        m_received = takeInput();
     return take() ? ByteRead::Got : ByteRead::TimedOut;
 }
 

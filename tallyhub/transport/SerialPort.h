@@ -64,8 +64,16 @@ public:
     bool isOpen() const;
 
     // Drops what was received and not yet read, then hands the bytes to the line and returns
-    // at once: they are then in transit. False when the write fails at once.
+    // at once: they are then in transit. False when the write fails at once, and once a watched
+    // call has lost its carrier.
     bool Write(QByteArrayView bytes);
+
+    // A connected modem call: from now on the modem's "NO CARRIER" among the bytes received
+    // means the call is lost, and every write fails (lastError() "No carrier"). Off again for
+    // the hang-up, and with every open and close.
+    void watchCarrier(bool on);
+    bool carrierLost() const { return m_carrierLost; }
+    static constexpr char NoCarrier[] = "No carrier";
 
     // The bytes of the last write still on the line, estimated from the clock: with b bits
     // per byte (data bits, a parity bit, the stop bits and the start bit) a byte takes
@@ -73,7 +81,10 @@ public:
     int BytesInTransit();
     // Nothing in transit and the last write has left the port.
     bool IsIdle();
-    // Dispatches events until the last write has left the port (or the port is no longer open).
+    // Dispatches events until the last write is complete on the line: the line has taken
+    // every byte, its driver holds none of them, and they have had their time on the line
+    // (a pseudo-terminal or a USB adapter takes bytes long before they could have reached a
+    // sign). Also ends when the port is no longer open.
     void WaitForIo();
 
     // Reads single bytes into `buffer` (replaced) until room - 1 bytes are stored, the end
@@ -101,6 +112,9 @@ public:
     // The bits a byte takes on the line: start bit, data bits, a parity bit unless none, and
     // two stop bits when set to two, else one.
     int bitsPerByte() const;
+    // The time bytes take on the line at the port's settings, rounded up to whole
+    // milliseconds; at least 1 for any bytes.
+    qint64 lineTimeMs(qint64 bytes) const;
     // The S7 value last sent to the modem, in seconds.
     int carrierWait() const { return m_carrierWaitSecs; }
     void setCarrierWait(int seconds) { m_carrierWaitSecs = seconds; }
@@ -110,6 +124,9 @@ public:
 private:
     enum class ByteRead { Got, TimedOut, Failed };
     ByteRead readByte(char &byte);
+    // What the line received since the last look, watched for a lost carrier.
+    QByteArray takeInput();
+    void resetCarrierWatch();
     void putSettings();
     bool applySettings();
     bool ioComplete() const;
@@ -128,6 +145,9 @@ private:
     int m_readTimeoutMs = DefaultReadTimeoutMs;
     int m_carrierWaitSecs = DefaultCarrierWaitSecs;
     QString m_lastError;
+    bool m_watchCarrier = false;
+    bool m_carrierLost = false;
+    QByteArray m_carrierTail; // the last bytes looked at, for a result split between reads
 };
 
 } // namespace tallyhub

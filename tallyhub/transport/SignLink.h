@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 namespace tallyhub {
@@ -29,9 +30,12 @@ public:
     // Writes every byte, NULs included. False when they could not all go out (for TCP/IP
     // lastSocketError() then says why). A printer port prints each write as one raw job.
     virtual bool write(QByteArrayView bytes) = 0;
+    // Like write, for bytes that more of the same file follow straight away: the link may hold
+    // them back to send them together with what follows (TCP/IP does).
+    virtual bool writeWithMore(QByteArrayView bytes) { return write(bytes); }
     // The NULs that go before each file and each frame: serial and TCP/IP 20 NULs, USB ten
-    // NULs twice (one write per byte), a printer port none.
-    virtual void writeWakeUp() = 0;
+    // NULs twice (one write per byte), a printer port none. False when they could not go out.
+    virtual bool writeWakeUp() = 0;
     // After each chunk of a file and after each frame: a serial line waits for the chunk to
     // leave (and the TX delay); TCP/IP and USB let pending events run; a printer port nothing.
     virtual void afterChunk() = 0;
@@ -53,6 +57,9 @@ public:
     virtual int lastSocketError() const { return 0; }
     // Serial: the bytes of the last write still on the line (for the progress fields).
     virtual qint64 bytesInTransit() { return 0; }
+    // Why the last write failed, for the log ("No carrier"); empty when the link has no words
+    // for it (TCP/IP says it by its socket error).
+    virtual QString failureText() const { return {}; }
 
     // Ends the job's connection. TCP/IP first lets the sign take the last bytes (5 s on the
     // clock, events running); a printer port taken over for a print queue gets its old

@@ -4,16 +4,53 @@
 #include "tallyhub/transport/TcpReply.h"
 
 #include "platform/Clock.h"
+#include "platform/WinsockErrorNumber.h"
 
 #include <QHostInfo>
-#include <QTcpSocket>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tallyhub {
 
-int TcpClient::errorNumber(QAbstractSocket::SocketError error)
+namespace {
+
+constexpr qsizetype ReceiveChunk = 4096;
+
+// The address and port as the system takes them; false for an address of neither family.
+bool socketAddressOf(const QHostAddress &address, quint16 port, sockaddr_storage &storage, socklen_t &length)
 {
-    return error == QAbstractSocket::UnknownSocketError ? UnknownError : int(error) + 1;
+    std::memset(&storage, 0, sizeof storage);
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        auto &ipv4 = reinterpret_cast<sockaddr_in &>(storage);
+        ipv4.sin_family = AF_INET;
+        ipv4.sin_port = htons(port);
+        ipv4.sin_addr.s_addr = htonl(address.toIPv4Address());
+        length = sizeof ipv4;
+        return true;
+    }
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        auto &ipv6 = reinterpret_cast<sockaddr_in6 &>(storage);
+        ipv6.sin6_family = AF_INET6;
+        ipv6.sin6_port = htons(port);
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        std::memcpy(&ipv6.sin6_addr, bytes.c, sizeof bytes.c);
+        length = sizeof ipv6;
+        return true;
+    }
+    return false;
 }
+
+} // namespace
 
 std::optional<QHostAddress> TcpClient::lookUpHost(const QString &name)
 {
@@ -37,20 +74,33 @@ TcpClient::TcpClient(QString name, platform::Clock &clock, HostLookup lookup)
 
 TcpClient::~TcpClient()
 {
-    if (m_socket)
-        m_socket->abort();
+    closeSocket();
 }
 
-void TcpClient::fail(QAbstractSocket::SocketError error)
+int TcpClient::fail(int number)
 {
-    m_lastError = errorNumber(error);
+    m_lastError = number;
+    return number;
+}
+
+int TcpClient::failWithErrno()
+{
+    return fail(platform::winsockErrorOf(errno));
+}
+
+void TcpClient::closeSocket()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    m_connected = false;
+    m_input.clear();
+    m_inputAt = 0;
 }
 
 bool TcpClient::CreateSocket()
 {
-    if (m_socket)
-        m_socket->abort();
-    m_socket.reset();
+    closeSocket();
     m_connectedPort = 0;
     m_address.clear();
 
@@ -61,10 +111,19 @@ bool TcpClient::CreateSocket()
     } else if (const std::optional<QHostAddress> found = m_lookup(m_name)) {
         m_address = *found;
     } else {
-        fail(QAbstractSocket::HostNotFoundError);
+        fail(HostNotFound);
         return false;
     }
-    m_socket = std::make_unique<QTcpSocket>();
+    const int family = m_address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET;
+    m_socket = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_socket < 0) {
+        failWithErrno();
+        return false;
+    }
+    // A send goes out when it is made (a frame, a file's last chunk) instead of waiting for the
+    // sign to acknowledge what went before; the chunks of a file are held back by MoreFollows.
+    const int on = 1;
+    ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return true;
 }
 
@@ -73,14 +132,19 @@ void TcpClient::SetPort(quint16 port)
     m_port = port;
 }
 
-bool TcpClient::connected() const
+bool TcpClient::waitUntilReady(Readiness readiness)
 {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
-}
-
-bool TcpClient::waitFor(const std::function<bool()> &done)
-{
-    return waitWithEvents(m_clock, TimeoutMs, done);
+    const bool reading = readiness == Readiness::Read;
+    // The notifier only wakes the wait; the socket itself says whether it is ready.
+    QSocketNotifier notifier(m_socket, reading ? QSocketNotifier::Read : QSocketNotifier::Write);
+    const auto ready = [this, reading] {
+        pollfd watched{m_socket, short(reading ? POLLIN : POLLOUT), 0};
+        return ::poll(&watched, 1, 0) > 0;
+    };
+    if (waitWithEvents(m_clock, TimeoutMs, ready))
+        return true;
+    fail(TimedOut);
+    return false;
 }
 
 // A connection to another port replaces the one there is (with a new socket, the name
@@ -88,54 +152,101 @@ bool TcpClient::waitFor(const std::function<bool()> &done)
 // made again for the same port, so what follows fails at once.
 bool TcpClient::connectOnDemand()
 {
-    if (m_socket && m_connectedPort != 0 && m_connectedPort == m_port)
-        return true;
-    if (m_connectedPort != 0)
-        CloseConnection();
-    if (!m_socket && !CreateSocket())
-        return false;
-    m_connectedPort = m_port;
-    m_socket->connectToHost(m_address, m_port);
-    const bool settled = waitFor([this] {
-        const QAbstractSocket::SocketState state = m_socket->state();
-        return state == QAbstractSocket::ConnectedState || state == QAbstractSocket::UnconnectedState;
-    });
-    if (!settled) {
-        m_socket->abort();
-        fail(QAbstractSocket::SocketTimeoutError);
+    if (m_connectedPort != 0 && m_connectedPort == m_port) {
+        if (m_connected)
+            return true;
+        fail(NotConnected);
         return false;
     }
-    if (!connected()) {
-        fail(m_socket->error());
+    if (m_connectedPort != 0)
+        CloseConnection();
+    if (m_socket < 0 && !CreateSocket())
+        return false;
+    m_connectedPort = m_port;
+
+    sockaddr_storage address {};
+    socklen_t length = 0;
+    if (!socketAddressOf(m_address, m_port, address, length)) {
+        fail(HostNotFound);
+        return false;
+    }
+    if (::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+        if (errno != EINPROGRESS && errno != EINTR) {
+            failWithErrno();
+            return false;
+        }
+        if (!waitUntilReady(Readiness::Write))
+            return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+            error = errno;
+        if (error != 0) {
+            fail(platform::winsockErrorOf(error));
+            return false;
+        }
+    }
+    m_connected = true;
+    return true;
+}
+
+bool TcpClient::Send(QByteArrayView bytes, Push push)
+{
+    if (!connectOnDemand())
+        return false;
+    int flags = MSG_NOSIGNAL;
+#ifdef MSG_MORE
+    if (push == MoreFollows)
+        flags |= MSG_MORE;
+#endif
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t put = ::send(m_socket, bytes.data() + sent, size_t(bytes.size() - sent), flags);
+        if (put > 0) {
+            sent += qsizetype(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitUntilReady(Readiness::Write))
+                return false;
+            continue;
+        }
+        failWithErrno();
+        m_connected = false;
         return false;
     }
     return true;
 }
 
-bool TcpClient::Send(QByteArrayView bytes)
+bool TcpClient::receiveMore()
 {
-    if (!connectOnDemand())
-        return false;
-    if (!connected()) {
-        fail(QAbstractSocket::OperationError);
+    for (;;) {
+        char chunk[ReceiveChunk];
+        const ssize_t got = ::recv(m_socket, chunk, sizeof chunk, 0);
+        if (got > 0) {
+            m_input.remove(0, m_inputAt);
+            m_inputAt = 0;
+            m_input.append(chunk, qsizetype(got));
+            return true;
+        }
+        if (got == 0) {
+            fail(ClosedBySign);
+            m_connected = false;
+            return false;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!waitUntilReady(Readiness::Read))
+                return false;
+            continue;
+        }
+        failWithErrno();
+        m_connected = false;
         return false;
     }
-    if (bytes.isEmpty())
-        return true;
-    if (m_socket->write(bytes.data(), bytes.size()) != bytes.size()) {
-        fail(m_socket->error());
-        return false;
-    }
-    const bool settled = waitFor([this] { return m_socket->bytesToWrite() == 0 || !connected(); });
-    if (!settled) {
-        fail(QAbstractSocket::SocketTimeoutError);
-        return false;
-    }
-    if (m_socket->bytesToWrite() != 0) {
-        fail(m_socket->error());
-        return false;
-    }
-    return true;
 }
 
 bool TcpClient::ReceiveReply(QByteArray &buffer, int room)
@@ -147,20 +258,11 @@ bool TcpClient::ReceiveReply(QByteArray &buffer, int room)
     if (!connectOnDemand())
         return false;
     while (!reply.complete()) {
-        const bool arrived = waitFor([this] { return m_socket->bytesAvailable() > 0 || !connected(); });
-        char byte = 0;
-        if (m_socket->getChar(&byte)) {
-            reply.take(byte);
-            continue;
+        if (m_inputAt >= m_input.size() && !receiveMore()) {
+            buffer = reply.bytes();
+            return false;
         }
-        if (!arrived)
-            fail(QAbstractSocket::SocketTimeoutError);
-        else if (m_socket->error() != QAbstractSocket::UnknownSocketError)
-            fail(m_socket->error());
-        else
-            fail(QAbstractSocket::OperationError);
-        buffer = reply.bytes();
-        return false;
+        reply.take(m_input.at(m_inputAt++));
     }
     buffer = reply.bytes();
     return true;
@@ -168,12 +270,9 @@ bool TcpClient::ReceiveReply(QByteArray &buffer, int room)
 
 bool TcpClient::CloseConnection()
 {
-    if (!m_socket)
+    if (m_socket < 0)
         return false;
-    m_socket->disconnectFromHost();
-    if (m_socket->state() != QAbstractSocket::UnconnectedState)
-        m_socket->abort();
-    m_socket.reset();
+    closeSocket();
     m_connectedPort = 0;
     return true;
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHostAddress>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
-
-class QTcpSocket;
 
 namespace platform {
 class Clock;
@@ -22,20 +18,22 @@ namespace tallyhub {
 // IPv6 address, then as a numeric IPv4 address, else looked up as a host name (its first
 // IPv4 address) once per CreateSocket. Connections are made on demand, one port at a time.
 //
-// Connecting, sending and every byte received wait at most 30 s on the clock, and the events
-// run meanwhile, so the window stays alive.
+// The socket never blocks: bytes go straight to the system, and only when it cannot take
+// them (or while a connection is made, or a reply is awaited) do the events run, at most 30 s
+// on the clock, so the window stays alive.
 class TcpClient {
 public:
     static constexpr qint64 TimeoutMs = 30000;
 
-    // LastError() numbers: 0 none, else QAbstractSocket::SocketError plus one, which stays
-    // stable: 1 connection refused, 2 remote host closed, 3 host not found, 4 access,
-    // 5 resource, 6 time-out, 8 network, 9 address in use, 10 address not available,
-    // 11 unsupported operation, 20 a send or receive without a connection, 23 temporary
-    // error; 100 an unknown error.
+    // LastError() numbers are the Windows Sockets ones, mapped from the system's error: 0
+    // none, 10061 connection refused, 10060 timed out, 10054 reset by the sign, 10057 a send
+    // or receive without a connection, 10101 the sign closed the connection, 11001 a name
+    // that does not resolve, and so on.
     static constexpr int NoError = 0;
-    static constexpr int UnknownError = 100;
-    static int errorNumber(QAbstractSocket::SocketError error);
+    static constexpr int TimedOut = 10060;
+    static constexpr int NotConnected = 10057;
+    static constexpr int ClosedBySign = 10101;
+    static constexpr int HostNotFound = 11001;
 
     // The host-name lookup: the first IPv4 address of a name, or nothing.
     using HostLookup = std::function<std::optional<QHostAddress>(const QString &name)>;
@@ -49,17 +47,20 @@ public:
     TcpClient &operator=(const TcpClient &) = delete;
 
     // Resolves the name and makes a new, unconnected socket. False when the name does not
-    // resolve (LastError() says why).
+    // resolve or no socket can be made (LastError() says why).
     bool CreateSocket();
     void SetPort(quint16 port);
     quint16 port() const { return m_port; }
 
     // Connects on demand, then sends every byte, NULs included. True when all went out.
-    bool Send(QByteArrayView bytes);
+    // MoreFollows: the system may hold the bytes back until the next send, to send them with
+    // what follows in fewer, larger pieces.
+    enum Push { PushNow, MoreFollows };
+    bool Send(QByteArrayView bytes, Push push = PushNow);
     // Connects on demand, then reads single bytes into `buffer` (replaced) by the reply end
     // rules of TcpReply. True when the reply ended or filled its room; false when the
     // connection failed, closed or no byte came within the time-out (what had arrived is in
-    // `buffer`).
+    // `buffer`). Bytes after the reply wait for the next read.
     bool ReceiveReply(QByteArray &buffer, int room);
     // Closes the socket; false when there was none.
     bool CloseConnection();
@@ -69,20 +70,30 @@ public:
     const QHostAddress &address() const { return m_address; }
 
 private:
+    enum class Readiness { Read, Write };
     bool connectOnDemand();
-    bool connected() const;
-    void fail(QAbstractSocket::SocketError error);
-    // Lets the events run until `done` or the time-out; false after the time-out.
-    bool waitFor(const std::function<bool()> &done);
+    void closeSocket();
+    int fail(int number);
+    int failWithErrno();
+    // Lets the events run until the socket is ready or the time-out; false after the time-out
+    // (LastError() then says so).
+    bool waitUntilReady(Readiness readiness);
+    // Takes what the system has received into the input; false when the connection ended or
+    // failed, or nothing came within the time-out.
+    bool receiveMore();
 
     QString m_name;
     platform::Clock &m_clock;
     HostLookup m_lookup;
-    std::unique_ptr<QTcpSocket> m_socket;
+    int m_socket = -1;
+    bool m_connected = false;
     QHostAddress m_address;
     quint16 m_port = 0;
     // The port of the connection made last; 0 before the first.
     quint16 m_connectedPort = 0;
+    // Received and not yet taken by a reply.
+    QByteArray m_input;
+    qsizetype m_inputAt = 0;
     int m_lastError = NoError;
 };
 

@@ -14,9 +14,15 @@ bool TcpipSignLink::write(QByteArrayView bytes)
     return m_client && m_client->Send(bytes);
 }
 
-void TcpipSignLink::writeWakeUp()
+bool TcpipSignLink::writeWithMore(QByteArrayView bytes)
 {
-    write(QByteArray(WakeUpNuls, '\0'));
+    return m_client && m_client->Send(bytes, TcpClient::MoreFollows);
+}
+
+bool TcpipSignLink::writeWakeUp()
+{
+    // A frame or a file follows the NULs at once.
+    return writeWithMore(QByteArray(WakeUpNuls, '\0'));
 }
 
 void TcpipSignLink::afterChunk()

@@ -24,7 +24,8 @@ public:
     Kind kind() const override { return Kind::Tcpip; }
     bool isOpen() const override { return m_client != nullptr; }
     bool write(QByteArrayView bytes) override;
-    void writeWakeUp() override;
+    bool writeWithMore(QByteArrayView bytes) override;
+    bool writeWakeUp() override;
     void afterChunk() override;
     bool hasReturnChannel() const override { return true; }
     Reply readReply(int room) override;

@@ -9,10 +9,11 @@ bool UsbSignLink::write(QByteArrayView bytes)
     return m_link->isOpen() && m_link->WriteText(bytes) == bytes.size();
 }
 
-void UsbSignLink::writeWakeUp()
+bool UsbSignLink::writeWakeUp()
 {
     m_link->WakeUp();
     m_link->WakeUp();
+    return m_link->isOpen();
 }
 
 void UsbSignLink::afterChunk()

@@ -17,7 +17,7 @@ public:
     Kind kind() const override { return Kind::Usb; }
     bool isOpen() const override { return m_link->isOpen(); }
     bool write(QByteArrayView bytes) override;
-    void writeWakeUp() override;
+    bool writeWakeUp() override;
     void afterChunk() override;
     bool hasReturnChannel() const override { return true; }
     Reply readReply(int room) override;

@@ -53,12 +53,22 @@ void tst_FrameFile::writesWholeOrReportsWhy()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("f.000"));
-    QCOMPARE(writeFrameFile(path, "old"), Converted);
-    QCOMPARE(writeFrameFile(path, "frame"), Converted);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("frame"));
-    QCOMPARE(writeFrameFile(folder.filePath(QStringLiteral("missing/f.000")), "frame"), CreateOutputFileFailed);
+    QImage old(2, 1, QImage::Format_RGB32);
+    old.fill(qRgb(255, 0, 0));
+    // Large enough to be written in several pieces, each row of its own colours.
+    QImage frame(700, 400, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x * y) & 0xFF));
+    QCOMPARE(writeFrameFile(path, old, FrameMode::ColorCodes, 0), Converted);
+    for (const FrameMode mode : {FrameMode::Rgb, FrameMode::ColorCodes}) {
+        QCOMPARE(writeFrameFile(path, frame, mode, 5), Converted);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), frameFileBytes(frame, mode, 5));
+    }
+    QCOMPARE(writeFrameFile(folder.filePath(QStringLiteral("missing/f.000")), old, FrameMode::Rgb, 0),
+             CreateOutputFileFailed);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(QStringLiteral("f.000")));
 }
 

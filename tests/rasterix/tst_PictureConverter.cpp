@@ -8,8 +8,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <sys/resource.h>
+#include <zlib.h>
 
 using namespace rasterix;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,6 +46,39 @@ struct Frame {
 int wordAt(const QByteArray &bytes, qsizetype at)
 {
     return quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8);
+}
+
+// A red picture of that size, in that format.
+QByteArray redPicture(int width, int height, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Red);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG of one pixel whose header announces `width` x `height`.
+QByteArray pngAnnouncing(int width, int height)
+{
+    QByteArray bytes = redPicture(1, 1, "png");
+    // The signature, then the header chunk: length, "IHDR", width, height, ..., its CRC.
+    constexpr int header = 8 + 4;
+    qToBigEndian(quint32(width), bytes.data() + header + 4);
+    qToBigEndian(quint32(height), bytes.data() + header + 8);
+    const auto crc = crc32(0, reinterpret_cast<const Bytef *>(bytes.constData() + header), 4 + 13);
+    qToBigEndian(quint32(crc), bytes.data() + header + 4 + 13);
+    return bytes;
+}
+
+// The most memory this process has held so far, in bytes.
+qint64 peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 QList<QRgb> rows(std::initializer_list<QList<QRgb>> list)
@@ -80,6 +118,8 @@ private slots:
     void stillPictures();
     void failures_data();
     void failures();
+    void limits_data();
+    void limits();
     void pictureNamedLikeItsFrameIsKept();
     void framesBeforeAFailureStay();
 };
@@ -314,7 +354,7 @@ void tst_PictureConverter::failures_data()
     // Its data holds two pixels: the size alone would take 16 GB.
     testgif::Image huge = testgif::filled(0, 0, 1, 2, 1);
     huge.width = huge.height = 65535;
-    QTest::newRow("one image, screen too large") << testgif::gif(65535, 65535, Table, 0, {image}) << 36;
+    QTest::newRow("one image, screen too large") << testgif::gif(65535, 65535, Table, 0, {image}) << 49;
     QTest::newRow("several, each too large") << testgif::gif(4, 4, Table, 0, {huge, huge}) << 37;
     QTest::newRow("not a picture") << QByteArray("just some text, no picture at all") << 33;
     QTest::newRow("empty file") << QByteArray() << 33;
@@ -329,6 +369,47 @@ void tst_PictureConverter::failures()
     const QString path = write(QStringLiteral("bad.gif"), bytes);
     QCOMPARE(int(convertPicture(path, FrameMode::ColorCodes)), code);
     QCOMPARE(files(), QStringList(QStringLiteral("bad.gif")));
+}
+
+void tst_PictureConverter::limits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("frameCount");
+
+    const testgif::Image dot = testgif::filled(0, 0, 1, 1, 1);
+    const auto dots = [&dot](int count) { return QList<testgif::Image>(count, dot); };
+    // Eight frames of 64 MB each from a few hundred bytes.
+    QTest::newRow("eight frames of an 8192 x 8192 canvas")
+        << u"huge.gif"_s << testgif::gif(8192, 8192, Table, 0, dots(8)) << 49 << 0;
+    QTest::newRow("one image on a 65535 x 65535 canvas")
+        << u"huge.gif"_s << testgif::gif(65535, 65535, Table, 0, dots(1)) << 49 << 0;
+    QTest::newRow("a canvas within the limit, two frames of it beyond")
+        << u"huge.gif"_s << testgif::gif(4096, 4096, Table, 0, dots(2)) << 49 << 0;
+    QTest::newRow("101 frames of the largest display")
+        << u"long.gif"_s << testgif::gif(640, 480, Table, 0, dots(101)) << 49 << 0;
+    QTest::newRow("100 frames of the largest display")
+        << u"long.gif"_s << testgif::gif(640, 480, Table, 0, dots(100)) << 0 << 100;
+    QTest::newRow("a PNG announcing 20000 x 20000") << u"huge.png"_s << pngAnnouncing(20000, 20000) << 49 << 0;
+    // Few pixels, but wider than a frame file's 16-bit width holds.
+    QTest::newRow("a BMP 70000 pixels wide") << u"wide.bmp"_s << redPicture(70000, 1, "bmp") << 49 << 0;
+}
+
+void tst_PictureConverter::limits()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(int, frameCount);
+    const QString path = write(name, bytes);
+    const qint64 before = peakMemory();
+    QCOMPARE(int(convertPicture(path, FrameMode::ColorCodes)), code);
+    // Refused before anything was allocated for it: no canvas, no frame.
+    if (code != 0)
+        QVERIFY2(peakMemory() - before < 32 * 1024 * 1024,
+                 qPrintable(u"%1 MB more"_s.arg((peakMemory() - before) >> 20)));
+    QCOMPARE(files().size(), 1 + frameCount);
 }
 
 void tst_PictureConverter::pictureNamedLikeItsFrameIsKept()

@@ -542,7 +542,8 @@ void MainFrame::connectionDevice()
 {
     if (!m_context.password().pass())
         return;
-    devices::DeviceEditorDialog dialog(m_context.profile(), m_context.deviceUsers(), m_context.prompter(), this);
+    devices::DeviceEditorDialog dialog(m_context.profile(), m_context.deviceUsers(), m_context.prompter(),
+                                       m_context.programFolder(), this);
     dialog.exec();
 }
 

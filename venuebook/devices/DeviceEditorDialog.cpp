@@ -28,8 +28,8 @@ using suite::profile::ProfileResult;
 using suite::profile::VenuebookProfile;
 
 DeviceEditorDialog::DeviceEditorDialog(VenuebookProfile &profile, suite::profile::DeviceUsers &users,
-                                       Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_profile(profile), m_users(users), m_prompter(prompter)
+                                       Prompter &prompter, const QString &programFolder, QWidget *parent)
+    : QDialog(parent), m_profile(profile), m_users(users), m_prompter(prompter), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("DeviceEditorDialog"));
     setWindowTitle(QStringLiteral("Connection Device Editor"));
@@ -97,10 +97,12 @@ void DeviceEditorDialog::done(int result)
 
 void DeviceEditorDialog::add()
 {
-    const suite::profile::DriversFile drivers = suite::profile::DriversFile::read();
+    const suite::profile::DriversFile drivers = suite::profile::DriversFile::read(m_programFolder);
     if (const auto &error = drivers.error()) {
-        formparts::tell(m_prompter, QStringLiteral("%1 could not be read: %2")
-                             .arg(QDir::toNativeSeparators(suite::profile::DriversFile::path()), error->description()));
+        formparts::tell(m_prompter,
+                        QStringLiteral("%1 could not be read: %2")
+                            .arg(QDir::toNativeSeparators(suite::profile::DriversFile::path(m_programFolder)),
+                                 error->description()));
         return;
     }
     AddDeviceDialog dialog(drivers.devices(), this);

@@ -23,9 +23,11 @@ namespace venuebook::devices {
 class DeviceEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    // `users` are the sites of the site database, which Remove and Rename look at.
+    // `users` are the sites of the site database, which Remove and Rename look at; Add offers
+    // the devices of the drivers.ini shipped in `programFolder` unless the install folder has
+    // its own.
     DeviceEditorDialog(suite::profile::VenuebookProfile &profile, suite::profile::DeviceUsers &users,
-                       platform::Prompter &prompter, QWidget *parent = nullptr);
+                       platform::Prompter &prompter, const QString &programFolder, QWidget *parent = nullptr);
     ~DeviceEditorDialog() override;
 
     // OK, Cancel, Escape and the close box all end here: the default device check first.
@@ -52,6 +54,7 @@ private:
     suite::profile::VenuebookProfile &m_profile;
     suite::profile::DeviceUsers &m_users;
     platform::Prompter &m_prompter;
+    QString m_programFolder;
 
     QLabel *m_default;
     QListWidget *m_devices;

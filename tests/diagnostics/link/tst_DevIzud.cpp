@@ -1,7 +1,7 @@
 #include "diagnostics/link/DevIzud.h"
 #include "diagnostics/link/DevIzudError.h"
 #include "diagnostics/link/VariantValue.h"
-#include "diagnostics/link/WinsockErrorNumber.h"
+#include "platform/WinsockErrorNumber.h"
 #include "diagnostics/link/WinsockErrorText.h"
 #include "tests/fixtures/ScriptedPrompter.h"
 
@@ -306,7 +306,7 @@ void tst_DevIzud::errorNumbers()
 {
     QFETCH(int, errnoValue);
     QFETCH(qint32, number);
-    QCOMPARE(diagnostics::winsockErrorOf(errnoValue), number);
+    QCOMPARE(platform::winsockErrorOf(errnoValue), number);
 }
 
 void tst_DevIzud::propertiesRefused()

@@ -8,10 +8,15 @@
 #include "quillpad/app/QuillpadTexts.h"
 #include "suite/message/MswFile.h"
 #include "tests/quillpad/document/MessageFiles.h"
+#include "tests/venuebook/job/HandBuiltMsw.h"
+#include "quillpad/settings/Edseries.h"
+#include "platform/ProfileFile.h"
 #include "tests/diagnostics/forms/link/ModalWatch.h"
 #include "tests/fixtures/ProgramIcons.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -24,6 +29,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+Q_DECLARE_METATYPE(handbuilt::Line)
 
 using namespace quillpad::app;
 namespace Id = FrameCommandIds;
@@ -92,11 +99,14 @@ private slots:
     void statusBarPanes();
     void applicationAcceleratorsWin();
     void openEditSaveAndReopenGiveTheSameFile();
+    void savedUnchangedByteForByte_data();
+    void savedUnchangedByteForByte();
     void failedOpenLeavesNoWindow_data();
     void failedOpenLeavesNoWindow();
     void failedSaveAsKeepsTheMessageModified();
     void customizeNeedsAMessage_data();
     void customizeNeedsAMessage();
+    void customizeListsTheShippedSeries();
     void setPasswordStoresTheNewOne();
     void helpWithoutHelpFile();
     void printsAOnePageMessageOnOnePage();
@@ -297,6 +307,47 @@ void tst_QuillpadMainFrame::openEditSaveAndReopenGiveTheSameFile()
                           QStringLiteral("&2 ") + QDir::toNativeSeparators(path)}));
 }
 
+void tst_QuillpadMainFrame::savedUnchangedByteForByte_data()
+{
+    using handbuilt::Line;
+    using handbuilt::plain;
+    QTest::addColumn<QList<Line>>("lines");
+    QTest::addColumn<QList<QByteArray>>("dataStrings");
+
+    const QList<QByteArray> noPictures;
+    QTest::newRow("every line with its mark") << QList<Line>{plain("first"), plain("second")} << noPictures;
+    QTest::newRow("last line without its mark")
+        << QList<Line>{plain("first"), Line{"plainline", QByteArray(9, '\0')}} << noPictures;
+    QTest::newRow("only line without its mark") << QList<Line>{Line{"plainline", QByteArray(9, '\0')}} << noPictures;
+    QTest::newRow("no lines") << QList<Line>{} << noPictures;
+    // Entry 1 holds no picture; its characters are plain ones of that format.
+    QTest::newRow("an empty data string, used")
+        << QList<Line>{Line{"axy b\xB6", QByteArray("\0\1\1\2\0\0", 6)}} << QList<QByteArray>{"", "628Wide On"};
+    QTest::newRow("an empty data string, unused")
+        << QList<Line>{Line{"a b\xB6", QByteArray("\0\2\0\0", 4)}} << QList<QByteArray>{"", "628Wide On"};
+}
+
+void tst_QuillpadMainFrame::savedUnchangedByteForByte()
+{
+    QFETCH(QList<handbuilt::Line>, lines);
+    QFETCH(QList<QByteArray>, dataStrings);
+    QByteArray bytes = handbuilt::current(lines, dataStrings);
+    // The size hint as the editor writes it: the file's length and room for each picture.
+    const auto pictures = std::count_if(dataStrings.cbegin(), dataStrings.cend(),
+                                        [](const QByteArray &data) { return !data.isEmpty(); });
+    qToLittleEndian(quint32(bytes.size() + 16384 * pictures), bytes.data() + 4);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.msw"));
+    QVERIFY(messagefiles::writeFile(path, bytes));
+    MessageWindow *window = frame().openMessage(path);
+    QVERIFY(window);
+    m_editor->prompter.fileNames.enqueue(folder.filePath(QStringLiteral("saved.msw")));
+    frame().runCommand(Id::SaveAs);
+    QVERIFY(m_editor->prompter.messages.isEmpty());
+    QCOMPARE(contentsOf(folder.filePath(QStringLiteral("saved.msw"))), bytes);
+}
+
 void tst_QuillpadMainFrame::failedOpenLeavesNoWindow_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
@@ -358,6 +409,32 @@ void tst_QuillpadMainFrame::customizeNeedsAMessage()
     QCOMPARE(answerer.shown, messageOpen ? 1 : 0);
     QCOMPARE(caption, messageOpen ? QStringLiteral("Customize") : QString());
     QVERIFY(m_editor->prompter.messages.isEmpty());
+}
+
+void tst_QuillpadMainFrame::customizeListsTheShippedSeries()
+{
+    // The install folder is set and holds no Edseries.ini: the one beside the programs is listed.
+    QVERIFY(!QFileInfo::exists(QDir(m_editor->folders.install()).filePath(QStringLiteral("Edseries.ini"))));
+    QStringList shipped;
+    for (const quillpad::settings::SeriesEntry &entry : quillpad::settings::Edseries::read(
+             platform::ProfileFile(QDir(quillpadtest::programFolder()).filePath(QStringLiteral("Edseries.ini"))).read()))
+        shipped.append(entry.name);
+    QVERIFY(!shipped.isEmpty());
+
+    QStringList listed;
+    bool okEnabled = false;
+    quillpadtest::ModalAnswerer answerer([&](QWidget *modal) {
+        auto *list = modal->findChild<QComboBox *>(QStringLiteral("seriesList"));
+        for (int i = 0; list && i < list->count(); ++i)
+            listed.append(list->itemText(i));
+        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
+        okEnabled = ok && ok->isEnabled();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    frame().runCommand(Id::Customize);
+    QCOMPARE(answerer.shown, 1);
+    QCOMPARE(listed, shipped);
+    QVERIFY(okEnabled);
 }
 
 void tst_QuillpadMainFrame::setPasswordStoresTheNewOne()

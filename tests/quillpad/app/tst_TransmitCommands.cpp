@@ -1,15 +1,12 @@
 // Simulate and Transmit as the user meets them: the keys, the Transmit dialog, and what the
 // site manager is handed.
-#include "QuillpadFixture.h"
+#include "EditorWithSiteManager.h"
 
 #include "quillpad/app/FrameCommandIds.h"
 #include "quillpad/app/MainFrame.h"
 #include "quillpad/app/MessageWindow.h"
 #include "quillpad/document/MessageFile.h"
-#include "tests/fixtures/FastClock.h"
 #include "tests/quillpad/document/MessageFiles.h"
-#include "tests/quillpad/transmit/SiteManagerStandIn.h"
-#include "tests/quillpad/transmit/SiteManagerStarter.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -22,22 +19,7 @@ namespace Id = FrameCommandIds;
 
 namespace {
 
-// A started editor whose site manager is a stand-in that takes every request.
-struct EditorWithSiteManager {
-    EditorWithSiteManager()
-        : context(QuillpadServices{prompter, quillpadtest::programFolder(), &dialogs, nullptr, &starter, &clock})
-    {
-    }
-
-    fixtures::PrivateChannels runtime;
-    fixtures::TestFolders folders;
-    fixtures::ScriptedPrompter prompter;
-    quillpadtest::FillDialogs dialogs;
-    quillpadtest::SiteManagerStarter starter;
-    fixtures::FastClock clock{100};
-    quillpadtest::SiteManagerStandIn siteManager;
-    QuillpadContext context;
-};
+using quillpadtest::EditorWithSiteManager;
 
 QRadioButton *optionButton(QWidget *dialog, const QString &caption)
 {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quillpad::settings;
@@ -21,7 +22,8 @@ private slots:
     void parse_data();
     void parse();
     void valueIsCutToItsRoom();
-    void readsTheInstalledFile();
+    void readsTheShippedFile_data();
+    void readsTheShippedFile();
 
 private:
     fixtures::TestFolders m_folders;
@@ -117,15 +119,43 @@ void tst_Edseries::valueIsCutToItsRoom()
     QCOMPARE(series[0].masks, masks(1, 2, 3, 4, 0, 0));
 }
 
-void tst_Edseries::readsTheInstalledFile()
+void tst_Edseries::readsTheShippedFile_data()
 {
-    QVERIFY(Edseries::readInstalled().isEmpty());
+    QTest::addColumn<QString>("installedName"); // empty: the install folder has none
+    QTest::addColumn<QString>("shippedName");   // empty: the program folder has none
+    QTest::addColumn<QStringList>("series");
+
+    QTest::newRow("neither") << QString() << QString() << QStringList();
+    QTest::newRow("beside the programs only") << QString() << u"Edseries.ini"_s << QStringList{u"Shipped"_s};
+    QTest::newRow("the install folder's first") << u"Edseries.ini"_s << u"Edseries.ini"_s
+                                                << QStringList{u"Installed"_s};
+    QTest::newRow("names without regard to case") << u"EDSERIES.INI"_s << QString() << QStringList{u"Installed"_s};
+}
+
+void tst_Edseries::readsTheShippedFile()
+{
+    QFETCH(QString, installedName);
+    QFETCH(QString, shippedName);
+    QFETCH(QStringList, series);
+    QTemporaryDir programs;
+    QDir(m_folders.install()).removeRecursively();
     QDir().mkpath(m_folders.install());
-    QFile file(QDir(m_folders.install()).filePath(QString::fromLatin1(Edseries::FileName)));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Series]\r\nS001=Alpha,1,2,3,4,5,6\r\n");
-    file.close();
-    QCOMPARE(Edseries::readInstalled(), (QList<SeriesEntry>{{u"Alpha"_s, masks(1, 2, 3, 4, 5, 6)}}));
+    const auto put = [](const QString &folder, const QString &name, const QByteArray &seriesName) {
+        if (name.isEmpty())
+            return;
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Series]\r\nS001=" + seriesName + ",1,2,3,4,5,6\r\n");
+    };
+    put(m_folders.install(), installedName, "Installed");
+    put(programs.path(), shippedName, "Shipped");
+
+    QStringList names;
+    for (const SeriesEntry &entry : Edseries::readShipped(programs.path())) {
+        names.append(entry.name);
+        QCOMPARE(entry.masks, masks(1, 2, 3, 4, 5, 6));
+    }
+    QCOMPARE(names, series);
 }
 
 QTEST_GUILESS_MAIN(tst_Edseries)

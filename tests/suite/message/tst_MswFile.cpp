@@ -127,6 +127,7 @@ Message twoPicturesMessage()
     message.uninterpretedByte = 9;
     message.plainFormat[0] = 'P';
     message.plainFormat[332] = 'Q';
+    message.formatTable = {Red, Unknown};
     message.rest = bytes({0x52, 0, 0xFF, 7});
     message.trailer = {129, 1, 2, 3};
     message.tabWidth = 4;
@@ -189,6 +190,7 @@ Message oldMessage()
                      line(text("\t\xE9"))};
     message.uninterpretedByte = 7;
     message.plainFormat = convertedOldPlainFormat();
+    message.formatTable = {"626C:\\Pics\\logo.bmp"};
     return message;
 }
 
@@ -218,6 +220,7 @@ private slots:
     void linesOfAFile();
     void pictureCount_data();
     void pictureCount();
+    void fullTableMakesRoomForNewPictures();
     void dataStringLimits_data();
     void dataStringLimits();
     void unwritableText_data();
@@ -504,6 +507,7 @@ void tst_MswFile::singleIndexLine()
     const Message expected = [] {
         Message message;
         message.lines = {line({MessageCell{'a', Red}, MessageCell{'b', Red}, MessageCell{'c', Red}}), line({})};
+        message.formatTable = {Red};
         return message;
     }();
     QCOMPARE(*read.message, expected);
@@ -531,7 +535,7 @@ void tst_MswFile::linesOfAFile_data()
                                         << QList<MessageLine>{line(text("a" + mark + "b"), false)};
     QTest::newRow("empty data string is a character")
         << QByteArray("ab\r\n") << QList<QByteArray>{bytes({2, 1})}
-        << QList<MessageLine>{line({MessageCell::character('a'), MessageCell{'b', Red}}, false)};
+        << QList<MessageLine>{line({MessageCell::character('a', 2), MessageCell{'b', Red}}, false)};
     QTest::newRow("line without a block") << QByteArray("ab\r\n") << QList<QByteArray>{QByteArray()}
                                           << QList<MessageLine>{line(text("ab"), false)};
     QTest::newRow("empty lines") << mark + "\r\n\r\n" << QList<QByteArray>{bytes({0}), QByteArray()}
@@ -639,6 +643,14 @@ void tst_MswFile::unwritableText_data()
     QTest::newRow("LF at the start") << line(text("\na")) << MswError::None;
     QTest::newRow("mark of a picture closing an open line")
         << line({MessageCell::character('a'), MessageCell{0xB6, Red}}, false) << MswError::None;
+    // Entry 1 holds no picture. A line of one character has a block of one index, which is the
+    // line's only up to a CR or paragraph mark.
+    QTest::newRow("mark of an entry without a picture closing an open line")
+        << line({MessageCell::character('a'), MessageCell::character(0xB6, 1)}, false) << MswError::None;
+    QTest::newRow("lone mark of an entry without a picture")
+        << line({MessageCell::character(0xB6, 1)}, false) << MswError::UnwritableText;
+    QTest::newRow("lone CR of an entry without a picture")
+        << line({MessageCell::character('\r', 1)}, false) << MswError::UnwritableText;
 }
 
 void tst_MswFile::unwritableText()
@@ -646,6 +658,7 @@ void tst_MswFile::unwritableText()
     QFETCH(MessageLine, middle);
     QFETCH(MswError, error);
     Message message;
+    message.formatTable = {""};
     message.lines = {line(text("before")), middle, line(text("after"))};
     const MessageWrite written = writeMessage(message);
     QCOMPARE(written.error, error);
@@ -654,6 +667,24 @@ void tst_MswFile::unwritableText()
         return;
     }
     QCOMPARE(readMessage(written.bytes).message->lines, asWritten(message).lines);
+}
+
+void tst_MswFile::fullTableMakesRoomForNewPictures()
+{
+    // Read with a full table whose pictures have all been deleted since; a new one is added.
+    Message message;
+    for (int i = 0; i < MaxPictureEntries; ++i)
+        message.formatTable.append("626C:\\Pics\\" + QByteArray::number(i) + ".bmp");
+    message.formatTable[3] = "";
+    message.lines = {line({MessageCell::character('a', 4), MessageCell::picture(Red), picture("626C:\\Pics\\9.bmp")})};
+
+    const MessageWrite written = writeMessage(message);
+    QCOMPARE(written.error, MswError::None);
+    const MswParse parsed = parseMsw(written.bytes);
+    QVERIFY(parsed.file);
+    // Only the entries still used stay, in their order, and the new one follows.
+    QCOMPARE(parsed.file->dataStrings, (QList<QByteArray>{"", "626C:\\Pics\\9.bmp", Red}));
+    QCOMPARE(parsed.file->lines[0].formats, bytes({1, 3, 2, 0}));
 }
 
 void tst_MswFile::roundTrip()
@@ -678,6 +709,9 @@ void tst_MswFile::roundTrip()
     QCOMPARE(written.error, MswError::None);
     const MessageRead read = readMessage(written.bytes);
     QVERIFY(read.message);
+    // Read back with the table it was written with: each data string once, in first use.
+    message.formatTable = {"502Color Red", "005Fill Flash", "32773Hold Time (s):   0.5", "999Later code",
+                           "626C:\\Pics\\logo.bmp"};
     QCOMPARE(*read.message, message);
     QCOMPARE(writeMessage(*read.message).bytes, written.bytes);
     QCOMPARE(parseMsw(written.bytes).file->dataStrings.size(), 5);

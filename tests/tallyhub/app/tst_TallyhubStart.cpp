@@ -29,6 +29,15 @@ void makeJob(const QString &install, int number, const QByteArray &text)
         qFatal("cannot write job %d", number);
 }
 
+// The device "Direct": the serial line COM2 at the baud rate given.
+void writeDirectDevice(const fixtures::TestFolders &folders, int baudRate)
+{
+    QFile profile(QDir(folders.windows()).filePath(QStringLiteral("Venuebook.ini")));
+    if (!profile.open(QIODevice::WriteOnly))
+        qFatal("cannot write Venuebook.ini");
+    profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=" + QByteArray::number(baudRate) + "\r\nData Format=8N1\r\n");
+}
+
 std::unique_ptr<QProcess> startTallyhub(const QStringList &arguments)
 {
     return fixtures::startProgram(QStringLiteral(TALLYHUB_PROGRAM), arguments);
@@ -42,6 +51,7 @@ class tst_TallyhubStart : public QObject {
 private slots:
     void laterStartsHandTheirJobToTheRunningCopy();
     void twoStartsAtOnceGiveOneInstance();
+    void aJobCutOffByAKillIsFoundAtTheNextStart();
 };
 
 void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
@@ -54,10 +64,7 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
     QVERIFY(fixtures::mapComPort(2, line.slavePath()));
     QByteArray wire;
     connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
-    QFile profile(QDir(folders.windows()).filePath(QStringLiteral("Venuebook.ini")));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=9600\r\nData Format=8N1\r\n");
-    profile.close();
+    writeDirectDevice(folders, 9600);
     const QByteArray job = "\x01Z00\x02" "AAjob five\x03" "0000\x04";
     makeJob(folders.install(), 5, job);
 
@@ -132,6 +139,46 @@ void tst_TallyhubStart::twoStartsAtOnceGiveOneInstance()
     }
     QVERIFY(!QDir(QDir(folders.install()).filePath(QStringLiteral("1"))).exists());
     QVERIFY(!QDir(QDir(folders.install()).filePath(QStringLiteral("2"))).exists());
+}
+
+void tst_TallyhubStart::aJobCutOffByAKillIsFoundAtTheNextStart()
+{
+    fixtures::TestFolders folders;
+    fixtures::PrivateChannels channels;
+    fixtures::PseudoTerminal line;
+    QVERIFY(line.isValid());
+    QVERIFY(fixtures::mapComPort(2, line.slavePath()));
+    QByteArray wire;
+    connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
+    // At 300 baud the file is on the line for a hundred seconds: the program is killed while
+    // it sends it.
+    writeDirectDevice(folders, 300);
+    makeJob(folders.install(), 5, "\x01Z00\x02" "AA" + QByteArray(3000, 'x') + "\x04");
+    const QString file = QDir(folders.install()).filePath(QStringLiteral("5/message.qvt"));
+    const QString resubmit = QDir(folders.install()).filePath(QStringLiteral("resubmit.ini"));
+
+    const auto killed = startTallyhub({QStringLiteral("5 \"Main St\" \"Direct\" \"555-1234\" 0 0 0 0 0")});
+    QTRY_VERIFY_WITH_TIMEOUT(wire.size() > 20, 20000);
+    killed->kill();
+    QVERIFY(killed->waitForFinished());
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!QFile::exists(resubmit));
+
+    // The next start lists the job as failed, with its settings, and sends nothing by itself.
+    const qsizetype before = wire.size();
+    const auto next = startTallyhub({});
+    const auto recorded = [&resubmit] {
+        QFile ini(resubmit);
+        const QByteArray text = ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+        return text.contains("Resub1=5") && text.contains("[5]") && text.contains("Site Name=Main St")
+               && text.contains("Driver Name=Direct") && text.contains("Phone Number=555-1234");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(recorded(), 20000);
+    QTest::qWait(200);
+    next->kill();
+    QVERIFY(next->waitForFinished());
+    QCOMPARE(wire.size(), before);
+    QVERIFY(QFile::exists(file));
 }
 
 QTEST_MAIN(tst_TallyhubStart)

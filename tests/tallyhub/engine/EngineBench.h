@@ -172,9 +172,21 @@ struct EngineBench {
         if (!QTest::qWaitFor([this] { return !state.sendingState; }, 60000))
             return false;
         if (wireBytes >= 0)
-            return QTest::qWaitFor([this, wireBytes] { return filesOnWire().size() >= wireBytes; }, 10000);
+            return QTest::qWaitFor([this, wireBytes] { return filesOnWire().size() >= wireBytes; }, 10000) && lineQuiet();
         QTest::qWait(20);
         return true;
+    }
+
+    // Lets the line deliver what the engine wrote last: true once nothing more came for a while.
+    bool lineQuiet()
+    {
+        for (int i = 0; i < 100; ++i) {
+            const qsizetype before = wire.size();
+            QTest::qWait(20);
+            if (wire.size() == before)
+                return true;
+        }
+        return false;
     }
 
     // Today's log, the times of day masked.

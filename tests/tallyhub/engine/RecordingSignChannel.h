@@ -18,7 +18,7 @@ public:
     Kind kind() const override { return linkKind; }
     bool isOpen() const override { return true; }
     bool write(QByteArrayView) override { return true; }
-    void writeWakeUp() override {}
+    bool writeWakeUp() override { return true; }
     void afterChunk() override {}
     bool hasReturnChannel() const override { return linkKind != Kind::PrinterPort; }
     Reply readReply(int) override { return {}; }

@@ -24,7 +24,7 @@ public:
     Kind kind() const override { return m_kind; }
     bool isOpen() const override { return true; }
     bool write(QByteArrayView) override { return true; }
-    void writeWakeUp() override {}
+    bool writeWakeUp() override { return true; }
     void afterChunk() override {}
     bool hasReturnChannel() const override { return m_kind != Kind::PrinterPort; }
     Reply readReply(int) override

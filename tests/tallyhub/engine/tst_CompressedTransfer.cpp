@@ -27,19 +27,31 @@ Q_DECLARE_METATYPE(CompressedTransfer::Ending)
 namespace {
 
 // Records the status lines the transfer logs, as "address:status" in hexadecimal.
+// The signs' checks are recorded as "clear <groups>", "check" (answered as `checkFinds`) and
+// the status lines logged.
 class RecordingStatusChecks final : public tallyhub::SignChecks {
 public:
     QList<QByteArray> reported;
+    bool checkFinds = false;
 
     void shiftRunTimes(const JobEntry &, const QString &) override {}
-    void clearSignErrors(const JobEntry &, const QString &, tallyhub::SignChannel &) override {}
+    void clearSignErrors(const JobEntry &, QByteArrayView, tallyhub::SignChannel &) override {}
+    void clearSignErrorsOf(const QList<QByteArray> &groups, protocol::PacketForm, tallyhub::SignChannel &) override
+    {
+        reported.append("clear " + groups.join(','));
+    }
     bool checkSignErrors(const JobEntry &, const QByteArray &, bool, tallyhub::SignChannel &) override
     {
-        return false;
+        reported.append("check");
+        return checkFinds;
     }
     void reportErrorStatus(const JobEntry &, QByteArrayView address, quint8 status) override
     {
         reported.append(address.toByteArray() + ':' + QByteArray::number(status, 16));
+    }
+    void logFileStatus(const JobEntry &, QByteArrayView statusText, bool) override
+    {
+        reported.append(statusText.toByteArray());
     }
     void sendClockFrames(const JobEntry &, const QByteArray &, tallyhub::SignChannel &) override {}
 };
@@ -141,7 +153,7 @@ public:
                 break;
             toOpen = after.pathToOpen;
         }
-        ending = transfer.finish(entry, path, false);
+        ending = transfer.finish(entry, path, false, channel, true);
         return true;
     }
 
@@ -183,6 +195,8 @@ private slots:
     void thePacketInflatesToTheFile();
     void serialRoundsRepeatToThePendingSigns_data();
     void serialRoundsRepeatToThePendingSigns();
+    void theFallbackIsCheckedAtThePendingSigns_data();
+    void theFallbackIsCheckedAtThePendingSigns();
     void overTcpTheFirstAnswersEndTheWait_data();
     void overTcpTheFirstAnswersEndTheWait();
     void aBroadcastAddressIsRefusedWhenAcknowledging_data();
@@ -246,9 +260,10 @@ void tst_CompressedTransfer::serialRoundsRepeatToThePendingSigns_data()
     QTest::newRow("a NAK, then an ACK on the repeat")
         << TwoSigns << L{"\x06@01\x15" "A02", "\x06@02"} << L{TwoSigns, "\x01Z02\x02"}
         << L{"01:40", "02:41", "02:40"} << false << Ending::Deleted;
+    // Without the signs' check nothing says the file itself reached 02: it stays for it.
     QTest::newRow("a NAK on the repeat falls back to the file")
         << TwoSigns << L{"\x06@01\x15" "A02", "\x15" "A02"} << L{TwoSigns, "\x01Z02\x02", {}}
-        << L{"01:40", "02:41", "02:41", "00:40"} << true << Ending::Deleted;
+        << L{"01:40", "02:41", "02:41", "Not checked"} << true << Ending::Kept;
     QTest::newRow("no answer at all gives up and keeps the file")
         << TwoSigns << L{} << L{TwoSigns} << L{} << true << Ending::Kept;
     QTest::newRow("a silent sign gets the repeat, then the job gives up")
@@ -302,6 +317,38 @@ void tst_CompressedTransfer::serialRoundsRepeatToThePendingSigns()
     QCOMPARE(job.outcome(), Outcome::of(reported, failed, ending));
     for (const int room : job.link.timedRooms)
         QVERIFY(room > 1);
+}
+
+void tst_CompressedTransfer::theFallbackIsCheckedAtThePendingSigns_data()
+{
+    QTest::addColumn<bool>("errorCheck");
+    QTest::addColumn<bool>("signFault");
+    QTest::addColumn<QList<QByteArray>>("reported");
+    QTest::addColumn<Ending>("ending");
+    using L = QList<QByteArray>;
+    const L answers{"01:40", "02:41", "02:41"};
+    QTest::newRow("no check: not checked, kept") << false << false << answers + L{"Not checked"} << Ending::Kept;
+    QTest::newRow("checked clean: deleted") << true << false << answers + L{"clear Z02", "check"} << Ending::Deleted;
+    QTest::newRow("the check finds a fault: kept") << true << true << answers + L{"clear Z02", "check"}
+                                                   << Ending::Kept;
+}
+
+void tst_CompressedTransfer::theFallbackIsCheckedAtThePendingSigns()
+{
+    QFETCH(bool, errorCheck);
+    QFETCH(bool, signFault);
+    QFETCH(QList<QByteArray>, reported);
+    QFETCH(Ending, ending);
+
+    Job job(Kind::Serial);
+    job.entry.errorCheck = errorCheck;
+    job.checks.checkFinds = signFault;
+    job.link.serialChunks.enqueue("\x06@01\x15" "A02");
+    job.link.serialChunks.enqueue("\x15" "A02");
+    QVERIFY(job.send(QStringLiteral("msg1.txt"), TwoSigns + Message, true));
+    QCOMPARE(job.channel.transmissions.size(), 3);
+    QCOMPARE(job.channel.transmissions.last(), TwoSigns + Message);
+    QCOMPARE(job.outcome(), Outcome::of(reported, true, ending));
 }
 
 void tst_CompressedTransfer::overTcpTheFirstAnswersEndTheWait_data()

@@ -1,5 +1,6 @@
 #include "EngineBench.h"
 
+#include "tallyhub/log/ErrorLog.h"
 #include "tallyhub/transport/NetworkLinkOpener.h"
 
 #include "platform/ProfileFile.h"
@@ -7,6 +8,7 @@
 #include "tests/fixtures/FakeSign.h"
 
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using namespace tallyhub_engine_tests;
@@ -140,6 +142,11 @@ private slots:
     void eachFileIsCheckedAtEverySign();
     void compressedFilesAreAcknowledged_data();
     void compressedFilesAreAcknowledged();
+    void theStatusIsReadOnceTheLineHasDrained_data();
+    void theStatusIsReadOnceTheLineHasDrained();
+    void aResubmittedCompressedJobSendsItsJobFilesOnly_data();
+    void aResubmittedCompressedJobSendsItsJobFilesOnly();
+    void aSignThatIsOffEndsItsJobWithTheSocketError();
     void broadcastWithAcknowledgementIsRefused_data();
     void broadcastWithAcknowledgementIsRefused();
     void aUsbDeviceGetsTheFileAndAnswersThroughItsPipe();
@@ -257,10 +264,11 @@ void tst_EngineOverLinks::compressedFilesAreAcknowledged_data()
     QTest::newRow("serial, 02 refuses once") << false << QList<Ack>{Ack::nak(0x50)} << Ack::ack()
                                              << QList<QList<QByteArray>>{both, second} << false
                                              << QByteArray(ok01 + '|' + nak02 + '|' + ok02) << false;
-    // The file itself then goes to both signs; no acknowledgement is counted for it.
+    // The file itself then goes to both signs; 02, which did not take the packet, is cleared
+    // before it and checked after it.
     QTest::newRow("serial, 02 never acknowledges") << false << QList<Ack>{} << Ack::nak(0x50)
                                                    << QList<QList<QByteArray>>{both, second} << true
-                                                   << QByteArray(ok01 + '|' + nak02 + '|' + nak02 + "|00:OK")
+                                                   << QByteArray(ok01 + '|' + nak02 + '|' + nak02 + "|OK")
                                                    << false;
 }
 
@@ -289,11 +297,13 @@ void tst_EngineOverLinks::compressedFilesAreAcknowledged()
     QVERIFY(bench.runUntilIdle());
     QVERIFY(QTest::qWaitFor([&] { return countOf(sign.packets(), "E'S") == 1; }, 10000));
 
-    // Compression is announced once per job, before the first packet, and nothing is checked.
+    // Each file's signs are cleared before it; compression is announced once per job, before
+    // the first packet; what the signs acknowledge is not checked again.
     QCOMPARE(countOf(sign.packets(), "Es0"), 1);
-    QVERIFY(sign.receivedBytes().startsWith(nuls() + "\x01Z01,Z02\x02" "Es0\x04\x01Z01,Z02\x02Q"));
-    QCOMPARE(countOf(sign.packets(), "E4"), 0);
-    QCOMPARE(countOf(sign.packets(), "F*"), 0);
+    QVERIFY(sign.receivedBytes().startsWith(nuls() + frame("Z01", "E4", false) + nuls() + frame("Z02", "E4", false)
+                                            + nuls() + "\x01Z01,Z02\x02" "Es0\x04\x01Z01,Z02\x02Q"));
+    QCOMPARE(countOf(sign.packets(), "E4"), 4 + (fallback ? 1 : 0));
+    QCOMPARE(countOf(sign.packets(), "F*"), fallback ? 1 : 0);
 
     const QList<fixtures::CompressedPacket> &packets = sign.compressedPackets();
     QCOMPARE(packets.size(), packetGroups.size() + 1);
@@ -327,6 +337,131 @@ void tst_EngineOverLinks::compressedFilesAreAcknowledged()
     QCOMPARE(bench.programs.programs(), kept || fallback ? QStringList{u"faultpane"_qs} : QStringList());
     QVERIFY(bench.prompter.messages.isEmpty());
     QVERIFY(bench.document->queue().isEmpty());
+}
+
+void tst_EngineOverLinks::theStatusIsReadOnceTheLineHasDrained_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<QByteArray>("logged"); // each file's status
+    QTest::newRow("2400 baud, one sign, a 2 KB file") << 2400 << QByteArray("Z01") << 1 << 2048 << QByteArray("OK");
+    // Sign 02 finds fault with every file: a late answer of 01 would pass for 02's.
+    QTest::newRow("9600 baud, two signs, three 6 KB files")
+        << 9600 << QByteArray("Z01,Z02") << 3 << 6144 << QByteArray("02:Serial checksum error.  ");
+}
+
+void tst_EngineOverLinks::theStatusIsReadOnceTheLineHasDrained()
+{
+    QFETCH(int, baud);
+    QFETCH(QByteArray, groups);
+    QFETCH(int, files);
+    QFETCH(int, fileSize);
+    QFETCH(QByteArray, logged);
+
+    EngineBench bench;
+    fixtures::FakeSign sign(&bench.clock);
+    for (const QByteArray &group : groups.split(','))
+        sign.addSign(group.mid(1));
+    QVERIFY(sign.startPty());
+    QVERIFY(fixtures::mapComPort(3, sign.ptyPath()));
+    // The sign takes the bytes at the line's pace, ten bits a byte; the kernel takes them at once.
+    sign.setPtyReadRate(baud / 10);
+    bench.writeVenuebook("[Signs]\r\nPort=COM3\r\nBaud Rate=" + QByteArray::number(baud) + "\r\nData Format=8N1\r\n");
+    QObject::connect(&sign, &fixtures::FakeSign::packetReceived, &sign, [&](const fixtures::ReceivedPacket &packet) {
+        if (packet.command().startsWith("AA") && groups.contains("Z02"))
+            sign.setErrorStatus("02", 0x10);
+    });
+    QList<std::pair<QString, QByteArray>> jobFiles;
+    const QByteArray overhead = signFile(groups, false, {});
+    for (int i = 0; i < files; ++i)
+        jobFiles.append({u"f%1.qvt"_qs.arg(i), signFile(groups, false, QByteArray(fileSize - overhead.size(), 'a' + i))});
+    queueJob(bench, "Signs", "555", jobFiles, true, false);
+    QVERIFY(bench.runUntilIdle());
+
+    QByteArray lines;
+    for (const auto &[name, contents] : std::as_const(jobFiles))
+        lines += statusLine(name, contents.size(), logged);
+    QCOMPARE(bench.log(), jobStart("555") + lines + EngineBench::jobTimes());
+    const bool kept = logged != "OK";
+    for (const auto &[name, contents] : std::as_const(jobFiles))
+        QCOMPARE(QFileInfo::exists(QDir(bench.jobFolder(7)).filePath(name)), kept);
+    QCOMPARE(bench.resubmitIni().contains("[7]"), kept);
+}
+
+void tst_EngineOverLinks::aResubmittedCompressedJobSendsItsJobFilesOnly_data()
+{
+    QTest::addColumn<bool>("acknowledgedAgain");
+    QTest::newRow("the sign takes it this time") << true;
+    QTest::newRow("the sign refuses it again") << false;
+}
+
+void tst_EngineOverLinks::aResubmittedCompressedJobSendsItsJobFilesOnly()
+{
+    QFETCH(bool, acknowledgedAgain);
+    EngineBench bench;
+    fixtures::FakeSign sign(&bench.clock);
+    sign.addSign("01");
+    const QByteArray address = connectSigns(bench, sign, true, "[Settings]\r\nACKNACK=1\r\n");
+    QVERIFY(!address.isEmpty());
+    const QByteArray a = signFile("Z01", false, QByteArray(300, 'a'));
+    // The first run: the sign refuses a.qvt's packet and takes b.qvt's.
+    sign.setAcknowledgements("01", {Ack::nak(0x50)}, Ack::ack());
+    queueJob(bench, "Network", address, {{u"a.qvt"_qs, a}, {u"b.qvt"_qs, signFile("Z01", false, "second")}}, false,
+             true);
+    QVERIFY(bench.runUntilIdle());
+    QVERIFY(QTest::qWaitFor([&] { return countOf(sign.packets(), "E'S") == 1; }, 10000));
+    const QDir folder(bench.jobFolder(7));
+    QCOMPARE(folder.entryList(QDir::Files), (QStringList{u"a.qvt"_qs, u"a.qvtco"_qs}));
+
+    sign.clearRecords();
+    sign.setAcknowledgements("01", {}, acknowledgedAgain ? Ack::ack() : Ack::nak(0x50));
+    tallyhub::ErrorLog errorLog(bench.engine->resubmitFile(), bench.prompter);
+    errorLog.load();
+    QCOMPARE(errorLog.lines().size(), 1);
+    errorLog.resubmit({0}, {bench.document->queue(), bench.view, *bench.engine, bench.state});
+    QCOMPARE(bench.document->queue().size(), 1);
+    QCOMPARE(bench.document->queue().at(0).fileName, u"a.qvt"_qs);
+    QVERIFY(bench.runUntilIdle());
+    QVERIFY(QTest::qWaitFor([&] { return countOf(sign.packets(), "E'S") == 1; }, 10000));
+
+    // The job file went once, deflated; its deflated copy never went as a file of its own.
+    QCOMPARE(sign.compressedPackets().size(), 1);
+    QCOMPARE(sign.compressedPackets().first().inflated, a);
+    QVERIFY(bench.prompter.messages.isEmpty());
+    if (acknowledgedAgain) {
+        QVERIFY(!folder.exists());
+        QVERIFY(!bench.resubmitIni().contains("[7]"));
+    } else {
+        QCOMPARE(folder.entryList(QDir::Files), (QStringList{u"a.qvt"_qs, u"a.qvtco"_qs}));
+        QVERIFY(bench.resubmitIni().contains("Resub1=7"));
+    }
+}
+
+void tst_EngineOverLinks::aSignThatIsOffEndsItsJobWithTheSocketError()
+{
+    EngineBench bench;
+    useRealLinks(bench);
+    quint16 closed = 0;
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        closed = server.serverPort();
+    }
+    bench.writeVenuebook("[Network]\r\nTCPIP=1\r\nIPPort=" + QByteArray::number(closed) + "\r\n");
+    const QByteArray a = signFile("Z01", false);
+    queueJob(bench, "Network", "127.0.0.1", {{u"a.qvt"_qs, a}, {u"b.qvt"_qs, signFile("Z01", false)}}, false, false);
+    bench.writeFile(7, u"receipt.bp"_qs, signFile("Z01", false, "tone"));
+    QVERIFY(bench.runUntilIdle());
+
+    // Numbered as the Windows Sockets number a refused connection; the job goes no further.
+    QCOMPARE(bench.log(), jobStart("127.0.0.1") + statusLine(u"a.qvt"_qs, a.size(), "Socket Error: 10061")
+                              + EngineBench::jobTimes());
+    QCOMPARE(QDir(bench.jobFolder(7)).entryList(QDir::Files),
+             (QStringList{u"a.qvt"_qs, u"b.qvt"_qs, u"receipt.bp"_qs}));
+    QVERIFY(bench.resubmitIni().contains("Resub1=7"));
+    QCOMPARE(bench.programs.programs(), QStringList{u"faultpane"_qs});
 }
 
 void tst_EngineOverLinks::broadcastWithAcknowledgementIsRefused_data()

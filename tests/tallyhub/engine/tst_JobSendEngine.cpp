@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 using namespace tallyhub_engine_tests;
 using Field = tallyhub::EngineView::Field;
 
@@ -23,11 +25,15 @@ private slots:
     void removingTheActiveJobStopsAfterTheChunk();
     void anUnopenableFileIsPassedOverOnce_data();
     void anUnopenableFileIsPassedOverOnce();
+    void aJobFileThatIsNoRegularFileIsRefused_data();
+    void aJobFileThatIsNoRegularFileIsRefused();
     void aPortThatWillNotOpenDropsTheJob_data();
     void aPortThatWillNotOpenDropsTheJob();
     void aLinkThatCannotBeOpenedDropsTheJobForResubmission();
     void aModemJobDialsThenSends();
     void aBusyModemSendsNothingAndRecordsTheJob();
+    void aLostCarrierEndsTheJobAndKeepsWhatIsLeft();
+    void withoutTheFaultProgramTheStatusLineTellsOfTheFailure();
     void aWirelessDeviceGetsPackets_data();
     void aWirelessDeviceGetsPackets();
     void aJobHandedOverWhileSendingQueuesBehind();
@@ -94,7 +100,7 @@ public:
     {
         calls.append(u"shift "_qs + entry.fileName);
     }
-    void clearSignErrors(const tallyhub::JobEntry &entry, const QString &, tallyhub::SignChannel &channel) override
+    void clearSignErrors(const tallyhub::JobEntry &entry, QByteArrayView, tallyhub::SignChannel &channel) override
     {
         calls.append(u"clear "_qs + entry.fileName);
         channel.writeFrame("CLR");
@@ -105,7 +111,9 @@ public:
         calls.append(u"check "_qs + entry.fileName + u' ' + QString::fromLatin1(jobHeader.toHex()));
         return entry.fileName == faultyFile;
     }
+    void clearSignErrorsOf(const QList<QByteArray> &, protocol::PacketForm, tallyhub::SignChannel &) override {}
     void reportErrorStatus(const tallyhub::JobEntry &, QByteArrayView, quint8) override {}
+    void logFileStatus(const tallyhub::JobEntry &, QByteArrayView, bool) override {}
     void sendClockFrames(const tallyhub::JobEntry &entry, const QByteArray &, tallyhub::SignChannel &channel) override
     {
         calls.append(u"clock "_qs + entry.fileName);
@@ -195,6 +203,7 @@ void tst_JobSendEngine::aJobOutsideItsWindowWaitsAndRetries()
     const QByteArray expected = EngineBench::nuls() + any + EngineBench::nuls() + day;
     QVERIFY(QTest::qWaitFor([&] { return bench.filesOnWire().size() >= expected.size() && !bench.state.sendingState; },
                             60000));
+    QVERIFY(bench.lineQuiet());
     QCOMPARE(bench.filesOnWire(), expected);
     QVERIFY(bench.clock.now().time() >= QTime(9, 0));
     QVERIFY(bench.clock.now().time() < QTime(9, 1));
@@ -263,14 +272,47 @@ void tst_JobSendEngine::anUnopenableFileIsPassedOverOnce()
         expected += EngineBench::nuls() + file;
     QVERIFY(bench.runUntilIdle(expected.size()));
     QCOMPARE(bench.filesOnWire(), expected);
-    QCOMPARE(bench.prompter.messages.size(), 1);
-    QCOMPARE(bench.prompter.messages.first().text,
-             u"Unable to open %1."_qs.arg(QDir::toNativeSeparators(QDir(bench.jobFolder(7)).filePath(missing))));
+    // Logged, not asked: nobody need be there while jobs are sent.
+    QVERIFY(bench.prompter.messages.isEmpty());
+    const QByteArray path = QDir::toNativeSeparators(QDir(bench.jobFolder(7)).filePath(missing)).toLocal8Bit();
+    QVERIFY(bench.log().contains(missing.toLatin1() + "\t40\tUnable to open " + path + ". File not found.\r\n"));
     QVERIFY(bench.document->queue().isEmpty());
     QVERIFY(bench.view.lines.isEmpty());
     QCOMPARE(QFileInfo::exists(bench.jobFolder(7)), jobRecorded);
     QCOMPARE(bench.resubmitIni().contains("[7]"), jobRecorded);
     QCOMPARE(bench.programs.programs(), jobRecorded ? QStringList{u"faultpane"_qs} : QStringList());
+}
+
+void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused_data()
+{
+    QTest::addColumn<bool>("fifo"); // else a link to a device that never ends
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+}
+
+void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused()
+{
+    QFETCH(bool, fifo);
+    EngineBench bench;
+    const QByteArray a = jobFile("a");
+    const QByteArray c = jobFile("c");
+    bench.queue(7, "Acme", "Serial", "555", {{u"a.qvt"_qs, a}, {u"b.qvt"_qs, jobFile("b")}, {u"c.qvt"_qs, c}});
+    // Put in the file's place after the job was queued.
+    const QString path = QDir(bench.jobFolder(7)).filePath(u"b.qvt"_qs);
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(u"/dev/zero"_qs, path));
+
+    const QByteArray expected = EngineBench::nuls() + a + EngineBench::nuls() + c;
+    QVERIFY(bench.runUntilIdle(expected.size()));
+    QCOMPARE(bench.filesOnWire(), expected);
+    QVERIFY(bench.prompter.messages.isEmpty());
+    const QByteArray shown = QDir::toNativeSeparators(path).toLocal8Bit();
+    QVERIFY(bench.log().contains("b.qvt\t40\tUnable to open " + shown + ". Path/File access error.\r\n"));
+    // What stands in its place is left, and the job with it, for the user to see to.
+    QVERIFY(bench.resubmitIni().contains("Resub1=7"));
 }
 
 void tst_JobSendEngine::aPortThatWillNotOpenDropsTheJob_data()
@@ -379,6 +421,55 @@ void tst_JobSendEngine::aBusyModemSendsNothingAndRecordsTheJob()
              1);
 }
 
+void tst_JobSendEngine::aLostCarrierEndsTheJobAndKeepsWhatIsLeft()
+{
+    EngineBench bench;
+    fixtures::FakeSign sign(&bench.clock);
+    fixtures::FakeModem modem(&sign);
+    QVERIFY(modem.start());
+    QVERIFY(fixtures::mapComPort(4, modem.path()));
+    bench.writeVenuebook("[Dialup]\r\nPort=COM4\r\nData Format=8N1\r\nModem=1\r\n");
+    // The call is lost in the second of the first file's three chunks.
+    modem.dropCarrierAfter(6000);
+    const QByteArray a = jobFile("a", 10000);
+    bench.writeFile(7, u"receipt.bp"_qs, jobFile("tune", 12));
+    bench.queue(7, "Acme", "Dialup", "5551234", {{u"a.qvt"_qs, a}, {u"b.qvt"_qs, jobFile("b")}});
+    QVERIFY(bench.runUntilIdle());
+
+    // Nothing more went into the dead line: no further file, no clock frames, no tone.
+    QCOMPARE(sign.receivedBytes(), (EngineBench::nuls() + a).left(6000));
+    const QDir folder(bench.jobFolder(7));
+    for (const QString &name : {u"a.qvt"_qs, u"b.qvt"_qs, u"receipt.bp"_qs})
+        QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+    QVERIFY(bench.resubmitIni().contains("Resub1=7"));
+    QCOMPARE(bench.programs.programs(), QStringList{u"faultpane"_qs});
+    QCOMPARE(bench.log(), "Site:\tAcme\r\nPhone:\t5551234\r\n" + EngineBench::headings()
+                              + "Status:\tConnected\r\na.qvt\t10000\tNo carrier\r\n" + EngineBench::jobTimes());
+    // The modem is still told to hang up.
+    QVERIFY(std::any_of(modem.commands().cbegin(), modem.commands().cend(),
+                        [](const QByteArray &command) { return command.contains("ATH"); }));
+    QVERIFY(bench.document->queue().isEmpty());
+    QVERIFY(bench.prompter.messages.isEmpty());
+}
+
+void tst_JobSendEngine::withoutTheFaultProgramTheStatusLineTellsOfTheFailure()
+{
+    EngineBench bench;
+    bench.programs.refuseAll(u"faultpane is not there"_qs);
+    RecordingChecks checks;
+    checks.faultyFile = u"a.qvt"_qs;
+    bench.engine->setSignChecks(checks);
+    bench.queue(7, "Acme", "Serial", "555", {{u"a.qvt"_qs, jobFile("a")}});
+    QVERIFY(bench.runUntilIdle());
+    QCOMPARE(bench.programs.programs(), QStringList{u"faultpane"_qs});
+    QCOMPARE(bench.view.status(), QString::fromLatin1(tallyhub::JobSendEngine::LastJobFailed));
+
+    // Until the next job starts.
+    bench.queue(8, "Bolt", "Serial", "777", {{u"b.qvt"_qs, jobFile("b")}});
+    QVERIFY(bench.runUntilIdle());
+    QCOMPARE(bench.view.status(), u"Idle"_qs);
+}
+
 void tst_JobSendEngine::aWirelessDeviceGetsPackets_data()
 {
     QTest::addColumn<int>("packetNulls");
@@ -407,7 +498,11 @@ void tst_JobSendEngine::aWirelessDeviceGetsPackets()
         at += size;
     }
     QVERIFY(bench.runUntilIdle(expected.size()));
-    QCOMPARE(bench.filesOnWire(), expected);
+    QCOMPARE(bench.filesOnWire().left(expected.size()), expected);
+    // The clock packet follows in a packet of its own.
+    const QByteArray rest = bench.wire.sliced(expected.size());
+    QVERIFY2(rest.startsWith("<H 1234>") && rest.contains("\x01Z00\x02" "E'S") && rest.endsWith("\x04<T>"),
+             rest.toHex().constData());
     QVERIFY(!QFileInfo::exists(bench.jobFolder(7)));
 }
 

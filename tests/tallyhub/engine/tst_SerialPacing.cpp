@@ -22,7 +22,8 @@ void tst_SerialPacing::theTxDelayAddsItsSecondsLessOne_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<qint64>("extraMs");
-    QTest::newRow("off: only the write's completion") << false << 3 << qint64(-1);
+    // A line that takes the bytes at once (a pseudo-terminal, a USB adapter) has not sent them.
+    QTest::newRow("off: the line time, nothing more") << false << 3 << qint64(0);
     QTest::newRow("1 s: the line time, nothing more") << true << 1 << qint64(0);
     QTest::newRow("3 s: two seconds more") << true << 3 << qint64(2000);
     QTest::newRow("0 s: nothing more") << true << 0 << qint64(0);
@@ -48,14 +49,10 @@ void tst_SerialPacing::theTxDelayAddsItsSecondsLessOne()
     const qint64 before = clock.elapsedMs();
     tallyhub::WaitAfterSerialChunk(port, clock, {enabled, seconds});
     const qint64 waited = clock.elapsedMs() - before;
-    if (extraMs < 0) {
-        QVERIFY(waited < tallyhub::lineTimeMs(port, chunk.size()));
-    } else {
-        // The port counts the first byte as gone at once; the other 4095 of 10 bits at 9600
-        // baud take 4266 ms.
-        QCOMPARE(waited, qint64(4266) + extraMs);
-        QVERIFY(port.IsIdle());
-    }
+    // The port counts the first byte as gone at once; the other 4095 of 10 bits at 9600 baud
+    // take 4266 ms.
+    QCOMPARE(waited, qint64(4266) + extraMs);
+    QVERIFY(port.IsIdle());
 }
 
 QTEST_GUILESS_MAIN(tst_SerialPacing)

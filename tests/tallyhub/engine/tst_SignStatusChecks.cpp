@@ -70,7 +70,6 @@ private slots:
     void runTimesShiftByTheJobsOffset();
 
 private:
-    QString jobFile(const QByteArray &bytes);
     QByteArray logText() const;
     JobEntry checkedEntry() const;
 
@@ -102,15 +101,6 @@ void tst_SignStatusChecks::cleanup()
     m_checks.reset();
     m_log.reset();
     m_folders.reset();
-}
-
-QString tst_SignStatusChecks::jobFile(const QByteArray &bytes)
-{
-    const QString path = QDir(m_jobFolder->path()).filePath(QStringLiteral("Hello.qvt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the job file");
-    return path;
 }
 
 QByteArray tst_SignStatusChecks::logText() const
@@ -148,7 +138,7 @@ void tst_SignStatusChecks::clearSendsOneFramePerSignOfTheFile()
     QFETCH(QByteArray, file);
     QFETCH(QList<QByteArray>, frames);
 
-    m_checks->clearSignErrors(checkedEntry(), jobFile(file), m_channel);
+    m_checks->clearSignErrors(checkedEntry(), QByteArray(file), m_channel);
 
     QCOMPARE(m_channel.events.first(), status("Clearing Errors . . ."));
     QCOMPARE(m_channel.frames(), frames);
@@ -178,7 +168,7 @@ void tst_SignStatusChecks::aClearedFileIsReadBackSignBySign()
     QFETCH(QByteArray, statusText);
 
     const JobEntry entry = checkedEntry();
-    m_checks->clearSignErrors(entry, jobFile("\x01Z01,Z02\x02" "AAHi\x03" "0000\x04"), m_channel);
+    m_checks->clearSignErrors(entry, QByteArray("\x01Z01,Z02\x02" "AAHi\x03" "0000\x04"), m_channel);
     m_channel.events.clear();
     for (const QByteArray &reply : replies)
         m_channel.replies.enqueue(reply);
@@ -201,8 +191,8 @@ void tst_SignStatusChecks::onlyTheLastClearedFilesSignsAreRead()
 {
     const JobEntry entry = checkedEntry();
     // The first file's check never came (its send failed).
-    m_checks->clearSignErrors(entry, jobFile("\x01Z01,Z02\x02" "AAHi\x03" "0000\x04"), m_channel);
-    m_checks->clearSignErrors(entry, jobFile("]!Z03]\"AAHi]#0000]$"), m_channel);
+    m_checks->clearSignErrors(entry, QByteArray("\x01Z01,Z02\x02" "AAHi\x03" "0000\x04"), m_channel);
+    m_checks->clearSignErrors(entry, QByteArray("]!Z03]\"AAHi]#0000]$"), m_channel);
     m_channel.events.clear();
     m_channel.replies.enqueue(Clean);
 
@@ -214,7 +204,7 @@ void tst_SignStatusChecks::aPrinterPortIsNotChecked()
 {
     const JobEntry entry = checkedEntry();
     m_channel.signLink.linkKind = SignLink::Kind::PrinterPort;
-    m_checks->clearSignErrors(entry, jobFile("\x01Z01\x02" "AAHi\x03" "0000\x04"), m_channel);
+    m_checks->clearSignErrors(entry, QByteArray("\x01Z01\x02" "AAHi\x03" "0000\x04"), m_channel);
     m_channel.events.clear();
 
     QVERIFY(!m_checks->checkSignErrors(entry, "\x01Z01\x02", true, m_channel));
@@ -265,7 +255,7 @@ void tst_SignStatusChecks::withoutTheCheckOnlyASocketErrorCounts()
 void tst_SignStatusChecks::theLogSwitchDecidesTheFilesLine()
 {
     const JobEntry entry = checkedEntry();
-    m_checks->clearSignErrors(entry, jobFile("\x01Z01\x02" "AAHi\x03" "0000\x04"), m_channel);
+    m_checks->clearSignErrors(entry, QByteArray("\x01Z01\x02" "AAHi\x03" "0000\x04"), m_channel);
     m_channel.replies.enqueue(ChecksumError);
 
     QVERIFY(m_checks->checkSignErrors(entry, "\x01Z01\x02", false, m_channel));

@@ -207,6 +207,11 @@ void tst_ErrorLog::resubmitQueuesTheFolderFiles_data()
     QTest::newRow("config.tbl already sent") << QStringList{u"run.seq"_s, u"b.qvt"_s, u"a.qvt"_s}
                                              << QStringList{u"12/a.qvt"_s, u"12/b.qvt"_s};
     QTest::newRow("nothing left to send") << QStringList{u"run.seq"_s} << QStringList{};
+    // A deflated copy kept beside its file is made again from it, never sent as a file.
+    QTest::newRow("deflated copies are no job files")
+        << QStringList{u"a.qvt"_s, u"a.qvtco"_s, u"00000001.qvg"_s, u"00000001.qvgco"_s, u"zzzzzzzz.qv"_s,
+                       u"zzzzzzzz.qvco"_s, u"b.qvtcoco"_s}
+        << QStringList{u"12/00000001.qvg"_s, u"12/a.qvt"_s, u"12/zzzzzzzz.qv"_s};
 }
 
 void tst_ErrorLog::resubmitQueuesTheFolderFiles()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 
 using tallyhub::SimulatorHandOver;
 
@@ -63,6 +65,8 @@ private slots:
     void startsTheSimulatorWhenItIsNotRunning();
     void dropsTheJobWhenTheSimulatorNeverAppears();
     void keepsTheFolderOfAJobTooLargeToShow();
+    void somethingElseInAFilesPlaceIsNotRead_data();
+    void somethingElseInAFilesPlaceIsNotRead();
 
 private:
     QString jobFolder() const { return m_root.filePath(QStringLiteral("7")); }
@@ -130,6 +134,42 @@ void tst_SimulatorHandOver::dropsTheJobWhenTheSimulatorNeverAppears()
     QCOMPARE(starter.program, QStringLiteral("Mimicor"));
     QVERIFY(!QDir(jobFolder()).exists());
     QVERIFY(m_prompter.messages.isEmpty());
+}
+
+void tst_SimulatorHandOver::somethingElseInAFilesPlaceIsNotRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fifo"); // else a link to a device that never ends
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("a FIFO as the first text file") << QStringLiteral("Zeta.qvt") << true
+                                                   << QByteArray("first text|picture 1|picture 2|");
+    QTest::newRow("a link to /dev/zero as a picture") << QStringLiteral("00000001.qvg") << false
+                                                      << QByteArray("second textpicture 2|");
+}
+
+void tst_SimulatorHandOver::somethingElseInAFilesPlaceIsNotRead()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fifo);
+    QFETCH(QByteArray, shown);
+    const QString path = QDir(jobFolder()).filePath(name);
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    SimulatorStandIn simulator;
+    QVERIFY(simulator.listening());
+    SimulatorStarter starter;
+    SimulatorHandOver(starter, m_clock, m_prompter).handOver(jobFolder());
+    QByteArray replaced;
+    for (const auto &message : simulator.received()) {
+        if (message.kind == platform::InstanceKind::SimulatorReplace)
+            replaced = message.data;
+    }
+    QCOMPARE(replaced, shown);
+    QVERIFY(!QDir(jobFolder()).exists());
 }
 
 void tst_SimulatorHandOver::keepsTheFolderOfAJobTooLargeToShow()

@@ -40,7 +40,9 @@ void tst_NetworkLinkOpener::opensTheLinkOfTheJobsKind_data()
     QTest::newRow("TCP/IP") << 1 << QByteArray("127.0.0.1") << 0 << 1 << Kind(SignLink::Kind::Tcpip) << QString();
     QTest::newRow("TCP/IP before a printer port")
         << 1 << QByteArray("::1") << 0 << 256 << Kind(SignLink::Kind::Tcpip) << QString();
-    QTest::newRow("TCP/IP, no name") << 1 << QByteArray() << 0 << 1 << Kind() << u"Failed to create socket. Error = 3"_s;
+    // A name that does not resolve: the Windows Sockets number of a host not found.
+    QTest::newRow("TCP/IP, no name") << 1 << QByteArray() << 0 << 1 << Kind()
+                                     << u"Failed to create socket. Error = 11001"_s;
     QTest::newRow("USB, not in WIN.INI") << 0 << QByteArray() << 1 << 1 << Kind() << u"Failed to open USB."_s;
     QTest::newRow("LPT1") << 0 << QByteArray() << 0 << 256 << Kind(SignLink::Kind::PrinterPort) << QString();
     QTest::newRow("LPT3") << 0 << QByteArray() << 0 << 258 << Kind(SignLink::Kind::PrinterPort) << QString();

@@ -131,8 +131,8 @@ void tst_TcpClient::unresolvableNameFailsCreateSocket()
 {
     TcpClient client(u"sign.example"_s, m_clock, [](const QString &) { return std::optional<QHostAddress>(); });
     QVERIFY(!client.CreateSocket());
-    QCOMPARE(client.LastError(), TcpClient::errorNumber(QAbstractSocket::HostNotFoundError));
-    QCOMPARE(client.LastError(), 3);
+    // Numbered as the Windows Sockets number them: a host that is not found.
+    QCOMPARE(client.LastError(), 11001);
 }
 
 void tst_TcpClient::connectsOnDemandOnePortAtATime()
@@ -169,10 +169,10 @@ void tst_TcpClient::refusedConnectionFailsTheSend()
     QVERIFY(client.CreateSocket());
     client.SetPort(closedPort());
     QVERIFY(!client.Send("x"));
-    QCOMPARE(client.LastError(), TcpClient::errorNumber(QAbstractSocket::ConnectionRefusedError));
-    // No new attempt on the same port: the send fails at once.
+    QCOMPARE(client.LastError(), 10061);
+    // No new attempt on the same port: the send fails at once, the socket not connected.
     QVERIFY(!client.Send("x"));
-    QCOMPARE(client.LastError(), TcpClient::errorNumber(QAbstractSocket::OperationError));
+    QCOMPARE(client.LastError(), 10057);
     QByteArray reply;
     QVERIFY(!client.ReceiveReply(reply, 256));
 }
@@ -245,7 +245,7 @@ void tst_TcpClient::replyEndRules()
     QCOMPARE(client.ReceiveReply(reply, room), ended);
     QCOMPARE(reply, stored);
     if (hangUp)
-        QCOMPARE(client.LastError(), TcpClient::errorNumber(QAbstractSocket::RemoteHostClosedError));
+        QCOMPARE(client.LastError(), TcpClient::ClosedBySign);
 }
 
 void tst_TcpClient::replyTimesOutOnTheClock()
@@ -265,7 +265,7 @@ void tst_TcpClient::replyTimesOutOnTheClock()
     QVERIFY(!client.ReceiveReply(reply, 256));
     QCOMPARE(m_clock.elapsedMs() - start, TcpClient::TimeoutMs);
     QVERIFY(reply.isEmpty());
-    QCOMPARE(client.LastError(), TcpClient::errorNumber(QAbstractSocket::SocketTimeoutError));
+    QCOMPARE(client.LastError(), 10060);
 }
 
 void tst_TcpClient::signLinkWakesUpSendsAndClosesAfterThePause()
@@ -309,7 +309,7 @@ void tst_TcpClient::signLinkKeepsTheSocketError()
     TcpipSignLink link(std::move(client), m_clock);
     link.setPort(closedPort());
     QVERIFY(!link.write("x"));
-    QCOMPARE(link.lastSocketError(), TcpClient::errorNumber(QAbstractSocket::ConnectionRefusedError));
+    QCOMPARE(link.lastSocketError(), 10061);
 }
 
 QTEST_GUILESS_MAIN(tst_TcpClient)

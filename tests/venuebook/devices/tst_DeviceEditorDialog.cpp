@@ -4,7 +4,9 @@
 #include "venuebook/devices/DeviceNameDialog.h"
 #include "venuebook/devices/DeviceSetupDialog.h"
 
+#include "suite/profile/DeviceName.h"
 #include "suite/profile/DeviceUsers.h"
+#include "suite/profile/DriversFile.h"
 #include "suite/profile/VenuebookProfile.h"
 
 #include "platform/FileLock.h"
@@ -27,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -165,6 +168,7 @@ private slots:
     void nothingSelected_data();
     void nothingSelected();
     void add();
+    void addOffersTheShippedDevices();
     void addWithUnreadableDrivers();
     void edit_data();
     void edit();
@@ -178,12 +182,14 @@ private:
     void put(const QByteArray &bytes);
     QByteArray contents() const;
     QStringList sectionLines(const QString &section) const;
-    // The editor on the profile and the fake sites, shown.
-    std::unique_ptr<DeviceEditorDialog> openEditor();
+    // The editor on the profile and the fake sites, shown, its programs in `programFolder`
+    // (an empty folder unless given).
+    std::unique_ptr<DeviceEditorDialog> openEditor(const QString &programFolder = {});
     QStringList listed() const;
     void select(const QString &device);
 
     fixtures::TestFolders m_folders;
+    QTemporaryDir m_programFolder;
     VenuebookProfile m_profile = VenuebookProfile::inWindowsFolder();
     FakeSites m_sites;
     fixtures::ScriptedPrompter m_prompter;
@@ -222,9 +228,10 @@ QStringList tst_DeviceEditorDialog::sectionLines(const QString &section) const
     return lines;
 }
 
-std::unique_ptr<DeviceEditorDialog> tst_DeviceEditorDialog::openEditor()
+std::unique_ptr<DeviceEditorDialog> tst_DeviceEditorDialog::openEditor(const QString &programFolder)
 {
-    auto editor = std::make_unique<DeviceEditorDialog>(m_profile, m_sites, m_prompter);
+    auto editor = std::make_unique<DeviceEditorDialog>(m_profile, m_sites, m_prompter,
+                                                       programFolder.isEmpty() ? m_programFolder.path() : programFolder);
     editor->show();
     if (!QTest::qWaitForWindowActive(editor.get()))
         qWarning("the editor did not become active");
@@ -482,6 +489,33 @@ void tst_DeviceEditorDialog::add()
     QVERIFY(answers.allAnswered());
     QCOMPARE(contents(), before);
     QCOMPARE(m_prompter.messages.size(), 1);
+}
+
+void tst_DeviceEditorDialog::addOffersTheShippedDevices()
+{
+    // The install folder is set and has no drivers.ini of its own: the one shipped beside the
+    // programs is offered.
+    const QString programs = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../bin"_s);
+    const QStringList shipped = suite::profile::DeviceName::sorted(
+        suite::profile::DriversFile(ProfileFile(QDir(programs).filePath(u"drivers.ini"_s)).read()).devices());
+    QVERIFY(!shipped.isEmpty());
+
+    ModalAnswers answers;
+    QStringList offered;
+    answers.then<AddDeviceDialog>([&](AddDeviceDialog &dialog) {
+        auto *list = control<QListWidget>(dialog, "predefinedDevices");
+        for (int row = 0; row < list->count(); ++row)
+            offered.append(list->item(row)->text());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        click(dialog, "okButton");
+    });
+    m_editor = openEditor(programs);
+    click(*m_editor, "addButton");
+
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(offered, shipped);
+    QCOMPARE(listed(), QStringList{shipped.first()});
+    QVERIFY(m_prompter.messages.isEmpty());
 }
 
 void tst_DeviceEditorDialog::addWithUnreadableDrivers()

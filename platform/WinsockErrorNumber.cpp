@@ -1,9 +1,9 @@
-#include "diagnostics/link/WinsockErrorNumber.h"
+#include "platform/WinsockErrorNumber.h"
 
 #include <cerrno>
 #include <netdb.h>
 
-namespace diagnostics {
+namespace platform {
 
 namespace {
 
@@ -74,4 +74,4 @@ qint32 winsockResolverErrorOf(int resolverCode)
     }
 }
 
-} // namespace diagnostics
+} // namespace platform

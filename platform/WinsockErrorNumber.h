@@ -4,7 +4,7 @@
 
 // The system reports socket failures as errno values and resolver codes; the programs
 // show them with the Windows Sockets numbers (10061 connection refused and so on).
-namespace diagnostics {
+namespace platform {
 
 // The Windows Sockets number of an errno value; 0 for 0. A value with no counterpart
 // becomes 10107 (system call failure).
@@ -14,4 +14,4 @@ qint32 winsockErrorOf(int errnoValue);
 // EAI_SYSTEM is mapped through the errno value in force.
 qint32 winsockResolverErrorOf(int resolverCode);
 
-} // namespace diagnostics
+} // namespace platform
