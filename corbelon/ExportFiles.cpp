@@ -3,31 +3,26 @@
 #include "platform/RunTimeError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace corbelon::ExportFiles {
 
 QString find(const QString &folder, const QString &name)
 {
+    // Whatever has the name is found, so that something other than a file in an export's place
+    // is refused with the export's name rather than passed over.
     const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isFile())
+    if (QFileInfo::exists(dir.filePath(name)))
         return dir.filePath(name);
-    const QStringList matches = dir.entryList({name}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList matches = dir.entryList({name}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     return matches.isEmpty() ? QString() : dir.filePath(matches.first());
 }
 
-QByteArray read(const QString &path)
+platform::RunTimeError unreadable(const QString &path, const platform::RunTimeError &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::RunTimeError(platform::RunTimeError::PathFileAccess,
-                                     QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw platform::RunTimeError(platform::RunTimeError::PathFileAccess,
-                                     QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    return bytes;
+    const QString why = error.description().isEmpty() ? platform::RunTimeError::descriptionOf(error.number())
+                                                       : error.description();
+    return platform::RunTimeError(error.number(), QStringLiteral("%1 cannot be read: %2").arg(path, why));
 }
 
 } // namespace corbelon::ExportFiles

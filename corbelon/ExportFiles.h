@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/RunTimeError.h"
+
 #include <QString>
 
 // The export files in the install folder. The setup wizard writes "SITE.DAT" and the
@@ -12,10 +13,14 @@ inline const QString GroupFileName = QStringLiteral("sitegrp.dat");
 inline const QString MessageFileName = QStringLiteral("message.dat");
 inline const QString OldSiteBaseFileName = QStringLiteral("sitebase.dat");
 
-// The path of the file in `folder` named `name` in any case; empty when there is none.
+// The largest export read: the database it is imported into cannot grow beyond 2 GB.
+inline constexpr qint64 SizeLimit = qint64(2) * 1024 * 1024 * 1024;
+
+// The path of what `folder` holds under the name `name` in any case; empty when it holds nothing
+// of that name.
 QString find(const QString &folder, const QString &name);
 
-// The whole file; raises 75, naming the file, when it cannot be read.
-QByteArray read(const QString &path);
+// The failure `error` of reading the export at `path`, as one that names the file.
+platform::RunTimeError unreadable(const QString &path, const platform::RunTimeError &error);
 
 } // namespace corbelon::ExportFiles

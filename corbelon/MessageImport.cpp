@@ -8,7 +8,6 @@ namespace corbelon {
 
 namespace {
 
-constexpr qsizetype MessageFieldCount = 14;
 // "Weekdays" and "Weekends" have no stop day.
 constexpr qint32 Weekdays = 8;
 constexpr qint32 Weekends = 9;
@@ -17,43 +16,61 @@ constexpr qint32 Weekends = 9;
 
 MsgInfo messageFromFields(QByteArrayView fields)
 {
-    const QList<QByteArray> field = ExportText::fields(fields, MessageFieldCount);
-    auto number = [&field](qsizetype index) { return ExportText::leadingNumber(field[index]); };
+    ExportText::FieldReader field(fields);
+    const auto text = [&field] { return field.next().toByteArray(); };
+    const auto number = [&field] { return ExportText::leadingNumber(field.next()); };
     MsgInfo message;
-    message.fileName = field[0];
-    message.folder = field[1];
-    message.fileTime = field[2];
-    message.startTimeText = field[3];
-    message.stopTimeText = field[4];
-    message.startDayText = field[5];
-    message.stopDayText = field[6];
-    message.startTime = number(7);
-    message.stopTime = number(8);
-    message.startDay = number(9);
-    message.stopDay = number(10);
-    message.sortKey = number(11);
-    message.imageIndex = number(12);
-    message.runDates = field[13];
+    message.fileName = text();
+    message.folder = text();
+    message.fileTime = text();
+    message.startTimeText = text();
+    message.stopTimeText = text();
+    message.startDayText = text();
+    message.stopDayText = text();
+    message.startTime = number();
+    message.stopTime = number();
+    message.startDay = number();
+    message.stopDay = number();
+    message.sortKey = number();
+    message.imageIndex = number();
+    message.runDates = text();
     if (message.startDay == Weekdays || message.startDay == Weekends)
         message.stopDayText = message.startDayText;
     return message;
 }
 
-QList<SiteMessage> readMessageFile(QByteArrayView file)
+std::optional<QByteArray> siteNameOfLine(QByteArrayView line)
 {
-    QList<SiteMessage> messages;
+    if (line.startsWith(';'))
+        return std::nullopt;
+    return ExportText::fields(line, 1).first();
+}
+
+void readMessageFile(QByteArrayView file, const std::function<void(const QByteArray &siteName, MsgInfo &&message)> &each)
+{
+    ExportText::LineCutter cutter;
+    cutter.feed(file);
+    cutter.finish();
     QByteArray siteName;
-    for (const QByteArray &line : ExportText::lines(file)) {
-        if (!line.startsWith(';')) {
-            siteName = ExportText::fields(line, 1).first();
+    for (ExportText::LineCutter::Line line; cutter.next(line);) {
+        if (const std::optional<QByteArray> name = siteNameOfLine(line.text)) {
+            siteName = *name;
             continue;
         }
         if (siteName.isEmpty())
             continue;
-        MsgInfo message = messageFromFields(QByteArrayView(line).sliced(1));
+        MsgInfo message = messageFromFields(QByteArrayView(line.text).sliced(1));
         if (!message.fileName.isEmpty())
-            messages.append({siteName, std::move(message)});
+            each(siteName, std::move(message));
     }
+}
+
+QList<SiteMessage> readMessageFile(QByteArrayView file)
+{
+    QList<SiteMessage> messages;
+    readMessageFile(file, [&](const QByteArray &siteName, MsgInfo &&message) {
+        messages.append({siteName, std::move(message)});
+    });
     return messages;
 }
 

@@ -1,26 +1,19 @@
 #include "corbelon/SiteBaseRebuild.h"
 
+#include "corbelon/ExportFile.h"
 #include "corbelon/ExportFiles.h"
+#include "corbelon/ExportRuns.h"
 #include "corbelon/MessageImport.h"
 #include "corbelon/SiteImport.h"
 
-#include "platform/FileLock.h"
-#include "platform/RunTimeError.h"
 #include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/SiteStore.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QSet>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <map>
+#include <optional>
 
-using platform::RunTimeError;
 using suite::sitestore::SiteInfo;
 using suite::sitestore::SiteStore;
 
@@ -28,97 +21,106 @@ namespace corbelon {
 
 namespace {
 
-// The file the new database is built in, beside the old one; gone again, with the lock file
-// its session leaves, unless it has been renamed into place.
-class BuildFile {
-public:
-    explicit BuildFile(const QString &folder)
-    {
-        // The store creates its file only where there is none: take a free name and free it.
-        QTemporaryFile probe(QDir(folder).filePath(suite::sitestore::SiteBaseFileName + QStringLiteral(".XXXXXX")));
-        if (!probe.open())
-            throw RunTimeError(RunTimeError::PathFileAccess,
-                               QStringLiteral("%1: %2").arg(folder, probe.errorString()));
-        m_path = probe.fileName();
-    }
-    ~BuildFile()
-    {
-        QFile::remove(m_path);
-        QFile::remove(platform::FileLock::lockFileOf(m_path));
-    }
-    BuildFile(const BuildFile &) = delete;
-    BuildFile &operator=(const BuildFile &) = delete;
+using Line = ExportText::LineCutter::Line;
 
-    const QString &path() const { return m_path; }
+// Each site's lines of sitegrp.dat, filed under its name exactly: memberships name the site
+// exactly.
+ExportRuns membershipRuns(ExportFile &file)
+{
+    ExportRuns runs;
+    Line line;
+    while (file.nextLine(line)) {
+        if (const std::optional<Membership> membership = membershipFromLine(line.text))
+            runs.add(ExportRuns::exactKey(membership->siteName), line.start, line.end);
+    }
+    runs.sort();
+    return runs;
+}
+
+// Each block of message.dat that holds messages, its site line with them, filed under its site
+// name as the database finds it: without regard to case, on the key length.
+ExportRuns messageRuns(ExportFile &file)
+{
+    ExportRuns runs;
+    Line line;
+    QByteArray siteName;
+    Line siteLine;
+    bool filed = false;
+    while (file.nextLine(line)) {
+        if (const std::optional<QByteArray> name = siteNameOfLine(line.text)) {
+            siteName = *name;
+            siteLine = line;
+            filed = false;
+            continue;
+        }
+        if (siteName.isEmpty())
+            continue;
+        const quint64 key = ExportRuns::siteKey(siteName);
+        if (!filed)
+            runs.add(key, siteLine.start, siteLine.end);
+        runs.add(key, line.start, line.end);
+        filed = true;
+    }
+    runs.sort();
+    return runs;
+}
+
+// The exports of one rebuild: site.dat read through once, site by site, the other two read
+// again where each site's lines are.
+class Exports {
+public:
+    Exports(const QString &siteFile, const QString &groupFile, const QString &messageFile) : m_sites(siteFile)
+    {
+        if (!groupFile.isEmpty()) {
+            m_groups.emplace(groupFile);
+            m_membershipRuns = membershipRuns(*m_groups);
+        }
+        if (!messageFile.isEmpty()) {
+            m_messages.emplace(messageFile);
+            m_messageRuns = messageRuns(*m_messages);
+        }
+    }
+
+    // The next site of site.dat with its groups and messages; false after the last.
+    bool nextSite(SiteInfo &site)
+    {
+        Line line;
+        do {
+            if (!m_sites.nextLine(line))
+                return false;
+            site = siteFromLine(line.text);
+        } while (site.siteName.isEmpty());
+        if (m_groups) {
+            const auto [first, last] = m_membershipRuns.under(ExportRuns::exactKey(site.siteName));
+            for (auto run = first; run != last; ++run) {
+                for (const Membership &membership : readGroupFile(m_groups->bytesAt(run->start, run->end))) {
+                    if (membership.siteName == site.siteName)
+                        site.joinGroup(membership.groupName);
+                }
+            }
+        }
+        if (m_messages) {
+            // In file order, each after those of the same or a smaller sort key: the record the
+            // site gets when its messages are added one by one.
+            const auto [first, last] = m_messageRuns.under(ExportRuns::siteKey(site.siteName));
+            for (auto run = first; run != last; ++run) {
+                readMessageFile(m_messages->bytesAt(run->start, run->end),
+                                [&](const QByteArray &siteName, suite::sitestore::MsgInfo &&message) {
+                                    if (suite::sitestore::compareSiteKeys(siteName, site.siteName) == 0)
+                                        site.insertMessage(std::move(message));
+                                });
+            }
+        }
+        return true;
+    }
 
 private:
-    QString m_path;
+    ExportFile m_sites;
+    std::optional<ExportFile> m_groups;
+    std::optional<ExportFile> m_messages;
+    ExportRuns m_membershipRuns;
+    ExportRuns m_messageRuns;
 };
-
-QHash<QByteArray, QList<QByteArray>> groupsBySite(const QList<Membership> &memberships)
-{
-    QHash<QByteArray, QList<QByteArray>> groups;
-    for (const Membership &membership : memberships)
-        groups[membership.siteName].append(membership.groupName);
-    return groups;
-}
-
-QByteArray readOptional(const QString &path)
-{
-    return path.isEmpty() ? QByteArray() : ExportFiles::read(path);
-}
-
-// Orders site names as the database tells them apart.
-struct SiteKeyOrder {
-    bool operator()(const QByteArray &left, const QByteArray &right) const
-    {
-        return suite::sitestore::compareSiteKeys(left, right) < 0;
-    }
-};
-
-void buildSiteBase(const QString &path, const QList<SiteInfo> &sites, const QList<Membership> &memberships,
-                   const QList<SiteMessage> &messages)
-{
-    SiteStore store(path, SiteStore::Access::Change);
-    const QHash<QByteArray, QList<QByteArray>> groups = groupsBySite(memberships);
-    // The sites the database took, found as it finds them: the first of two names that differ
-    // only in case is the one kept.
-    std::map<QByteArray, SiteInfo, SiteKeyOrder> stored;
-    for (SiteInfo site : sites) {
-        // Memberships name the site exactly.
-        for (const QByteArray &group : groups.value(site.siteName))
-            site.joinGroup(group);
-        if (store.insertNew(site.siteName, site.toBytes()))
-            stored.emplace(site.siteName, site);
-    }
-    // Each site's messages are added in file order, and its record rewritten once with all of
-    // them: the same record as adding them one by one.
-    QSet<QByteArray> changed;
-    for (const SiteMessage &each : messages) {
-        const auto site = stored.find(each.siteName);
-        if (site == stored.end())
-            continue;
-        site->second.insertMessage(each.message);
-        changed.insert(site->first);
-    }
-    for (const QByteArray &name : changed) {
-        const SiteInfo &site = stored.at(name);
-        store.rewrite(site.siteName, site.toBytes());
-    }
-    store.close();
-}
-
-// Puts the built database in the old one's place in one rename, while no other program has
-// the database open.
-void replaceSiteBase(const QString &built, const QString &target)
-{
-    platform::FileLock lock(target);
-    if (!lock.isLocked())
-        throw *lock.error();
-    if (std::rename(QFile::encodeName(built).constData(), QFile::encodeName(target).constData()) != 0)
-        throw RunTimeError(RunTimeError::PathFileAccess,
-                           QStringLiteral("%1 cannot be replaced: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
-}
 
 } // namespace
 
@@ -131,15 +133,16 @@ RebuildReport rebuildSiteBase(const QString &folder)
     const QString groupFile = ExportFiles::find(folder, ExportFiles::GroupFileName);
     const QString messageFile = ExportFiles::find(folder, ExportFiles::MessageFileName);
 
-    const QList<SiteInfo> sites = readSiteFile(ExportFiles::read(siteFile));
-    const QList<Membership> memberships = readGroupFile(readOptional(groupFile));
-    const QList<SiteMessage> messages = readMessageFile(readOptional(messageFile));
-
-    {
-        BuildFile build(folder);
-        buildSiteBase(build.path(), sites, memberships, messages);
-        replaceSiteBase(build.path(), QDir(folder).filePath(suite::sitestore::SiteBaseFileName));
-    }
+    // The database stays locked from before the exports are read until the new file is in its
+    // place, so that no change made meanwhile is lost with the old file.
+    SiteStore store(QDir(folder).filePath(suite::sitestore::SiteBaseFileName), SiteStore::Access::Replace);
+    Exports exports(siteFile, groupFile, messageFile);
+    // Each site is written once, whole. Of two names that differ only in case the first is the
+    // one kept; the messages filed under either are its own.
+    SiteInfo site;
+    while (exports.nextSite(site))
+        store.insertNew(site.siteName, site.toBytes());
+    store.close();
     report.rebuilt = true;
 
     for (const QString &imported : {siteFile, groupFile, messageFile}) {

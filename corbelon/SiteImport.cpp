@@ -6,48 +6,43 @@ using suite::sitestore::SiteInfo;
 
 namespace corbelon {
 
-namespace {
-
-constexpr qsizetype SiteFieldCount = 30;
-
-} // namespace
-
 SiteInfo siteFromLine(QByteArrayView line)
 {
-    const QList<QByteArray> field = ExportText::fields(line, SiteFieldCount);
-    auto number = [&field](qsizetype index) { return ExportText::leadingNumber(field[index]); };
+    ExportText::FieldReader field(line);
+    const auto text = [&field] { return field.next().toByteArray(); };
+    const auto number = [&field] { return ExportText::leadingNumber(field.next()); };
     SiteInfo site;
-    site.siteName = field[0];
-    site.compatibility = number(1);
-    site.editorTransmit = number(2);
-    site.deviceName = field[3];
-    site.phoneNumber = field[4];
-    site.capCode = field[5];
-    site.errorCheck = number(6);
-    site.addressList = field[7];
-    site.memoryConfig = field[8];
-    site.counterFile = field[9];
-    site.automodeFile = field[10];
-    site.tuneFile = field[11];
-    site.toneType = number(12);
-    site.toneDuration = number(13);
-    site.toneFrequency = number(14);
-    site.toneRepeat = number(15);
+    site.siteName = text();
+    site.compatibility = number();
+    site.editorTransmit = number();
+    site.deviceName = text();
+    site.phoneNumber = text();
+    site.capCode = text();
+    site.errorCheck = number();
+    site.addressList = text();
+    site.memoryConfig = text();
+    site.counterFile = text();
+    site.automodeFile = text();
+    site.tuneFile = text();
+    site.toneType = number();
+    site.toneDuration = number();
+    site.toneFrequency = number();
+    site.toneRepeat = number();
     // The export says "extended memory"; the record keeps the opposite.
-    site.noExtendedMemory = number(16) == 0 ? 1 : 0;
-    site.timeZone = number(17);
-    site.brightness = number(18);
-    site.dimOnTime = number(19);
-    site.dimOffTime = number(20);
-    site.reservedValue = number(21);
-    site.useSendTimes = number(22);
-    site.photocell = number(23);
-    site.sendAfter = number(24);
-    site.sendBefore = number(25);
-    site.sent = number(26);
-    site.keyboardFileSize = number(27);
-    site.reservedText = field[28];
-    site.temperatureOffset = field[29];
+    site.noExtendedMemory = number() == 0 ? 1 : 0;
+    site.timeZone = number();
+    site.brightness = number();
+    site.dimOnTime = number();
+    site.dimOffTime = number();
+    site.reservedValue = number();
+    site.useSendTimes = number();
+    site.photocell = number();
+    site.sendAfter = number();
+    site.sendBefore = number();
+    site.sent = number();
+    site.keyboardFileSize = number();
+    site.reservedText = text();
+    site.temperatureOffset = text();
     return site;
 }
 
@@ -62,13 +57,20 @@ QList<SiteInfo> readSiteFile(QByteArrayView file)
     return sites;
 }
 
+std::optional<Membership> membershipFromLine(QByteArrayView line)
+{
+    const QList<QByteArray> field = ExportText::fields(line, 2);
+    if (field[0].isEmpty() || field[1].isEmpty())
+        return std::nullopt;
+    return Membership{field[0], field[1]};
+}
+
 QList<Membership> readGroupFile(QByteArrayView file)
 {
     QList<Membership> memberships;
     for (const QByteArray &line : ExportText::lines(file)) {
-        const QList<QByteArray> field = ExportText::fields(line, 2);
-        if (!field[0].isEmpty() && !field[1].isEmpty())
-            memberships.append({field[0], field[1]});
+        if (std::optional<Membership> membership = membershipFromLine(line))
+            memberships.append(std::move(*membership));
     }
     return memberships;
 }

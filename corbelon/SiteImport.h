@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <optional>
+
 // site.dat and sitegrp.dat: the sites and their group memberships.
 namespace corbelon {
 
@@ -22,7 +24,10 @@ struct Membership {
     friend bool operator==(const Membership &, const Membership &) = default;
 };
 
-// Every line of sitegrp.dat, "<site name>;<group name>;", that names both.
+// A line of sitegrp.dat, "<site name>;<group name>;"; nothing unless it names both.
+std::optional<Membership> membershipFromLine(QByteArrayView line);
+
+// Every line of sitegrp.dat that names both.
 QList<Membership> readGroupFile(QByteArrayView file);
 
 } // namespace corbelon

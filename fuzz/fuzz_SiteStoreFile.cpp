@@ -1,9 +1,11 @@
 // The site database file: the bytes of a file read in a reading session, every site visited
 // and looked up by its name; then changed in a changing session, which either commits a file
-// that reads again or fails and leaves the file as it was, with no working copy behind.
+// that reads again or fails and leaves the file as it was, with no working copy behind; a file
+// that a reading with a verdict finds damaged is refused for a change at once.
 #include "fuzz/FuzzInput.h"
 
 #include "suite/sitestore/SiteStore.h"
+#include "suite/sitestore/StoreVerdict.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QList<QByteArray> names;
     fuzz::tolerate([&] { names = readEverything(path); });
+
+    // Read whole with a verdict, as the site manager reads its site list: a file found damaged
+    // is refused for a change at once and stays as it was.
+    StoreVerdict verdict;
+    const bool damaged = fuzz::raises([&] {
+        SiteStore store(path, SiteStore::Access::Read, platform::FileLock::DefaultWait, &verdict);
+        store.visit([](const QByteArray &, const QByteArray &) {});
+    });
+    if (damaged && verdict.damage()) {
+        check(fuzz::raises([&] { SiteStore(path, SiteStore::Access::Change, platform::FileLock::DefaultWait, &verdict).close(); }));
+        check(contentsOf(path) == bytes);
+    }
 
     const bool failed = fuzz::raises([&] {
         SiteStore store(path, SiteStore::Access::Change);

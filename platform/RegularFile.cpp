@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -19,6 +20,7 @@ namespace {
 class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -30,6 +32,8 @@ public:
     int get() const { return m_fd; }
     // Closes it now; false when the close reports a failure (of a delayed write).
     bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+    // Hands the descriptor over; it is no longer closed here.
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -51,12 +55,10 @@ QByteArray nativeName(const QString &path)
     raise(error == ENOENT || error == ENOTDIR ? RunTimeError::FileNotFound : RunTimeError::PathFileAccess);
 }
 
-} // namespace
-
-QByteArray read(const QString &path, qint64 limit)
+// The regular file at `path` opened for reading, of at most `limit` bytes; `info` its status.
+Descriptor openForReading(const QString &path, qint64 limit, struct stat &info)
 {
     const QByteArray name = nativeName(path);
-    struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         raiseForReading(errno);
     // Checked before opening: opening a serial device alone changes its lines.
@@ -73,6 +75,15 @@ QByteArray read(const QString &path, qint64 limit)
         raise(RunTimeError::PathFileAccess);
     if (info.st_size > limit)
         raise(RunTimeError::OutOfMemory);
+    return file;
+}
+
+} // namespace
+
+QByteArray read(const QString &path, qint64 limit)
+{
+    struct stat info {};
+    Descriptor file = openForReading(path, limit, info);
 
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));
@@ -90,6 +101,46 @@ QByteArray read(const QString &path, qint64 limit)
             raise(RunTimeError::OutOfMemory);
         bytes.append(chunk, qsizetype(got));
     }
+}
+
+Reader::Reader(const QString &path, qint64 limit) : m_limit(limit)
+{
+    struct stat info {};
+    m_fd = openForReading(path, limit, info).release();
+    m_size = info.st_size;
+}
+
+Reader::~Reader()
+{
+    ::close(m_fd);
+}
+
+QByteArray Reader::readAt(qint64 offset, qint64 length) const
+{
+    if (offset < 0 || length < 0)
+        raise(RunTimeError::InvalidArgument);
+    const auto readInto = [this](char *into, qint64 size, qint64 from) {
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t part = ::pread(m_fd, into + got, size_t(size - got), off_t(from + got));
+            if (part < 0 && errno == EINTR)
+                continue;
+            if (part < 0)
+                raise(RunTimeError::PathFileAccess);
+            if (part == 0)
+                break;
+            got += part;
+        }
+        return got;
+    };
+    const qint64 allowed = std::min(length, std::max<qint64>(m_limit - offset, 0));
+    QByteArray bytes(qsizetype(allowed), Qt::Uninitialized);
+    bytes.truncate(qsizetype(readInto(bytes.data(), allowed, offset)));
+    // The file may have grown beyond the limit since it was opened.
+    char beyond = 0;
+    if (allowed < length && bytes.size() == allowed && readInto(&beyond, 1, offset + allowed) > 0)
+        raise(RunTimeError::OutOfMemory);
+    return bytes;
 }
 
 void append(const QString &path, QByteArrayView bytes)

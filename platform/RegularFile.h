@@ -16,6 +16,28 @@ inline constexpr qint64 SizeLimit = 16 * 1024 * 1024;
 // 7 for a file larger than `limit`. Never opens a device or waits for a FIFO's writer.
 QByteArray read(const QString &path, qint64 limit = SizeLimit);
 
+// A regular file read in pieces, for one too large to be held whole: opened and checked as
+// read() opens and checks it, and read at given places up to `limit` bytes from its start.
+class Reader {
+public:
+    // Raises as read() does.
+    explicit Reader(const QString &path, qint64 limit = SizeLimit);
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    // Its size when it was opened.
+    qint64 size() const { return m_size; }
+    // Up to `length` bytes from `offset`, fewer only where the file ends. Raises 75 when the
+    // file cannot be read, 7 for bytes beyond the limit.
+    QByteArray readAt(qint64 offset, qint64 length) const;
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+    qint64 m_limit;
+};
+
 // Appends `bytes` to the regular file at `path`, creating it when missing, in one write
 // under an exclusive lock of the file. A symbolic link is not followed, and a file that is
 // not regular is not opened: both raise 75, as does a file or folder the user may not write;

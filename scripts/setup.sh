@@ -3,9 +3,10 @@
 # others named on the command line.
 set -euo pipefail
 
-# clang and libclang-rt-dev (libFuzzer and the sanitizer runtimes) for the sanitizer build.
+# clang and libclang-rt-dev (libFuzzer and the sanitizer runtimes) for the sanitizer build;
+# libsqlite3-dev for the database rebuild's benchmark, which runs sqlite3 as its peer.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-serialport-dev zlib1g-dev
-          libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev)
+          libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev libsqlite3-dev)
 # Packages named on the command line come too (imagemagick, for the picture converter's benchmark).
 packages+=("$@")
 

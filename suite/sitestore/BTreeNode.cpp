@@ -28,45 +28,41 @@ BTreeNode BTreeNode::decode(QByteArrayView bytes, qint32 offset, const TreeShape
     if (count < 0 || count > shape.maxKeys())
         StoreError::damaged(QStringLiteral("the tree node at %1 counts %2 keys").arg(offset).arg(count));
 
-    BTreeNode node;
+    BTreeNode node(shape.keyLength);
     node.offset = offset;
-    node.children.clear();
-    node.keys.reserve(count);
-    node.values.reserve(count);
-    node.children.reserve(count + 1);
-    for (qsizetype i = 0; i < count; ++i) {
-        node.keys.append(bytes.sliced(keysAt(shape) + i * shape.keyLength, shape.keyLength).toByteArray());
-        node.values.append(numberAt(bytes, valuesAt(shape) + 4 * i));
-    }
+    node.keyBytes = bytes.sliced(keysAt(shape), qsizetype(count) * shape.keyLength).toByteArray();
+    node.values.resize(count);
+    node.children.resize(count + 1);
+    for (qsizetype i = 0; i < count; ++i)
+        node.values[i] = numberAt(bytes, valuesAt(shape) + 4 * i);
     for (qsizetype i = 0; i <= count; ++i)
-        node.children.append(numberAt(bytes, ChildrenAt + 4 * i));
+        node.children[i] = numberAt(bytes, ChildrenAt + 4 * i);
     return node;
 }
 
 QByteArray BTreeNode::encode(const TreeShape &shape) const
 {
-    Q_ASSERT(count() <= shape.maxKeys() && children.size() == count() + 1);
+    Q_ASSERT(count() <= shape.maxKeys() && children.size() == count() + 1 && keyBytes.size() == count() * keyLength);
     QByteArray bytes(qsizetype(shape.nodeSize()), '\0');
     putNumber(bytes, 0, qint32(count()));
     for (qsizetype i = 0; i <= shape.maxKeys(); ++i)
         putNumber(bytes, ChildrenAt + 4 * i, i < children.size() ? children[i] : NoNode);
     for (qsizetype i = 0; i < shape.maxKeys(); ++i)
         putNumber(bytes, valuesAt(shape) + 4 * i, i < count() ? values[i] : -1);
-    for (qsizetype i = 0; i < count(); ++i)
-        bytes.replace(keysAt(shape) + i * shape.keyLength, shape.keyLength, keys[i]);
+    bytes.replace(keysAt(shape), keyBytes.size(), keyBytes);
     return bytes;
 }
 
-void BTreeNode::insert(qsizetype index, QByteArray key, qint32 value, qint32 rightChild)
+void BTreeNode::insert(qsizetype index, QByteArrayView key, qint32 value, qint32 rightChild)
 {
-    keys.insert(index, std::move(key));
+    insertKey(index, key);
     values.insert(index, value);
     children.insert(index + 1, rightChild);
 }
 
 void BTreeNode::removeWithRightChild(qsizetype index)
 {
-    keys.removeAt(index);
+    removeKey(index);
     values.removeAt(index);
     children.removeAt(index + 1);
 }
@@ -78,10 +74,10 @@ QByteArray BTreeNode::storedKey(QByteArrayView name, qint32 keyLength)
     return key;
 }
 
-QByteArray BTreeNode::keyText(const QByteArray &stored)
+QByteArray BTreeNode::keyText(QByteArrayView stored)
 {
     const qsizetype end = stored.indexOf('\0');
-    return end < 0 ? stored : stored.first(end);
+    return (end < 0 ? stored : stored.first(end)).toByteArray();
 }
 
 } // namespace suite::sitestore

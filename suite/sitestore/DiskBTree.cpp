@@ -1,9 +1,14 @@
 #include "suite/sitestore/DiskBTree.h"
 
+#include "platform/Cp1252.h"
+
 #include "suite/sitestore/FileSpace.h"
 #include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/StoreError.h"
 #include "suite/sitestore/StoredNumber.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace suite::sitestore {
 
@@ -60,12 +65,90 @@ BTreeNode DiskBTree::readNode(qint32 offset, int depth) const
 {
     if (depth > MaxDepth)
         StoreError::damaged(QStringLiteral("its tree leads deeper than %1 nodes, at %2").arg(MaxDepth).arg(offset));
-    return BTreeNode::decode(m_space.readData(offset, qint32(m_shape.nodeSize())), offset, m_shape);
+    if (const BTreeNode *cached = m_nodes.find(offset))
+        return *cached;
+    BTreeNode node = BTreeNode::decode(m_space.readData(offset, qint32(m_shape.nodeSize())), offset, m_shape);
+    keep(node, false);
+    return node;
 }
 
 void DiskBTree::writeNode(const BTreeNode &node)
 {
-    m_space.writeData(node.offset, node.encode(m_shape));
+    // A file written back holds its nodes only once the session is done with them.
+    const bool later = m_space.writesBack();
+    if (!later)
+        m_space.writeData(node.offset, node.encode(m_shape));
+    keep(node, later);
+}
+
+void DiskBTree::keep(const BTreeNode &node, bool dirty) const
+{
+    if (const std::optional<BTreeNode> evicted = m_nodes.keep(node, dirty))
+        m_space.writeData(evicted->offset, evicted->encode(m_shape));
+}
+
+void DiskBTree::freeNode(qint32 offset)
+{
+    m_nodes.forget(offset);
+    m_space.deallocate(offset);
+}
+
+void DiskBTree::flush()
+{
+    for (const BTreeNode &node : m_nodes.takeDirty())
+        m_space.writeData(node.offset, node.encode(m_shape));
+}
+
+const BTreeNode *DiskBTree::NodeCache::find(qint32 offset)
+{
+    const auto found = m_byOffset.find(offset);
+    if (found == m_byOffset.end())
+        return nullptr;
+    m_nodes.splice(m_nodes.begin(), m_nodes, found->second);
+    return &m_nodes.front().node;
+}
+
+std::optional<BTreeNode> DiskBTree::NodeCache::keep(const BTreeNode &node, bool dirty)
+{
+    const auto found = m_byOffset.find(node.offset);
+    if (found != m_byOffset.end()) {
+        found->second->node = node;
+        found->second->dirty = found->second->dirty || dirty;
+        m_nodes.splice(m_nodes.begin(), m_nodes, found->second);
+        return std::nullopt;
+    }
+    m_nodes.push_front({node, dirty});
+    m_byOffset.emplace(node.offset, m_nodes.begin());
+    if (m_nodes.size() <= Capacity)
+        return std::nullopt;
+    Cached oldest = std::move(m_nodes.back());
+    m_byOffset.erase(oldest.node.offset);
+    m_nodes.pop_back();
+    if (!oldest.dirty)
+        return std::nullopt;
+    return std::move(oldest.node);
+}
+
+void DiskBTree::NodeCache::forget(qint32 offset)
+{
+    const auto found = m_byOffset.find(offset);
+    if (found == m_byOffset.end())
+        return;
+    m_nodes.erase(found->second);
+    m_byOffset.erase(found);
+}
+
+QList<BTreeNode> DiskBTree::NodeCache::takeDirty()
+{
+    QList<BTreeNode> dirty;
+    for (Cached &cached : m_nodes) {
+        if (cached.dirty)
+            dirty.append(cached.node);
+        cached.dirty = false;
+    }
+    // In file order, for the writes to follow each other.
+    std::sort(dirty.begin(), dirty.end(), [](const BTreeNode &a, const BTreeNode &b) { return a.offset < b.offset; });
+    return dirty;
 }
 
 qint32 DiskBTree::newNode(const BTreeNode &contents)
@@ -82,7 +165,7 @@ qsizetype DiskBTree::lowerBound(const BTreeNode &node, QByteArrayView key) const
     qsizetype high = node.count();
     while (low < high) {
         const qsizetype middle = (low + high) / 2;
-        if (compareSiteKeys(node.keys[middle], key, m_shape.keyLength) < 0)
+        if (compareSiteKeys(node.key(middle), key, m_shape.keyLength) < 0)
             low = middle + 1;
         else
             high = middle;
@@ -92,7 +175,7 @@ qsizetype DiskBTree::lowerBound(const BTreeNode &node, QByteArrayView key) const
 
 bool DiskBTree::equalAt(const BTreeNode &node, qsizetype index, QByteArrayView key) const
 {
-    return index < node.count() && compareSiteKeys(node.keys[index], key, m_shape.keyLength) == 0;
+    return index < node.count() && compareSiteKeys(node.key(index), key, m_shape.keyLength) == 0;
 }
 
 void DiskBTree::setRootAndCount(qint32 root, qint32 countChange)
@@ -114,7 +197,7 @@ std::optional<DiskBTree::Entry> DiskBTree::find(QByteArrayView key) const
         const BTreeNode node = readNode(offset, depth);
         const qsizetype index = lowerBound(node, key);
         if (equalAt(node, index, key))
-            return Entry{BTreeNode::keyText(node.keys[index]), node.values[index]};
+            return Entry{BTreeNode::keyText(node.key(index)), node.values[index]};
         offset = node.children[index];
     }
     return std::nullopt;
@@ -122,12 +205,17 @@ std::optional<DiskBTree::Entry> DiskBTree::find(QByteArrayView key) const
 
 bool DiskBTree::insert(QByteArrayView key, qint32 value)
 {
+    return insert(key, [value] { return value; });
+}
+
+bool DiskBTree::insert(QByteArrayView key, const std::function<qint32()> &value)
+{
     if (!m_inFile)
         StoreError::writeError();
     const QByteArray stored = BTreeNode::storedKey(key, m_shape.keyLength);
     if (m_root == BTreeNode::NoNode) {
-        BTreeNode root;
-        root.insert(0, stored, value, BTreeNode::NoNode);
+        BTreeNode root(m_shape.keyLength);
+        root.insert(0, stored, value(), BTreeNode::NoNode);
         setRootAndCount(newNode(root), 1);
         return true;
     }
@@ -137,7 +225,7 @@ bool DiskBTree::insert(QByteArrayView key, qint32 value)
         return false;
     qint32 root = m_root;
     if (split) {
-        BTreeNode newRoot;
+        BTreeNode newRoot(m_shape.keyLength);
         newRoot.children = {m_root};
         newRoot.insert(0, split->key, split->value, split->right);
         root = newNode(newRoot);
@@ -146,8 +234,8 @@ bool DiskBTree::insert(QByteArrayView key, qint32 value)
     return true;
 }
 
-std::optional<DiskBTree::Split> DiskBTree::insertInto(qint32 offset, const QByteArray &key, qint32 value, int depth,
-                                                      bool &duplicate)
+std::optional<DiskBTree::Split> DiskBTree::insertInto(qint32 offset, const QByteArray &key,
+                                                      const std::function<qint32()> &value, int depth, bool &duplicate)
 {
     BTreeNode node = readNode(offset, depth);
     const qsizetype index = lowerBound(node, key);
@@ -157,7 +245,7 @@ std::optional<DiskBTree::Split> DiskBTree::insertInto(qint32 offset, const QByte
     }
     std::optional<Split> up;
     if (node.children[index] == BTreeNode::NoNode)
-        up = Split{key, value, BTreeNode::NoNode};
+        up = Split{key, value(), BTreeNode::NoNode};
     else
         up = insertInto(node.children[index], key, value, depth + 1, duplicate);
     if (!up)
@@ -170,12 +258,12 @@ std::optional<DiskBTree::Split> DiskBTree::insertInto(qint32 offset, const QByte
     }
     // 2m + 1 keys: the m smallest stay, the middle one goes up, the m largest go to a new node.
     const qsizetype m = m_shape.halfOrder;
-    BTreeNode right;
-    right.keys = node.keys.sliced(m + 1);
+    BTreeNode right(m_shape.keyLength);
+    right.keyBytes = node.keyBytes.sliced((m + 1) * m_shape.keyLength);
     right.values = node.values.sliced(m + 1);
     right.children = node.children.sliced(m + 1);
-    Split split{node.keys[m], node.values[m], BTreeNode::NoNode};
-    node.keys.resize(m);
+    Split split{node.key(m).toByteArray(), node.values[m], BTreeNode::NoNode};
+    node.keyBytes.truncate(m * m_shape.keyLength);
     node.values.resize(m);
     node.children.resize(m + 1);
     split.right = newNode(right);
@@ -196,7 +284,7 @@ std::optional<DiskBTree::Entry> DiskBTree::remove(QByteArrayView key)
     const BTreeNode rootNode = readNode(root, 0);
     if (rootNode.count() == 0) {
         root = rootNode.children.first();
-        m_space.deallocate(rootNode.offset);
+        freeNode(rootNode.offset);
     }
     setRootAndCount(root, -1);
     return Entry{BTreeNode::keyText(removed->key), removed->value};
@@ -207,14 +295,14 @@ std::optional<DiskBTree::Removed> DiskBTree::removeFrom(qint32 offset, QByteArra
     BTreeNode node = readNode(offset, depth);
     const qsizetype index = lowerBound(node, key);
     if (equalAt(node, index, key)) {
-        const Removed removed{node.keys[index], node.values[index]};
+        const Removed removed{node.key(index).toByteArray(), node.values[index]};
         const qint32 right = node.children[index + 1];
         if (right == BTreeNode::NoNode) {
             node.removeWithRightChild(index);
         } else {
             // The smallest key of the right subtree takes the removed key's place.
             const Removed successor = removeSmallest(right, depth + 1);
-            node.keys[index] = successor.key;
+            node.setKey(index, successor.key);
             node.values[index] = successor.value;
             refill(node, index + 1, depth);
         }
@@ -241,7 +329,7 @@ DiskBTree::Removed DiskBTree::removeSmallest(qint32 offset, int depth)
             writeNode(node);
         return smallest;
     }
-    const Removed smallest{node.keys.first(), node.values.first()};
+    const Removed smallest{node.key(0).toByteArray(), node.values.first()};
     node.removeWithRightChild(0);
     writeNode(node);
     return smallest;
@@ -262,12 +350,12 @@ bool DiskBTree::refill(BTreeNode &parent, qsizetype index, int depth)
     if (leftOffset != BTreeNode::NoNode) {
         left = readNode(leftOffset, depth + 1);
         if (left->count() > m_shape.minimumFill) {
-            child.keys.prepend(parent.keys[index - 1]);
+            child.insertKey(0, parent.key(index - 1));
             child.values.prepend(parent.values[index - 1]);
             child.children.prepend(left->children.last());
-            parent.keys[index - 1] = left->keys.last();
+            parent.setKey(index - 1, left->key(left->count() - 1));
             parent.values[index - 1] = left->values.last();
-            left->keys.removeLast();
+            left->removeKey(left->count() - 1);
             left->values.removeLast();
             left->children.removeLast();
             writeNode(*left);
@@ -279,12 +367,12 @@ bool DiskBTree::refill(BTreeNode &parent, qsizetype index, int depth)
     if (rightOffset != BTreeNode::NoNode) {
         right = readNode(rightOffset, depth + 1);
         if (right->count() > m_shape.minimumFill) {
-            child.keys.append(parent.keys[index]);
+            child.insertKey(child.count(), parent.key(index));
             child.values.append(parent.values[index]);
             child.children.append(right->children.first());
-            parent.keys[index] = right->keys.first();
+            parent.setKey(index, right->key(0));
             parent.values[index] = right->values.first();
-            right->keys.removeFirst();
+            right->removeKey(0);
             right->values.removeFirst();
             right->children.removeFirst();
             writeNode(*right);
@@ -298,37 +386,67 @@ bool DiskBTree::refill(BTreeNode &parent, qsizetype index, int depth)
     BTreeNode &into = left ? *left : child;
     BTreeNode &from = left ? child : *right;
     const qsizetype separator = left ? index - 1 : index;
-    into.keys.append(parent.keys[separator]);
+    into.insertKey(into.count(), parent.key(separator));
     into.values.append(parent.values[separator]);
-    into.keys += from.keys;
+    into.keyBytes += from.keyBytes;
     into.values += from.values;
     into.children += from.children;
     parent.removeWithRightChild(separator);
     writeNode(into);
-    m_space.deallocate(from.offset);
+    freeNode(from.offset);
     return true;
 }
 
 void DiskBTree::apply(const std::function<void(const Entry &)> &visit) const
 {
+    Walk plain;
+    plain.visit = visit;
+    walk(plain);
+}
+
+void DiskBTree::applyChecked(const std::function<void(const Entry &)> &visit,
+                             const std::function<void(qint32 node)> &node) const
+{
+    Walk checked;
+    checked.visit = visit;
+    checked.node = node;
+    walk(checked);
+}
+
+void DiskBTree::walk(Walk &walk) const
+{
     if (m_root == BTreeNode::NoNode)
         return;
     // A damaged tree may lead to a node more than once; no tree has more nodes than its file
     // has room for.
-    qint64 nodesLeft = m_space.endOffset() / (FileSpace::blockSizeFor(m_shape.nodeSize())) + 1;
-    visitNode(m_root, 0, nodesLeft, visit);
+    walk.nodesLeft = m_space.endOffset() / (FileSpace::blockSizeFor(m_shape.nodeSize())) + 1;
+    visitNode(m_root, 0, walk);
 }
 
-void DiskBTree::visitNode(qint32 offset, int depth, qint64 &nodesLeft, const std::function<void(const Entry &)> &visit) const
+void DiskBTree::visitNode(qint32 offset, int depth, Walk &walk) const
 {
-    if (--nodesLeft < 0)
+    if (--walk.nodesLeft < 0)
         StoreError::damaged(QStringLiteral("its tree leads to more nodes than the file holds"));
     const BTreeNode node = readNode(offset, depth);
+    if (walk.node)
+        walk.node(offset);
     for (qsizetype i = 0; i <= node.count(); ++i) {
         if (node.children[i] != BTreeNode::NoNode)
-            visitNode(node.children[i], depth + 1, nodesLeft, visit);
-        if (i < node.count())
-            visit(Entry{BTreeNode::keyText(node.keys[i]), node.values[i]});
+            visitNode(node.children[i], depth + 1, walk);
+        if (i == node.count())
+            break;
+        // In key order every key follows the one before it, in its node or in the subtree to
+        // its left: a tree keyed otherwise sends finds and insertions the wrong way.
+        if (walk.node) {
+            if (walk.anyVisited && compareSiteKeys(walk.previous, node.key(i), m_shape.keyLength) >= 0)
+                StoreError::damaged(QStringLiteral("its tree holds the key %1 after the key %2")
+                                        .arg(platform::Cp1252::toUnicode(BTreeNode::keyText(node.key(i))),
+                                             platform::Cp1252::toUnicode(BTreeNode::keyText(walk.previous))));
+            walk.previous.resize(m_shape.keyLength);
+            std::memcpy(walk.previous.data(), node.key(i).data(), size_t(m_shape.keyLength));
+            walk.anyVisited = true;
+        }
+        walk.visit(Entry{BTreeNode::keyText(node.key(i)), node.values[i]});
     }
 }
 

@@ -132,8 +132,12 @@ QByteArray FileSpace::readData(qint32 offset, qint32 length) const
 
 QByteArray FileSpace::readAllData(qint32 offset) const
 {
-    const qint64 inFile = std::min<qint64>(dataSizeAt(offset), m_file.size() - offset);
-    return m_file.read(offset, inFile);
+    return readAllData(offset, dataSizeAt(offset));
+}
+
+QByteArray FileSpace::readAllData(qint32 offset, qint32 dataSize) const
+{
+    return m_file.read(offset, std::min<qint64>(dataSize, m_file.size() - offset));
 }
 
 void FileSpace::writeData(qint32 offset, QByteArrayView bytes)
@@ -143,7 +147,12 @@ void FileSpace::writeData(qint32 offset, QByteArrayView bytes)
     m_file.write(offset, bytes);
 }
 
-const QList<FreeListPage> &FileSpace::freeListPages()
+bool FileSpace::writesBack() const
+{
+    return m_file.writesBack();
+}
+
+QList<FreeListPage> FileSpace::freeListPages()
 {
     return m_freeList->pages(m_end);
 }

@@ -46,11 +46,16 @@ public:
     // Every data byte of the block that the file holds: the last block of the file may end up
     // to 3 bytes past it, where a record left its slack unwritten.
     QByteArray readAllData(qint32 offset) const;
+    // The same, of a block whose data size the caller has from dataSizeAt.
+    QByteArray readAllData(qint32 offset, qint32 dataSize) const;
     // `bytes` at the start of the block's data, which must hold them.
     void writeData(qint32 offset, QByteArrayView bytes);
 
+    // Whether what is written waits in the file's cache until the session flushes it.
+    bool writesBack() const;
+
     // The free list (read when not yet read), for checks.
-    const QList<FreeListPage> &freeListPages();
+    QList<FreeListPage> freeListPages();
 
 private:
     void initialise();

@@ -48,6 +48,13 @@ void MsgInfo::restoreGuts(RecordReader &in)
     visitFields(*this, in);
 }
 
+void MsgInfo::skipGuts(RecordReader &in)
+{
+    const MsgInfo shape;
+    RecordSkipper skipper(in);
+    visitFields(shape, skipper);
+}
+
 int MsgInfo::compareTo(const MsgInfo &other) const
 {
     return sortKey < other.sortKey ? -1 : sortKey > other.sortKey ? 1 : 0;

@@ -39,6 +39,8 @@ struct MsgInfo {
     void saveGuts(RecordWriter &out) const;
     // Reads every field; on a failure the reader holds the error and the fields read so far.
     void restoreGuts(RecordReader &in);
+    // Reads past a record as restoreGuts reads it, keeping nothing.
+    static void skipGuts(RecordReader &in);
 
     // By sortKey: below 0 when this one comes first, 0 for equal keys.
     int compareTo(const MsgInfo &other) const;

@@ -2,22 +2,49 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace suite::sitestore {
+
+void RecordWriter::reserve(qsizetype size)
+{
+    if (size > m_bytes.size())
+        m_bytes.resize(size);
+}
+
+// A record is written field by field, often a few bytes at a time: into room made ahead.
+void RecordWriter::put(const void *data, qsizetype size)
+{
+    // An empty text may have no bytes at all to point at.
+    if (size == 0)
+        return;
+    if (m_size + size > m_bytes.size())
+        reserve(std::max(2 * m_bytes.size(), m_size + size));
+    std::memcpy(m_bytes.data() + m_size, data, size_t(size));
+    m_size += size;
+}
 
 void RecordWriter::field(qint32 value)
 {
     char bytes[NumberSize];
     qToLittleEndian(value, bytes);
-    m_bytes.append(bytes, NumberSize);
+    put(bytes, NumberSize);
 }
 
 void RecordWriter::field(QByteArrayView text)
 {
     Q_ASSERT(text.size() <= std::numeric_limits<qint32>::max());
     field(qint32(text.size()));
-    m_bytes.append(text);
+    put(text.data(), text.size());
+}
+
+QByteArray RecordWriter::take()
+{
+    m_bytes.truncate(m_size);
+    m_size = 0;
+    return std::move(m_bytes);
 }
 
 QString describe(RecordError error)
@@ -43,39 +70,9 @@ void RecordReader::fail(RecordError error, qsizetype at)
     m_errorAt = at;
 }
 
-qint32 RecordReader::number()
-{
-    if (failed())
-        return 0;
-    if (remaining() < NumberSize) {
-        fail(RecordError::CutShort, m_at);
-        return 0;
-    }
-    const qint32 value = qFromLittleEndian<qint32>(m_bytes.data() + m_at);
-    m_at += NumberSize;
-    return value;
-}
-
-void RecordReader::field(qint32 &value)
-{
-    value = number();
-}
-
 void RecordReader::field(QByteArray &text)
 {
-    text.clear();
-    const qsizetype start = m_at;
-    const qint32 length = number();
-    if (failed())
-        return;
-    if (length < 0) {
-        fail(RecordError::NegativeLength, start);
-    } else if (length > remaining()) {
-        fail(RecordError::LengthPastEnd, start);
-    } else {
-        text = m_bytes.sliced(m_at, length).toByteArray();
-        m_at += length;
-    }
+    text = textView().toByteArray();
 }
 
 qint32 RecordReader::count(qsizetype minimumItemSize)

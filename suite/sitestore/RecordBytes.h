@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,7 @@ inline constexpr qsizetype NumberSize = 4;
 
 class RecordWriter {
 public:
+    void reserve(qsizetype size);
     void field(qint32 value);
     void field(QByteArrayView text);
     template <typename T, std::size_t N>
@@ -27,10 +29,15 @@ public:
             field(each);
     }
 
-    const QByteArray &bytes() const { return m_bytes; }
+    QByteArray bytes() const { return m_bytes.first(m_size); }
+    // The bytes written, the writer left empty.
+    QByteArray take();
 
 private:
-    QByteArray m_bytes;
+    void put(const void *data, qsizetype size);
+
+    QByteArray m_bytes; // of m_size bytes written, the rest room for more
+    qsizetype m_size = 0;
 };
 
 // The number of bytes the writer would write for the same fields.
@@ -69,7 +76,7 @@ class RecordReader {
 public:
     explicit RecordReader(QByteArrayView bytes) : m_bytes(bytes) {}
 
-    void field(qint32 &value);
+    void field(qint32 &value) { value = number(); }
     void field(QByteArray &text);
     template <typename T, std::size_t N>
     void field(std::array<T, N> &fields)
@@ -79,6 +86,21 @@ public:
     }
     // The number of items that follow, each at least `minimumItemSize` bytes long.
     qint32 count(qsizetype minimumItemSize);
+    // A text read as field() reads it, left in the bytes.
+    QByteArrayView textView()
+    {
+        const qsizetype start = m_at;
+        const qint32 length = number();
+        if (failed())
+            return {};
+        if (length < 0 || length > remaining()) {
+            fail(length < 0 ? RecordError::NegativeLength : RecordError::LengthPastEnd, start);
+            return {};
+        }
+        const QByteArrayView text = m_bytes.sliced(m_at, length);
+        m_at += length;
+        return text;
+    }
 
     bool failed() const { return m_error != RecordError::None; }
     RecordError error() const { return m_error; }
@@ -88,7 +110,18 @@ public:
     qsizetype position() const { return m_at; }
 
 private:
-    qint32 number();
+    qint32 number()
+    {
+        if (failed())
+            return 0;
+        if (remaining() < NumberSize) {
+            fail(RecordError::CutShort, m_at);
+            return 0;
+        }
+        const qint32 value = qFromLittleEndian<qint32>(m_bytes.data() + m_at);
+        m_at += NumberSize;
+        return value;
+    }
     qsizetype remaining() const { return m_bytes.size() - m_at; }
     void fail(RecordError error, qsizetype at);
 
@@ -96,6 +129,27 @@ private:
     qsizetype m_at = 0;
     RecordError m_error = RecordError::None;
     qsizetype m_errorAt = -1;
+};
+
+// Reads past the fields of a record as the reader above reads them, keeping nothing.
+class RecordSkipper {
+public:
+    explicit RecordSkipper(RecordReader &in) : m_in(in) {}
+    void field(qint32)
+    {
+        qint32 value = 0;
+        m_in.field(value);
+    }
+    void field(QByteArrayView) { m_in.textView(); }
+    template <typename T, std::size_t N>
+    void field(const std::array<T, N> &fields)
+    {
+        for (const T &each : fields)
+            field(each);
+    }
+
+private:
+    RecordReader &m_in;
 };
 
 } // namespace suite::sitestore

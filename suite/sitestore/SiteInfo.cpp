@@ -111,13 +111,17 @@ void SiteInfo::saveGuts(RecordWriter &out) const
     visitFields(*this, out);
 }
 
-void SiteInfo::restoreGuts(RecordReader &in)
+void SiteInfo::restoreGuts(RecordReader &in, Messages read)
 {
     messages.clear();
     groups.clear();
 
     const qint32 messageCount = in.count(MsgInfo::EmptyStoreSize);
     for (qint32 i = 0; i < messageCount && !in.failed(); ++i) {
+        if (read == Messages::Skipped) {
+            MsgInfo::skipGuts(in);
+            continue;
+        }
         MsgInfo message;
         message.restoreGuts(in);
         messages.append(std::move(message));
@@ -139,15 +143,16 @@ void SiteInfo::restoreGuts(RecordReader &in)
 QByteArray SiteInfo::toBytes() const
 {
     RecordWriter out;
+    out.reserve(binaryStoreSize());
     saveGuts(out);
-    return out.bytes();
+    return out.take();
 }
 
-SiteInfoRead SiteInfo::fromBytes(QByteArrayView bytes)
+SiteInfoRead SiteInfo::fromBytes(QByteArrayView bytes, Messages messages)
 {
     RecordReader in(bytes);
     SiteInfo site;
-    site.restoreGuts(in);
+    site.restoreGuts(in, messages);
     SiteInfoRead read;
     if (in.failed()) {
         read.error = in.error();
@@ -155,6 +160,60 @@ SiteInfoRead SiteInfo::fromBytes(QByteArrayView bytes)
     } else {
         read.site = std::move(site);
         read.size = in.position();
+    }
+    return read;
+}
+
+namespace {
+
+// Reads past the fields after the messages and groups, keeping the first text: the site name.
+class NameFinder {
+public:
+    explicit NameFinder(RecordReader &in) : m_in(in), m_skipper(in) {}
+    void field(qint32 value) { m_skipper.field(value); }
+    void field(QByteArrayView)
+    {
+        const QByteArrayView text = m_in.textView();
+        if (!m_named)
+            m_name = text;
+        m_named = true;
+    }
+    template <typename T, std::size_t N>
+    void field(const std::array<T, N> &fields)
+    {
+        for (const T &each : fields)
+            field(each);
+    }
+    QByteArrayView name() const { return m_name; }
+
+private:
+    RecordReader &m_in;
+    RecordSkipper m_skipper;
+    QByteArrayView m_name;
+    bool m_named = false;
+};
+
+} // namespace
+
+SiteNameRead SiteInfo::nameIn(QByteArrayView bytes)
+{
+    RecordReader in(bytes);
+    const qint32 messageCount = in.count(MsgInfo::EmptyStoreSize);
+    for (qint32 i = 0; i < messageCount && !in.failed(); ++i)
+        MsgInfo::skipGuts(in);
+    RecordSkipper skipper(in);
+    const qint32 groupCount = in.count(NumberSize);
+    for (qint32 i = 0; i < groupCount && !in.failed(); ++i)
+        skipper.field(QByteArrayView());
+    static const SiteInfo shape;
+    NameFinder finder(in);
+    visitFields(shape, finder);
+    SiteNameRead read;
+    if (in.failed()) {
+        read.error = in.error();
+        read.errorAt = in.errorAt();
+    } else {
+        read.name = finder.name();
     }
     return read;
 }

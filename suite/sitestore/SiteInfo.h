@@ -13,6 +13,7 @@
 namespace suite::sitestore {
 
 struct SiteInfoRead;
+struct SiteNameRead;
 
 // One site of the site database: its connection, its signs, its settings for the job files,
 // its scheduled messages and the groups it has joined. Texts are Windows-1252 bytes.
@@ -67,14 +68,21 @@ struct SiteInfo {
     qsizetype binaryStoreSize() const;
     // Messages in sortKey order, then group names in byte order, then the fields.
     void saveGuts(RecordWriter &out) const;
+    // Whether a record read keeps its messages or only reads past them, as a list of sites
+    // that shows no messages does.
+    enum class Messages { Read, Skipped };
+
     // Replaces the messages and groups and reads every field; on a failure the reader holds
-    // the error.
-    void restoreGuts(RecordReader &in);
+    // the error. Messages::Skipped leaves the messages empty.
+    void restoreGuts(RecordReader &in, Messages read = Messages::Read);
 
     QByteArray toBytes() const;
     // The record at the front of `bytes`; what follows it (the slack of a database block) is
     // left alone.
-    static SiteInfoRead fromBytes(QByteArrayView bytes);
+    static SiteInfoRead fromBytes(QByteArrayView bytes, Messages messages = Messages::Read);
+    // The site name of the record at the front of `bytes`, the rest of the record read past as
+    // fromBytes reads it, so that it fails where fromBytes fails.
+    static SiteNameRead nameIn(QByteArrayView bytes);
 
     // By site name as the database orders its keys (SiteKey.h).
     int compareTo(const SiteInfo &other) const;
@@ -86,6 +94,12 @@ struct SiteInfo {
 
     // Every field equal.
     friend bool operator==(const SiteInfo &, const SiteInfo &) = default;
+};
+
+struct SiteNameRead {
+    QByteArrayView name; // within the bytes read
+    RecordError error = RecordError::None;
+    qsizetype errorAt = -1;
 };
 
 struct SiteInfoRead {

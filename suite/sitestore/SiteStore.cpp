@@ -1,6 +1,7 @@
 #include "suite/sitestore/SiteStore.h"
 
 #include "platform/FileLock.h"
+#include "suite/sitestore/BlockSpans.h"
 #include "suite/sitestore/DiskBTree.h"
 #include "suite/sitestore/ExistingFile.h"
 #include "suite/sitestore/FileSpace.h"
@@ -34,9 +35,10 @@ void checkName(QByteArrayView name)
 
 } // namespace
 
-SiteStore::SiteStore(const QString &path, Access access, std::chrono::milliseconds lockWait)
+SiteStore::SiteStore(const QString &path, Access access, std::chrono::milliseconds lockWait, StoreVerdict *verdict)
+    : m_path(path), m_verdict(access == Access::Replace ? nullptr : verdict)
 {
-    const bool change = access == Access::Change;
+    const bool change = access != Access::Read;
     m_lock = std::make_unique<FileLock>(path, change ? FileLock::Mode::Exclusive : FileLock::Mode::Shared, lockWait);
     if (!m_lock->isLocked()) {
         // No folder, so no file: nothing to read.
@@ -47,18 +49,90 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
         throw *m_lock->error();
     }
     if (change) {
-        m_copy = std::make_unique<WorkingCopy>(path);
-        m_file = std::make_unique<PositionedFile>(m_copy->file());
+        WorkingCopy::removeLeftovers(path);
+        m_copy = std::make_unique<WorkingCopy>(
+            path, access == Access::Replace ? WorkingCopy::Start::Empty : WorkingCopy::Start::Copy);
+        m_identity = m_copy->original();
+        // No other program reads the copy before the close: what is written waits in the cache.
+        m_file = std::make_unique<PositionedFile>(m_copy->file(), PositionedFile::Writes::Back);
     } else {
         m_readFile = std::make_unique<QFile>();
-        if (ExistingFile::openForReading(path, *m_readFile) && m_readFile->size() > 0)
+        if (ExistingFile::openForReading(path, *m_readFile) && m_readFile->size() > 0) {
+            m_identity = FileIdentity::ofOpenFile(m_readFile->handle());
             m_file = std::make_unique<PositionedFile>(*m_readFile);
+        }
     }
+    // A damaged file known as such is refused before it is looked at again.
+    const bool noted = m_verdict && m_verdict->holdsFor(m_identity);
+    if (access == Access::Change && noted && m_verdict->damage())
+        throw *m_verdict->damage();
     if (m_file) {
-        m_space = std::make_unique<FileSpace>(*m_file);
-        m_tree = std::make_unique<DiskBTree>(*m_space, SiteTreeShape, change);
+        noteFailures([&] {
+            m_space = std::make_unique<FileSpace>(*m_file);
+            m_tree = std::make_unique<DiskBTree>(*m_space, SiteTreeShape, change);
+            if (access == Access::Change && !noted) {
+                const qint64 checkedFrom = StoreVerdict::now();
+                bool inEach = false;
+                checkWhole({}, m_verdict ? m_verdict->recordCheck() : StoreVerdict::RecordCheck(), inEach);
+                if (m_verdict)
+                    m_verdict->noteSound(m_identity, checkedFrom);
+            }
+        });
     }
     m_open = true;
+}
+
+// Runs `step`; a failure that says the file is damaged is noted in the verdict.
+void SiteStore::noteFailures(const std::function<void()> &step) const
+{
+    try {
+        step();
+    } catch (const RunTimeError &error) {
+        if (m_verdict)
+            m_verdict->noteFailure(m_identity, error);
+        throw;
+    }
+}
+
+// Every site to `each` in key order, the whole file checked on the way: its keys ascending, each
+// record passing `checkRecord`, and the info block, the nodes, the records, the free-list pages
+// and the free blocks apart from each other. `inEach` is set while `each` runs.
+void SiteStore::checkWhole(const Each &each, const StoreVerdict::RecordCheck &checkRecord, bool &inEach) const
+{
+    constexpr qint32 LengthWordSize = 4;
+    BlockSpans blocks;
+    // The records, and a node for every ten of them at most: as many as the key count says, and
+    // no more than the file has room for, should the count be damaged.
+    blocks.reserve(std::min<qint64>(qint64(std::max(m_tree->count(), 0)) * 11 / 10 + 16, m_space->endOffset() / 8));
+    const auto add = [&](qint32 dataOffset, BlockSpans::Kind kind) {
+        const qint32 dataSize = m_space->dataSizeAt(dataOffset);
+        blocks.add(dataOffset - LengthWordSize, dataSize + LengthWordSize, kind);
+        return dataSize;
+    };
+    if (m_space->startOffset() != FileSpace::NoOffset)
+        add(m_space->startOffset(), BlockSpans::Kind::TreeInfo);
+    m_tree->applyChecked(
+        [&](const DiskBTree::Entry &entry) {
+            const qint32 dataSize = add(entry.value, BlockSpans::Kind::Record);
+            if (!checkRecord && !each)
+                return;
+            const QByteArray record = m_space->readAllData(entry.value, dataSize);
+            if (checkRecord)
+                checkRecord(entry.key, record);
+            if (each) {
+                inEach = true;
+                each(entry.key, record);
+                inEach = false;
+            }
+        },
+        [&](qint32 node) { add(node, BlockSpans::Kind::TreeNode); });
+    for (const FreeListPage &page : m_space->freeListPages()) {
+        if (page.offset != FreeList::FirstPageOffset)
+            blocks.add(page.offset, m_space->layout().pageSize, BlockSpans::Kind::FreeListPage);
+        for (const FreeBlock &block : page.blocks)
+            blocks.add(block.offset, block.size, BlockSpans::Kind::FreeBlock);
+    }
+    blocks.checkApart();
 }
 
 SiteStore::~SiteStore()
@@ -151,12 +225,9 @@ bool SiteStore::insertNew(QByteArrayView name, QByteArrayView record)
 {
     checkName(name);
     requireChange();
-    return guarded([&] {
-        if (m_tree->find(name))
-            return false;
-        addSite(name, record);
-        return true;
-    });
+    // The record is stored once the tree has found the name free, so that a name taken takes
+    // no space.
+    return guarded([&] { return m_tree->insert(name, [&] { return storeRecord(record); }); });
 }
 
 // Runs `change` on the site found by `name`; false when no site has the name.
@@ -218,6 +289,18 @@ void SiteStore::visit(const std::function<void(const QByteArray &, const QByteAr
                 return;
             m_visiting = true;
             const auto done = qScopeGuard([this] { m_visiting = false; });
+            if (m_verdict && !m_copy) {
+                // `each` reads every record whole: what it raises for one is the record's damage.
+                const qint64 checkedFrom = StoreVerdict::now();
+                try {
+                    checkWhole(each, {}, inEach);
+                } catch (const RunTimeError &error) {
+                    m_verdict->noteFailure(m_identity, error);
+                    throw;
+                }
+                m_verdict->noteSound(m_identity, checkedFrom);
+                return;
+            }
             m_tree->apply([&](const DiskBTree::Entry &entry) {
                 const QByteArray record = m_space->readAllData(entry.value);
                 inEach = true;
@@ -243,10 +326,15 @@ void SiteStore::close()
     if (m_failure)
         throw *m_failure;
     if (m_copy) {
+        m_tree->flush();
         m_tree.reset();
         m_space.reset();
+        m_file->flush();
         m_file.reset();
         m_copy->commit();
+        // What this session wrote is sound: the next change need not check it again.
+        if (m_verdict)
+            m_verdict->noteWritten(FileIdentity::ofPath(m_path));
     }
 }
 

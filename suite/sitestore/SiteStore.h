@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 #include "platform/RunTimeError.h"
+#include "suite/sitestore/StoreVerdict.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,20 +34,31 @@ inline const QString SiteBaseFileName = QStringLiteral("sitebase32.dat");
 //
 // A reading session holds the file's shared lock and reads the file itself. A changing
 // session holds its exclusive lock and works on a copy beside the file, which close() renames
-// over the file; a session that failed, or was never closed, leaves the file as it was. Every
+// over the file; a session that failed, or was never closed, leaves the file as it was. A
+// replacing session is a changing one that starts from a database without sites, whatever the
+// file holds, so that its close leaves only what it stored. A changing or replacing session
+// first removes the copies that sessions killed before their close left beside the file. Every
 // failure raises platform::RunTimeError: the lock's (70 while another session still holds it
 // after the wait), 75 or 76 when the file cannot be opened, 57 with the file's own text
 // ("[MAGIC] Bad magic number: ...") when it is damaged or cannot be read or written, 61 when
 // it cannot grow any further.
+//
+// A damaged file is never written: a changing session checks the whole file when it opens it
+// (its keys in order, its blocks and free list apart from each other, its records by the
+// verdict's record check) and is refused with the damage it finds, unless it is given a
+// StoreVerdict that still speaks of the file; a reading session given one checks the whole file
+// as visit() goes through it, and notes what it found there.
 class SiteStore {
 public:
-    enum class Access { Read, Change };
+    enum class Access { Read, Change, Replace };
 
-    // A missing file reads as a database without sites; a changing session creates it, and
-    // only when there is no file at all at `path`. Another session's lock is waited for up to
-    // `lockWait`.
+    // A missing file reads as a database without sites; a changing or replacing session
+    // creates it, and only when there is no file at all at `path`. Another session's lock is
+    // waited for up to `lockWait`.
+    // `verdict`, when given, outlives the session and is used as said above; a replacing
+    // session starts anew and checks nothing.
     SiteStore(const QString &path, Access access,
-              std::chrono::milliseconds lockWait = platform::FileLock::DefaultWait);
+              std::chrono::milliseconds lockWait = platform::FileLock::DefaultWait, StoreVerdict *verdict = nullptr);
     ~SiteStore();
     SiteStore(const SiteStore &) = delete;
     SiteStore &operator=(const SiteStore &) = delete;
@@ -55,7 +67,7 @@ public:
     // slack, zero when this store wrote them. Nothing when no site has the name.
     std::optional<QByteArray> get(QByteArrayView name) const;
 
-    // The rest change the file and need a changing session (else they raise 75).
+    // The rest change the file and need a changing or replacing session (else they raise 75).
 
     // Stores a new site; false, and nothing changed, when the name is taken.
     bool insertNew(QByteArrayView name, QByteArrayView record);
@@ -71,7 +83,10 @@ public:
     bool remove(QByteArrayView name);
 
     // Every site in key order: its name as the key holds it (at most 32 bytes) and its record
-    // as get() gives it. `each` must not change the store.
+    // as get() gives it. `each` must not change the store. In a reading session given a verdict
+    // the whole file is checked on the way, and `each` checks every record as the verdict's
+    // record check would: the first damage found, or a 57 that `each` raises, is noted in the
+    // verdict and raised.
     void visit(const std::function<void(const QByteArray &name, const QByteArray &record)> &each) const;
 
     // Ends the session; a changing session puts its copy in the file's place. A session that
@@ -80,8 +95,12 @@ public:
     void close();
 
 private:
+    using Each = std::function<void(const QByteArray &name, const QByteArray &record)>;
+
     template <typename Step>
     auto guarded(Step &&step) const;
+    void noteFailures(const std::function<void()> &step) const;
+    void checkWhole(const Each &each, const StoreVerdict::RecordCheck &checkRecord, bool &inEach) const;
     void requireChange() const;
     qint32 storeRecord(QByteArrayView record);
     void writeRecord(qint32 offset, QByteArrayView record);
@@ -91,6 +110,9 @@ private:
     bool changeSite(QByteArrayView name, Change &&change);
     void release();
 
+    QString m_path;
+    StoreVerdict *m_verdict = nullptr;
+    std::optional<FileIdentity> m_identity; // of the file the session found
     std::unique_ptr<platform::FileLock> m_lock;
     std::unique_ptr<QFile> m_readFile;
     std::unique_ptr<WorkingCopy> m_copy;

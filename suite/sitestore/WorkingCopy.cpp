@@ -1,5 +1,6 @@
 #include "suite/sitestore/WorkingCopy.h"
 
+#include "platform/FileLock.h"
 #include "platform/RunTimeError.h"
 #include "suite/sitestore/ExistingFile.h"
 #include "suite/sitestore/StoreError.h"
@@ -7,9 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,15 +38,46 @@ void syncFolder(const QString &folder)
 
 } // namespace
 
-WorkingCopy::WorkingCopy(const QString &path) : m_path(path)
+void WorkingCopy::removeLeftovers(const QString &path)
+{
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QString name = QRegularExpression::escape(file.fileName());
+    // A copy's name: the file's, ".change-" and eight hexadecimal digits (see createCopy). The
+    // files earlier rebuilds built had the database's name and six letters or digits.
+    const QString copy = QStringLiteral("\\.change-[0-9a-f]{8}");
+    const QRegularExpression own(QStringLiteral("^%1%2$").arg(name, copy));
+    const QRegularExpression built(QStringLiteral("^(%1\\.[A-Za-z0-9]{6})%2$").arg(name, copy));
+    for (const QString &entry : folder.entryList({file.fileName() + QStringLiteral(".*change-*")}, QDir::Files | QDir::Hidden)) {
+        std::optional<platform::FileLock> builtLock;
+        if (!own.match(entry).hasMatch()) {
+            const QRegularExpressionMatch match = built.match(entry);
+            if (!match.hasMatch())
+                continue;
+            // Its lock file is there from the moment a session of it began.
+            const QString builtFile = folder.filePath(match.captured(1));
+            if (QFileInfo::exists(platform::FileLock::lockFileOf(builtFile))) {
+                builtLock.emplace(builtFile, std::chrono::milliseconds(0));
+                if (!builtLock->isLocked())
+                    continue;
+            }
+        }
+        QFile::remove(folder.filePath(entry));
+    }
+}
+
+WorkingCopy::WorkingCopy(const QString &path, Start start) : m_path(path)
 {
     QFile original;
     const bool exists = ExistingFile::openForReading(path, original);
+    if (exists)
+        m_original = FileIdentity::ofOpenFile(original.handle());
     createCopy();
     if (!exists)
         return;
     try {
-        copyFrom(original);
+        if (start == Start::Copy)
+            copyFrom(original);
     } catch (...) {
         m_copy.close();
         m_copy.remove();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "suite/sitestore/StoreVerdict.h"
+
 #include <QFile>
 #include <QString>
+
+#include <optional>
 
 namespace suite::sitestore {
 
@@ -11,10 +15,19 @@ namespace suite::sitestore {
 // is created only by the commit.
 class WorkingCopy {
 public:
-    // Copies the file at `path`, when there is one, keeping its permissions. Raises 75 when
-    // something else is in its place or it cannot be read, 76 when its folder is missing, 57
-    // or 61 when the copy cannot be written.
-    explicit WorkingCopy(const QString &path);
+    // What the copy starts as: the file's bytes, or nothing.
+    enum class Start { Copy, Empty };
+
+    // A copy of the file at `path` (left empty for Start::Empty), keeping the file's
+    // permissions when there is one. Raises 75 when something else is in its place or it
+    // cannot be read, 76 when its folder is missing, 57 or 61 when the copy cannot be written.
+    explicit WorkingCopy(const QString &path, Start start = Start::Copy);
+    // Removes the copies that sessions ended without their close have left beside the file at
+    // `path`: those of the name pattern a copy of that file has, which the caller's exclusive
+    // lock of the file keeps every session from holding, and those of the files earlier
+    // rebuilds built beside it, each when no session holds the lock of its file.
+    static void removeLeftovers(const QString &path);
+
     // A copy not committed is removed.
     ~WorkingCopy();
     WorkingCopy(const WorkingCopy &) = delete;
@@ -22,6 +35,8 @@ public:
 
     // Open for reading and writing, unbuffered.
     QFile &file() { return m_copy; }
+    // The file the copy was made of, as it was then; nothing when there was none.
+    const std::optional<FileIdentity> &original() const { return m_original; }
 
     // Writes the copy to the disk and renames it over the file. On a failure the copy is
     // removed, the file stays as it was, and StoreError's write error is raised.
@@ -32,6 +47,7 @@ private:
     void copyFrom(QFile &original);
 
     QString m_path;
+    std::optional<FileIdentity> m_original;
     QFile m_copy;
     bool m_done = false;
 };

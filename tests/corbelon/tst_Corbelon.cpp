@@ -1,13 +1,17 @@
 #include "tests/corbelon/ExportSamples.h"
 #include "tests/fixtures/TestFolders.h"
+#include "tests/platform/FifoFile.h"
 
+#include "platform/RunTimeError.h"
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 
 using suite::sitestore::SiteInfo;
@@ -37,7 +41,11 @@ private slots:
     void inputsDeleted();
     void failingImportKeepsEverything_data();
     void failingImportKeepsEverything();
+    void somethingElseInAnExportsPlace_data();
+    void somethingElseInAnExportsPlace();
     void missingSiteFileKeepsDatabase();
+    void changeDuringTheRebuildWaitsOrIsRefused_data();
+    void changeDuringTheRebuildWaitsOrIsRefused();
     void withoutRebuildSwitch_data();
     void withoutRebuildSwitch();
 
@@ -46,7 +54,8 @@ private:
     QString siteBase() const { return file(suite::sitestore::SiteBaseFileName); }
     void write(const QString &name, const QByteArray &bytes) const;
     QByteArray contents(const QString &name) const;
-    Run corbelon(const QStringList &arguments) const;
+    // Runs the program; one still running after `timeoutMs` is killed and gives exit code -1.
+    Run corbelon(const QStringList &arguments, int timeoutMs = -1) const;
     QList<SiteInfo> storedSites() const;
     void storeOldDatabase() const;
 
@@ -73,14 +82,19 @@ QByteArray tst_Corbelon::contents(const QString &name) const
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-Run tst_Corbelon::corbelon(const QStringList &arguments) const
+Run tst_Corbelon::corbelon(const QStringList &arguments, int timeoutMs) const
 {
     QProcess process;
     process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Corbelon"));
     process.setArguments(arguments);
     process.start();
     Run run;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(-1);
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.errors = process.readAllStandardError();
@@ -258,6 +272,48 @@ void tst_Corbelon::failingImportKeepsEverything()
     QCOMPARE(builds, QStringList{QStringLiteral("sitebase32.dat.writelock")});
 }
 
+void tst_Corbelon::somethingElseInAnExportsPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("site.dat a FIFO") << QStringLiteral("site.dat") << QStringLiteral("fifo");
+    QTest::newRow("site.dat a link to a device") << QStringLiteral("site.dat") << QStringLiteral("device");
+    QTest::newRow("site.dat a folder") << QStringLiteral("site.dat") << QStringLiteral("folder");
+    QTest::newRow("sitegrp.dat a FIFO") << QStringLiteral("sitegrp.dat") << QStringLiteral("fifo");
+    QTest::newRow("message.dat a link to a device") << QStringLiteral("message.dat") << QStringLiteral("device");
+}
+
+void tst_Corbelon::somethingElseInAnExportsPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    storeOldDatabase();
+    const QByteArray oldDatabase = contents(suite::sitestore::SiteBaseFileName);
+    const QMap<QString, QByteArray> exports{{QStringLiteral("site.dat"), samples::wizardSiteLine("Lobby", "0", "Dev")},
+                                            {QStringLiteral("sitegrp.dat"), "Lobby;Sales;\r\n"},
+                                            {QStringLiteral("message.dat"), "Lobby;\r\n" + samples::messageLine("a.msw", 0, 1)}};
+    for (auto each = exports.cbegin(); each != exports.cend(); ++each) {
+        if (each.key() != name)
+            write(each.key(), each.value());
+    }
+    if (kind == QStringLiteral("fifo"))
+        QVERIFY(FifoFile(file(name)).made());
+    else if (kind == QStringLiteral("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file(name)));
+    else
+        QVERIFY(QDir().mkpath(file(name)));
+
+    // Refused at once: neither waited on nor read without end.
+    const Run run = corbelon({QStringLiteral("/n")}, 20000);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(QFile::encodeName(file(name)) + " cannot be read"), run.errors.constData());
+    QCOMPARE(contents(suite::sitestore::SiteBaseFileName), oldDatabase);
+    for (auto each = exports.cbegin(); each != exports.cend(); ++each) {
+        if (each.key() != name)
+            QCOMPARE(contents(each.key()), each.value());
+    }
+}
+
 void tst_Corbelon::missingSiteFileKeepsDatabase()
 {
     storeOldDatabase();
@@ -269,6 +325,78 @@ void tst_Corbelon::missingSiteFileKeepsDatabase()
     QVERIFY(run.errors.contains("site.dat"));
     QCOMPARE(contents(suite::sitestore::SiteBaseFileName), oldDatabase);
     QVERIFY(QFile::exists(file(QStringLiteral("message.dat"))));
+}
+
+void tst_Corbelon::changeDuringTheRebuildWaitsOrIsRefused_data()
+{
+    QTest::addColumn<int>("lockWaitMs");
+    QTest::newRow("waiting as the site manager does") << 10000;
+    QTest::newRow("giving up at once") << 1;
+}
+
+void tst_Corbelon::changeDuringTheRebuildWaitsOrIsRefused()
+{
+    QFETCH(int, lockWaitMs);
+    storeOldDatabase();
+    // Exports large enough for the rebuild to take a while.
+    constexpr int ExportedSites = 20000;
+    QByteArray sites;
+    QByteArray messages;
+    for (int i = 0; i < ExportedSites; ++i) {
+        const QByteArray name = "Exported " + QByteArray::number(i);
+        sites += samples::wizardSiteLine(name, "0", "Dev");
+        messages += name + ";\r\n" + samples::messageLine("a.msw", 0, 1) + samples::messageLine("b.msw", 0, 2);
+    }
+    write(QStringLiteral("site.dat"), sites);
+    write(QStringLiteral("message.dat"), messages);
+
+    QProcess rebuild;
+    rebuild.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Corbelon"));
+    rebuild.setArguments({QStringLiteral("/n")});
+    rebuild.start();
+    QVERIFY(rebuild.waitForStarted());
+    // The rebuild is under way once the new database is being written beside the old one.
+    const auto building = [this] {
+        QStringList names = QDir(m_folders.install()).entryList({QStringLiteral("sitebase32.dat.*")}, QDir::Files);
+        names.removeAll(QStringLiteral("sitebase32.dat.writelock"));
+        return !names.isEmpty();
+    };
+    while (!building() && rebuild.state() == QProcess::Running)
+        QTest::qWait(1);
+    QVERIFY2(building(), "the rebuild ended before it was seen");
+
+    // A writer that stores a site in a session of its own, again and again, until the rebuild
+    // has ended: each site it was told is stored must be in the new database.
+    QList<QByteArray> stored;
+    int refused = 0;
+    for (int i = 0; rebuild.state() == QProcess::Running; ++i) {
+        SiteInfo site;
+        site.siteName = "Written " + QByteArray::number(i);
+        try {
+            SiteStore store(siteBase(), SiteStore::Access::Change, std::chrono::milliseconds(lockWaitMs));
+            QVERIFY(store.insertNew(site.siteName, site.toBytes()));
+            store.close();
+            stored.append(site.siteName);
+        } catch (const platform::RunTimeError &error) {
+            QCOMPARE(error.number(), int(platform::RunTimeError::PermissionDenied));
+            ++refused;
+        }
+        rebuild.waitForFinished(0);
+    }
+    QCOMPARE(rebuild.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(rebuild.exitCode(), 0);
+
+    QSet<QByteArray> names;
+    for (const SiteInfo &site : storedSites())
+        names.insert(site.siteName);
+    for (const QByteArray &name : std::as_const(stored))
+        QVERIFY2(names.contains(name), name.constData());
+    QCOMPARE(names.size(), ExportedSites + stored.size());
+    QVERIFY(!names.contains("Old"));
+    if (lockWaitMs < 10)
+        QVERIFY(refused > 0);
+    else
+        QVERIFY(!stored.isEmpty());
 }
 
 void tst_Corbelon::withoutRebuildSwitch_data()

@@ -124,9 +124,13 @@ public:
     }
 
     // The database -------------------------------------------------------------------------
+    // What the site list's reading of the whole database found: a damaged database refuses
+    // every change with its damage until the file is another.
+    mutable suite::sitestore::StoreVerdict verdict{SiteRecords::checkRecord};
+
     SiteStore openStore(SiteStore::Access access) const
     {
-        return SiteStore(SiteRecords::databasePath(services.installFolder), access, services.storeLockWait);
+        return SiteStore(SiteRecords::databasePath(services.installFolder), access, services.storeLockWait, &verdict);
     }
 
     // The edited site with its closing rules, written by `write` into the database opened for
@@ -375,7 +379,8 @@ void VenuebookDocument::loadSiteList()
     QList<SiteListEntry> entries;
     try {
         SiteStore store = d->openStore(SiteStore::Access::Read);
-        SiteRecords::visit(store, [&](const SiteInfo &site) { entries.append(entryOf(site)); });
+        // The list shows no messages: they are read past.
+        SiteRecords::visit(store, [&](const SiteInfo &site) { entries.append(entryOf(site)); }, SiteInfo::Messages::Skipped);
         store.close();
     } catch (const RunTimeError &error) {
         entries.clear();

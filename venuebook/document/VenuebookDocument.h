@@ -64,6 +64,8 @@ struct NewSiteChoices {
 // selected sites, the groups), the ticker site, and the transmissions. It keeps no site record
 // between commands: every command opens the site database, does its work and closes it again,
 // and a database failure stops the command with the store's text and leaves the file as it was.
+// A damaged database, found when the site list reads it whole or when a change checks it, is
+// never written: every change is refused with its damage until the file is another one.
 class VenuebookDocument : public QObject {
     Q_OBJECT
 public:

@@ -89,6 +89,7 @@ private slots:
     void freeingTheLastBlockMovesTheEnd();
     void freeBlockIsReused_data();
     void freeBlockIsReused();
+    void smallestFittingBlockIsTaken();
     void freedNeighboursJoin_data();
     void freedNeighboursJoin();
     void fullPageGrowsTheRingAndEmptyPagesLeaveIt_data();
@@ -165,6 +166,27 @@ void tst_FileSpace::freeBlockIsReused()
     QCOMPARE(file.use(requested), offset);
     QCOMPARE(file.numberAt(offset - 4), length);
     QCOMPARE(file.freeBlocks(), leftFree);
+    QCOMPARE(sitebase::checkSpace(file.bytes()).problem, QString());
+}
+
+void tst_FileSpace::smallestFittingBlockIsTaken()
+{
+    SpaceFile file;
+    file.use(40);
+    const qint32 large = file.use(200);
+    file.use(0);
+    const qint32 small = file.use(100);
+    file.use(0);
+    const qint32 smaller = file.use(60);
+    file.use(0);
+    for (const qint32 each : {large, small, smaller})
+        file.space->deallocate(each);
+
+    // 100 bytes: the free block of 104, not the first one that holds them; then the larger one,
+    // cut from its front.
+    QCOMPARE(file.use(96), small);
+    QCOMPARE(file.use(96), large);
+    QCOMPARE(file.freeBlocks(), (QList<FreeBlock>{{large + 96, 104}, {smaller - 4, 64}}));
     QCOMPARE(sitebase::checkSpace(file.bytes()).problem, QString());
 }
 

@@ -1,5 +1,6 @@
 #include "SiteBaseChecker.h"
 
+#include "platform/FileLock.h"
 #include "platform/RunTimeError.h"
 #include "suite/sitestore/SiteKey.h"
 #include "suite/sitestore/SiteStore.h"
@@ -13,6 +14,7 @@
 #include <map>
 
 using namespace suite::sitestore;
+using platform::FileLock;
 using platform::RunTimeError;
 using Access = SiteStore::Access;
 using namespace std::chrono_literals;
@@ -133,8 +135,12 @@ private slots:
     void olderPageFileIsReadAndUpdated();
     void damagedFileIsRefusedAndLeftAlone_data();
     void damagedFileIsRefusedAndLeftAlone();
+    void damagedTreeOrBlocksAreNeverWritten_data();
+    void damagedTreeOrBlocksAreNeverWritten();
     void failedSessionLeavesTheOldFile();
     void unclosedSessionChangesNothing();
+    void leftoverCopiesGoAtTheNextChange_data();
+    void leftoverCopiesGoAtTheNextChange();
     void commitReplacesTheFileKeepingItsPermissions();
     void somethingElseInTheFilesPlace_data();
     void somethingElseInTheFilesPlace();
@@ -562,18 +568,93 @@ void tst_SiteStore::damagedFileIsRefusedAndLeftAlone()
     QCOMPARE(folder.leftovers(), QStringList());
 }
 
+void tst_SiteStore::damagedTreeOrBlocksAreNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("failure");
+
+    // 25 sites: a root holding "Site 10" over a leaf of "Site 00" to "Site 09" and one of
+    // "Site 11" to "Site 24".
+    const QByteArray base = fileWithSites(25);
+    const sitebase::Check check = sitebase::check(base);
+    QVERIFY(check.problem.isEmpty());
+    const qint32 root = sitebase::numberIn(base, 284);
+    const qint32 left = sitebase::numberIn(base, root + 4);
+    const qint32 right = sitebase::numberIn(base, root + 8);
+    const auto keyAt = [](qint32 node, int index) { return node + 168 + 32 * index; };
+    const auto valueAt = [](qint32 node, int index) { return node + 88 + 4 * index; };
+    const QString damaged = QStringLiteral("57 [DAMAGED] Damaged site database: ");
+
+    QByteArray swapped = base;
+    swapped.replace(keyAt(right, 0), 32, base.mid(keyAt(right, 1), 32));
+    swapped.replace(keyAt(right, 1), 32, base.mid(keyAt(right, 0), 32));
+    QTest::newRow("keys out of order in a node")
+        << swapped << damaged + QStringLiteral("its tree holds the key Site 11 after the key Site 12");
+
+    QByteArray past = base;
+    past.replace(keyAt(left, 9), 8, "Site 10x");
+    QTest::newRow("a key after the separator above it")
+        << past << damaged + QStringLiteral("its tree holds the key Site 10 after the key Site 10x");
+
+    const qint32 record = sitebase::numberIn(base, valueAt(left, 3));
+    QTest::newRow("two keys on one record")
+        << withNumbers(base, {{valueAt(left, 4), record}})
+        << damaged + QStringLiteral("two of its keys lead to the record at %1").arg(record);
+
+    const qint32 recordSize = sitebase::numberIn(base, record - 4);
+    QTest::newRow("a free block over a record")
+        << withNumbers(base, {{12 + 260, 1}, {12 + 4, record - 4}, {12 + 132, recordSize}})
+        << damaged + QStringLiteral("a site record at %1 and a free block at %1 overlap").arg(record - 4);
+    QTest::newRow("a free block in a node")
+        << withNumbers(base, {{12 + 260, 1}, {12 + 4, left + 100}, {12 + 132, 16}})
+        << damaged + QStringLiteral("a node of its tree at %1 and a free block at %2 overlap").arg(left - 4).arg(left + 100);
+}
+
+void tst_SiteStore::damagedTreeOrBlocksAreNeverWritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, failure);
+
+    StoreFolder folder;
+    folder.write(file);
+    const auto change = [&](StoreVerdict *verdict) {
+        return failureOf([&] {
+            SiteStore store(folder.path(), Access::Change, FileLock::DefaultWait, verdict);
+            store.insertNew("Added site", recordOf("Added site", 400));
+            store.close();
+        });
+    };
+    QCOMPARE(change(nullptr), failure);
+    QCOMPARE(folder.bytes(), file);
+    QCOMPARE(folder.leftovers(), QStringList());
+
+    // A reader that keeps a verdict finds the damage as it visits the file, and a change that
+    // goes by the verdict is refused at once.
+    StoreVerdict verdict;
+    QCOMPARE(failureOf([&] {
+                 SiteStore store(folder.path(), Access::Read, FileLock::DefaultWait, &verdict);
+                 store.visit([](const QByteArray &, const QByteArray &) {});
+             }),
+             failure);
+    QVERIFY(verdict.damage());
+    QCOMPARE(change(&verdict), failure);
+    QCOMPARE(folder.bytes(), file);
+}
+
 void tst_SiteStore::failedSessionLeavesTheOldFile()
 {
     StoreFolder folder;
-    const QByteArray base = fileWithSites(25);
-    const sitebase::Site damagedSite = sitebase::check(base).sites[3];
-    folder.write(withNumbers(base, {{damagedSite.offset - 4, 100000}}));
+    folder.write(fileWithSites(25));
     const QByteArray before = folder.bytes();
 
+    // A damaged file is refused when it is opened for a change (damagedFileIsRefusedAndLeftAlone);
+    // a session fails on its way when it is given a record the file's 32-bit offsets cannot
+    // hold, whose bytes it never gets to read.
     SiteStore store(folder.path(), Access::Change);
     QVERIFY(store.insertNew("Added site", recordOf("Added site", 400)));
-    const QString failure = failureOf([&] { store.remove(damagedSite.name); });
-    QVERIFY2(failure.startsWith(QStringLiteral("57 [DAMAGED] ")), qPrintable(failure));
+    const char huge = 'h';
+    const QString failure = failureOf([&] { store.insertNew("Huge site", QByteArrayView(&huge, qsizetype(1) << 31)); });
+    QCOMPARE(failure, QStringLiteral("61 [FULL] The site database cannot grow any further"));
     // Nothing after the failure goes through, the close included.
     QCOMPARE(failureOf([&] { store.insertNew("Other site", "record"); }), failure);
     QCOMPARE(failureOf([&] { store.close(); }), failure);
@@ -594,6 +675,48 @@ void tst_SiteStore::unclosedSessionChangesNothing()
     }
     QCOMPARE(folder.bytes(), before);
     QCOMPARE(folder.leftovers(), QStringList());
+}
+
+void tst_SiteStore::leftoverCopiesGoAtTheNextChange_data()
+{
+    QTest::addColumn<QString>("name"); // in the database's folder
+    QTest::addColumn<bool>("held");    // the lock of the file a rebuild's copy was made of
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("a change's copy") << QStringLiteral("sitebase32.dat.change-0123abcd") << false << true;
+    QTest::newRow("a rebuild's copy") << QStringLiteral("sitebase32.dat.Ab12Cd.change-89abcdef") << false << true;
+    QTest::newRow("a rebuild's copy its session holds")
+        << QStringLiteral("sitebase32.dat.Ab12Cd.change-89abcdef") << true << false;
+    QTest::newRow("not a copy's name") << QStringLiteral("sitebase32.dat.change-backup") << false << false;
+    QTest::newRow("a file of the user's") << QStringLiteral("sitebase32.dat.backup") << false << false;
+    QTest::newRow("another file's copy") << QStringLiteral("other.dat.change-0123abcd") << false << false;
+}
+
+void tst_SiteStore::leftoverCopiesGoAtTheNextChange()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, held);
+    QFETCH(bool, removed);
+
+    StoreFolder folder;
+    folder.write(fileWithSites(2));
+    const QString leftover = folder.folder.filePath(name);
+    QFile file(leftover);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1000, 'x'));
+    file.close();
+    std::optional<platform::FileLock> holder;
+    if (held)
+        holder.emplace(folder.folder.filePath(name.section(QLatin1Char('.'), 0, 2)));
+
+    // A reader leaves it, whoever holds it.
+    SiteStore(folder.path(), Access::Read).close();
+    QVERIFY(QFile::exists(leftover));
+    SiteStore store(folder.path(), Access::Change);
+    QCOMPARE(QFile::exists(leftover), !removed);
+    store.close();
+    QCOMPARE(QFile::exists(leftover), !removed);
+    QCOMPARE(namesIn(folder.path()), (QList<QByteArray>{siteName(0), siteName(1)}));
 }
 
 void tst_SiteStore::commitReplacesTheFileKeepingItsPermissions()

@@ -2,6 +2,9 @@
 
 #include "venuebook/document/VenuebookDocument.h"
 
+#include "suite/sitestore/StoreVerdict.h"
+#include "tests/suite/sitestore/SiteBaseBytes.h"
+
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +68,8 @@ private slots:
 
     void databaseFailureStopsTheCommand_data();
     void databaseFailureStopsTheCommand();
+    void damagedDatabaseIsNeverWritten_data();
+    void damagedDatabaseIsNeverWritten();
 
     void newSiteAppliesThePageRules();
     void newSiteWithATakenNameIsRefused();
@@ -605,6 +610,83 @@ void tst_VenuebookDocument::databaseFailureStopsTheCommand()
     QVERIFY(!document.isBusy());
     if (!f.progress.shown.isEmpty())
         QCOMPARE(f.progress.shown.last(), QStringLiteral("close"));
+}
+
+void tst_VenuebookDocument::damagedDatabaseIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("damage");
+    for (const char *damage : {"keys out of order", "a key leading to another site", "two keys on one record",
+                               "a free block over a record", "a free block in the tree", "an unreadable record"})
+        QTest::newRow(damage) << QString::fromLatin1(damage);
+}
+
+void tst_VenuebookDocument::damagedDatabaseIsNeverWritten()
+{
+    QFETCH(QString, damage);
+    Fixture f;
+    f.store({f.site("A", {"a.msw"}), f.site("B", {"b.msw"}), f.site("C"), f.site("D"), f.site("E", {"e.msw"})});
+    f.message("new.msw", 0);
+    const QByteArray sound = Fixture::readFile(f.database());
+    // The five sites share one node, the root; A's record starts with its message count and
+    // the length of its first message's file name.
+    const qint32 root = sitebase::numberIn(sound, 284);
+    const auto keyAt = [&](int index) { return root + 168 + 32 * index; };
+    const auto valueAt = [&](int index) { return root + 88 + 4 * index; };
+    const qint32 recordA = sitebase::numberIn(sound, valueAt(0));
+    const qint32 recordB = sitebase::numberIn(sound, valueAt(1));
+    QByteArray damaged = sound;
+    if (damage == QStringLiteral("keys out of order")) {
+        damaged.replace(keyAt(0), 32, sound.mid(keyAt(1), 32));
+        damaged.replace(keyAt(1), 32, sound.mid(keyAt(0), 32));
+    } else if (damage == QStringLiteral("a key leading to another site")) {
+        damaged = sitebase::withNumbers(sound, {{valueAt(0), recordB}, {valueAt(1), recordA}});
+    } else if (damage == QStringLiteral("two keys on one record")) {
+        damaged = sitebase::withNumbers(sound, {{valueAt(1), recordA}});
+    } else if (damage == QStringLiteral("a free block over a record")) {
+        damaged = sitebase::withNumbers(sound, {{12 + 260, 1}, {12 + 4, recordB - 4},
+                                                {12 + 132, sitebase::numberIn(sound, recordB - 4)}});
+    } else if (damage == QStringLiteral("a free block in the tree")) {
+        damaged = sitebase::withNumbers(sound, {{12 + 260, 1}, {12 + 4, root + 100}, {12 + 132, 16}});
+    } else {
+        damaged = sitebase::withNumbers(sound, {{recordA + 4, 100000}});
+    }
+    // What the database says of itself when it is read whole.
+    QVERIFY(Fixture::writeFile(f.database(), damaged));
+    QString expected;
+    try {
+        suite::sitestore::StoreVerdict verdict(venuebook::document::SiteRecords::checkRecord);
+        SiteStore store(f.database(), SiteStore::Access::Read, platform::FileLock::DefaultWait, &verdict);
+        venuebook::document::SiteRecords::visit(store, [](const SiteInfo &) {});
+    } catch (const platform::RunTimeError &error) {
+        expected = error.description();
+    }
+    QVERIFY(expected.startsWith(QStringLiteral("[DAMAGED] ")));
+
+    // Sound when the site list first reads it, damaged afterwards: every change is refused
+    // with the damage and writes nothing; the last, Remove, reloads the list.
+    QVERIFY(Fixture::writeFile(f.database(), sound));
+    VenuebookDocument &document = f.make();
+    QCOMPARE(document.siteEntries().size(), 5);
+    QVERIFY(Fixture::writeFile(f.database(), damaged));
+    QVERIFY(!document.storeNewSite(f.site("New"), NewSiteChoices{}));
+    document.addMessages({4}, {QDir(f.messages()).filePath(QStringLiteral("new.msw"))});
+    QVERIFY(!document.storeOpenedSite("E", f.site("Renamed"), NewSiteChoices{}));
+    document.transmitSites({4});
+    document.removeSites({4});
+    QCOMPARE(f.warnings(), QStringList(6, expected));
+    QCOMPARE(Fixture::readFile(f.database()), damaged);
+
+    // Damaged when the site list first reads it: it says so, and New Site is refused until the
+    // file is another, sound one.
+    f.prompter.messages.clear();
+    VenuebookDocument &again = f.make();
+    QVERIFY(again.siteEntries().isEmpty());
+    QVERIFY(!again.storeNewSite(f.site("New"), NewSiteChoices{}));
+    QCOMPARE(f.warnings(), QStringList(2, expected));
+    QCOMPARE(Fixture::readFile(f.database()), damaged);
+    QVERIFY(Fixture::writeFile(f.database(), sound));
+    QVERIFY(again.storeNewSite(f.site("New"), NewSiteChoices{}));
+    QCOMPARE(again.siteEntries().size(), 6);
 }
 
 void tst_VenuebookDocument::newSiteAppliesThePageRules()
