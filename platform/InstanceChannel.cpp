@@ -325,3 +325,5 @@ std::optional<qint32> InstanceChannel::deliver(const QString &name, qint32 kind,
 }
 
 } // namespace platform
+
+#include "moc_InstanceChannel.cpp"

@@ -261,3 +261,5 @@ LocalStream *LocalStreamServer::nextPendingConnection(qsizetype readLimit)
 }
 
 } // namespace platform
+
+#include "moc_LocalStream.cpp"
