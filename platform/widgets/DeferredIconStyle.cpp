@@ -1,14 +1,43 @@
 #include "platform/widgets/DeferredIconStyle.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QGroupBox>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace platform {
 
 namespace {
+
+const QString FusionGroupBoxFrame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+// The space Fusion leaves above a group box's frame, beside its title.
+constexpr int FusionGroupBoxTopMargin = 3;
+
+bool isFusion(const QStyle *style)
+{
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// A PNG picture of the style's resources, read as one, kept once read.
+QPixmap stylePicture(const QString &path)
+{
+    QPixmap picture;
+    const QString key = QStringLiteral("platform::DeferredIconStyle:") + path;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
+}
 
 // Stands for the icon `style` gives for `which`, and asks the style for it only when the icon
 // is first drawn or measured.
@@ -76,6 +105,22 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption *
     else if (widget)
         direction = widget->layoutDirection();
     return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));
+}
+
+void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !QFile::exists(FusionGroupBoxFrame)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Fusion's frame, drawn from the same picture.
+    int topMargin = FusionGroupBoxTopMargin;
+    const auto *box = qobject_cast<const QGroupBox *>(widget);
+    if (!box || box->isCheckable() || !box->title().isEmpty())
+        topMargin += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6),
+                      stylePicture(FusionGroupBoxFrame));
 }
 
 void DeferredIconStyle::install()

@@ -1,6 +1,7 @@
 #include "platform/widgets/DeferredIconStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -12,6 +13,8 @@ class tst_DeferredIconStyle : public QObject {
 private slots:
     void drawsWhatItsBaseStyleDraws_data();
     void drawsWhatItsBaseStyleDraws();
+    void framesAGroupBoxAsItsBaseStyleDoes_data();
+    void framesAGroupBoxAsItsBaseStyleDoes();
 };
 
 void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws_data()
@@ -44,6 +47,32 @@ void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws()
         QCOMPARE(icon.actualSize(size), expected.actualSize(size));
         QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
     }
+}
+
+void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("titled") << QStringLiteral("Communication") << false;
+    QTest::newRow("untitled") << QString() << false;
+    QTest::newRow("untitled, checkable") << QString() << true;
+    QTest::newRow("titled, checkable") << QStringLiteral("Log") << true;
+}
+
+void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    const auto framed = [&](QStyle *style) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.setStyle(style);
+        box.resize(160, 90);
+        return box.grab().toImage();
+    };
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(framed(&deferred), framed(reference.get()));
 }
 
 QTEST_MAIN(tst_DeferredIconStyle)
