@@ -49,6 +49,9 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
         throw *m_lock->error();
     }
     if (change) {
+        // A damaged file known as such is refused before it is copied.
+        if (access == Access::Change)
+            refuseKnownDamage(FileIdentity::ofPath(path));
         WorkingCopy::removeLeftovers(path);
         m_copy = std::make_unique<WorkingCopy>(
             path, access == Access::Replace ? WorkingCopy::Start::Empty : WorkingCopy::Start::Copy);
@@ -62,10 +65,10 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
             m_file = std::make_unique<PositionedFile>(*m_readFile);
         }
     }
-    // A damaged file known as such is refused before it is looked at again.
+    // The file copied is the one looked at; it is refused as well when it is known as damaged.
     const bool noted = m_verdict && m_verdict->holdsFor(m_identity);
-    if (access == Access::Change && noted && m_verdict->damage())
-        throw *m_verdict->damage();
+    if (access == Access::Change)
+        refuseKnownDamage(m_identity);
     if (m_file) {
         noteFailures([&] {
             m_space = std::make_unique<FileSpace>(*m_file);
@@ -80,6 +83,12 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
         });
     }
     m_open = true;
+}
+
+void SiteStore::refuseKnownDamage(const std::optional<FileIdentity> &file) const
+{
+    if (m_verdict && m_verdict->holdsFor(file) && m_verdict->damage())
+        throw *m_verdict->damage();
 }
 
 // Runs `step`; a failure that says the file is damaged is noted in the verdict.
@@ -277,6 +286,21 @@ bool SiteStore::remove(QByteArrayView name)
     return changeSite(name, [&](const DiskBTree::Entry &site) {
         removeSite(site.value, name);
         return true;
+    });
+}
+
+void SiteStore::checkForChange() const
+{
+    guarded([&] {
+        if (!m_verdict || m_copy)
+            platform::raise(RunTimeError::InvalidArgument);
+        refuseKnownDamage(m_identity);
+        if (!m_tree || m_verdict->holdsFor(m_identity))
+            return;
+        const qint64 checkedFrom = StoreVerdict::now();
+        bool inEach = false;
+        noteFailures([&] { checkWhole({}, m_verdict->recordCheck(), inEach); });
+        m_verdict->noteSound(m_identity, checkedFrom);
     });
 }
 
