@@ -113,9 +113,12 @@ void SiteStore::checkWhole(const Each &each, const StoreVerdict::RecordCheck &ch
     // The records, and a node for every ten of them at most: as many as the key count says, and
     // no more than the file has room for, should the count be damaged.
     blocks.reserve(std::min<qint64>(qint64(std::max(m_tree->count(), 0)) * 11 / 10 + 16, m_space->endOffset() / 8));
+    const auto addBlock = [&](qint32 dataOffset, qint32 dataSize, BlockSpans::Kind kind) {
+        blocks.add(dataOffset - LengthWordSize, dataSize + LengthWordSize, kind);
+    };
     const auto add = [&](qint32 dataOffset, BlockSpans::Kind kind) {
         const qint32 dataSize = m_space->dataSizeAt(dataOffset);
-        blocks.add(dataOffset - LengthWordSize, dataSize + LengthWordSize, kind);
+        addBlock(dataOffset, dataSize, kind);
         return dataSize;
     };
     if (m_space->startOffset() != FileSpace::NoOffset)
@@ -134,7 +137,7 @@ void SiteStore::checkWhole(const Each &each, const StoreVerdict::RecordCheck &ch
                 inEach = false;
             }
         },
-        [&](qint32 node) { add(node, BlockSpans::Kind::TreeNode); });
+        [&](qint32 node, qint32 dataSize) { addBlock(node, dataSize, BlockSpans::Kind::TreeNode); });
     for (const FreeListPage &page : m_space->freeListPages()) {
         if (page.offset != FreeList::FirstPageOffset)
             blocks.add(page.offset, m_space->layout().pageSize, BlockSpans::Kind::FreeListPage);
