@@ -22,11 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
         qsizetype prefixAt = -1;
         check(CheckReadReply(shape, reply, true, prefixAt) == ReadOutcome::PortError && prefixAt == 0);
-        check(CheckReadReply(shape, {reply.text, true}, false, prefixAt) == ReadOutcome::TransportFailed);
+        const bool takesAny = shape.acceptance == ReplyAcceptance::Any;
+        if (!reply.text.isEmpty())
+            check((CheckReadReply(shape, {reply.text, true}, false, prefixAt) == ReadOutcome::ErrorText) != takesAny);
 
         const ReadOutcome outcome = CheckReadReply(shape, reply, false, prefixAt);
         if (reply.text.isEmpty()) {
             check(outcome == ReadOutcome::Silent);
+            continue;
+        }
+        if (reply.text.contains("error") && !takesAny) {
+            check(outcome == ReadOutcome::ErrorText);
             continue;
         }
         const ReplyFrame frame = FrameOf(reply.text, shape.prefix);
@@ -34,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (frame.prefixAt > 0)
             check(reply.text.sliced(frame.prefixAt - 1).startsWith(shape.prefix)
                   && frame.length == reply.text.size() - frame.prefixAt + 1);
-        if (shape.acceptance == ReplyAcceptance::Any)
+        if (takesAny)
             check(outcome == ReadOutcome::Accepted);
         else if (outcome == ReadOutcome::Accepted)
             check(frame.framed());

@@ -2,6 +2,7 @@
 // numbers from a message file, at any level and in either form. The packet must come out
 // whole, with a checksum that counts every byte of its text command.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/JobFuzzHost.h"
 
 #include "venuebook/job/TextFileBookkeeping.h"
 #include "venuebook/job/WriteTextFile.h"
@@ -14,31 +15,10 @@
 using fuzz::check;
 using namespace venuebook::job;
 
-namespace {
-
-class FuzzHost : public JobHost {
-public:
-    int pumps = 0;
-    int stopAfter = -1;
-    void showMessageName(const QByteArray &) override {}
-    bool stopRequested() override { return stopAfter >= 0 && pumps >= stopAfter; }
-    void pump() override { ++pumps; }
-    void warn(const QString &) override {}
-    void inform(const QString &) override {}
-    bool ask(const QString &) override { return false; }
-    std::optional<FillInAnswer> askFillIn(const FillInQuestion &) override
-    {
-        stopAfter = 0;
-        return std::nullopt;
-    }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::FuzzInput input(data, size);
-    FuzzHost host;
+    fuzz::JobFuzzHost host;
     JobState job;
     job.host = &host;
 

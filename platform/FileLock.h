@@ -15,7 +15,8 @@ namespace platform {
 // file beside that file,
 // "<file>.writelock", which is left in place: the file itself is replaced by a rename, which
 // would leave a lock on the old file behind. The system lets go of the lock however its holder
-// ends, so the lock of a killed program is free at once.
+// ends, so the lock of a killed program is free at once. The lock file is its user's alone
+// (mode 0600, never opened through a link), so no other user can hold it.
 class FileLock {
 public:
     static constexpr std::chrono::milliseconds DefaultWait{10'000};
@@ -32,8 +33,9 @@ public:
     FileLock &operator=(const FileLock &) = delete;
 
     bool isLocked() const { return m_fd >= 0; }
-    // Why it is not held: 70 when another still held it after the wait, 75 or 76 when the
-    // lock file could not be opened or created.
+    // Why it is not held: 70 when another still held it after the wait; 75 or 76 when the
+    // lock file could not be opened or created, is not a regular file or belongs to another
+    // user, with a description that names the lock file.
     const std::optional<RunTimeError> &error() const { return m_error; }
 
     static QString lockFileOf(const QString &lockedFile);

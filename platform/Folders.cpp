@@ -45,8 +45,13 @@ QString installFolder()
 
 QString windowsFolder()
 {
+    return made(windowsFolderPath());
+}
+
+QString windowsFolderPath()
+{
     const QString windows = fromEnvironment("TARSELINK_WINDOWS");
-    return made(windows.isEmpty() ? configFolder() : windows);
+    return windows.isEmpty() ? configFolder() : windows;
 }
 
 QString settingsFolder()

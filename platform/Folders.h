@@ -14,6 +14,8 @@ QString installFolder();
 // Profile files of the suite: $TARSELINK_WINDOWS, else $XDG_CONFIG_HOME/tarselink
 // (else ~/.config/tarselink). Created when missing.
 QString windowsFolder();
+// Where that folder is, without making it.
+QString windowsFolderPath();
 
 // The per-user settings store: $XDG_CONFIG_HOME/tarselink (else ~/.config/tarselink).
 QString settingsFolder();

@@ -40,12 +40,15 @@ Status statusOf(const QString &path)
 
 } // namespace
 
-PortLookup::Stamp PortLookup::currentStamp()
+PortLookup::Stamp PortLookup::currentStamp() const
 {
     Stamp stamp;
-    stamp.folder = Folders::windowsFolder();
+    stamp.folder = Folders::windowsFolderPath();
     stamp.folderTime = statusOf(stamp.folder).time;
-    stamp.path = ProfileFile::winIni().path();
+    // The file's name (in whatever case it is written) changes only with the folder.
+    const bool sameFolder = stamp.folderTime != -1 && stamp.folder == m_stamp.folder
+                            && stamp.folderTime == m_stamp.folderTime;
+    stamp.path = sameFolder ? m_stamp.path : ProfileFile::winIni().path();
     const Status file = statusOf(stamp.path);
     stamp.fileTime = file.time;
     stamp.fileSize = file.size;

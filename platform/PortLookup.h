@@ -24,9 +24,11 @@ public:
         quint64 fileId = 0;
         friend bool operator==(const Stamp &, const Stamp &) = default;
     };
-    static Stamp currentStamp();
 
 private:
+    // Two looks at the file system while the folder stays as it was: its time and the file's.
+    Stamp currentStamp() const;
+
     Stamp m_stamp;
     ProfileFile::Snapshot m_winIni;
 };

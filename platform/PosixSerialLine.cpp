@@ -204,19 +204,21 @@ bool PosixSerialLine::open(const QString &devicePath, const LineSettings &settin
         close();
         return false;
     }
-    m_savedSettings = QByteArray(reinterpret_cast<const char *>(&old), sizeof old);
     wanted = old;
-    if (!settingsFor(settings, wanted, m_error) || ::tcsetattr(descriptor, TCSANOW, &wanted) != 0) {
-        if (m_error.isEmpty())
-            m_error = systemError(errno);
+    if (!settingsFor(settings, wanted, m_error)) {
         close();
         return false;
     }
+    // A device already at the settings wanted is left as it is.
+    if (std::memcmp(&wanted, &old, sizeof old) != 0) {
+        if (::tcsetattr(descriptor, TCSANOW, &wanted) != 0) {
+            m_error = systemError(errno);
+            close();
+            return false;
+        }
+    }
     m_readNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
     connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &PosixSerialLine::readAvailable);
-    m_writeNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Write);
-    m_writeNotifier->setEnabled(false);
-    connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &PosixSerialLine::writePending);
     return true;
 }
 
@@ -247,15 +249,9 @@ void PosixSerialLine::closeDescriptor()
         return;
     m_readNotifier.reset();
     m_writeNotifier.reset();
-    if (m_savedSettings.size() == qsizetype(sizeof(termios))) {
-        termios old {};
-        std::memcpy(&old, m_savedSettings.constData(), sizeof old);
-        ::tcsetattr(m_descriptor, TCSANOW, &old);
-    }
     ::ioctl(m_descriptor, TIOCNXCL);
     ::close(m_descriptor);
     m_descriptor = -1;
-    m_savedSettings.clear();
     m_input.clear();
     m_output.clear();
 }
@@ -325,6 +321,11 @@ void PosixSerialLine::writePending()
             break;
         fail(systemError(errno));
         return;
+    }
+    // Made when a write first has to wait: most lines never fill.
+    if (!m_output.isEmpty() && !m_writeNotifier) {
+        m_writeNotifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Write);
+        connect(m_writeNotifier.get(), &QSocketNotifier::activated, this, &PosixSerialLine::writePending);
     }
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(!m_output.isEmpty());

@@ -20,7 +20,9 @@ namespace platform {
 // Taking and dropping a lock file costs more than an exchange with a sign, and every
 // exchange opens and closes the line. So the line can be told to keep its lock across
 // closes (`keepLock`): the device then stays reserved for this program between two
-// exchanges of one run, while the line itself is closed as before.
+// exchanges of one run, while the line itself is closed as before. A closed line keeps the
+// settings it was opened with, as a COM port keeps its own, so the next open at the same
+// settings has nothing to set.
 class PosixSerialLine final : public SerialLine {
     Q_OBJECT
 public:
@@ -69,7 +71,6 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QString m_lockedDevice;
     bool m_keepLock = false;
-    QByteArray m_savedSettings; // the device's terminal settings before the open, put back on close
 };
 
 } // namespace platform

@@ -404,7 +404,7 @@ ProfileFile ProfileFile::inWindowsFolder(const QString &name)
 ProfileFile::Snapshot ProfileFile::read() const
 {
     try {
-        return Snapshot::parse(RegularFile::read(m_path));
+        return Snapshot::parse(RegularFile::read(m_path, RegularFile::SizeLimit, RegularFile::Links::FollowOwn));
     } catch (const RunTimeError &error) {
         Snapshot none;
         if (error.number() != RunTimeError::FileNotFound)
@@ -421,7 +421,12 @@ bool ProfileFile::setText(const QString &section, const QString &key, const QStr
 bool ProfileFile::fail(const RunTimeError &error, const QString &detail)
 {
     m_errorNumber = error.number();
-    m_error = QString::number(error.number()) + u' ' + error.description() + QStringLiteral(": ") + detail;
+    // The error's own detail names the file already.
+    m_error = QString::number(error.number()) + u' ' + error.description();
+    if (error.detail().isEmpty())
+        m_error += QStringLiteral(": ") + detail;
+    else if (!error.description().contains(error.detail()))
+        m_error += QStringLiteral(": ") + error.detail();
     return false;
 }
 
@@ -471,7 +476,7 @@ bool ProfileFile::update(const Plan &plan)
         return fail(*lock.error(), FileLock::lockFileOf(m_path));
     QByteArray before;
     try {
-        before = RegularFile::read(m_path);
+        before = RegularFile::read(m_path, RegularFile::SizeLimit, RegularFile::Links::FollowOwn);
     } catch (const RunTimeError &error) {
         if (error.number() != RunTimeError::FileNotFound)
             return fail(error, m_path);

@@ -26,7 +26,8 @@ namespace platform {
 //   their changes, and several changes made in one write land together or not at all.
 // Values are bytes; the text forms use the Windows-1252 code page, never UTF-8.
 // Only a regular file of at most RegularFile::SizeLimit bytes is read; anything else reads
-// like an empty file (Snapshot::error() says why) and is not written.
+// like an empty file (Snapshot::error() says why) and is not written. A symbolic link in the
+// file's place is followed, for reading and writing, only as ProtectedLinks allows.
 class ProfileFile {
 public:
     // One reading of the file, parsed once, to be asked any number of questions. It keeps the

@@ -1,10 +1,14 @@
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 
+#include "platform/ProtectedLinks.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -39,51 +43,95 @@ private:
     int m_fd;
 };
 
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Refuses what is not a regular file, saying what it is.
+[[noreturn]] void refuseKind(const QString &path, mode_t mode)
+{
+    const char *kind = S_ISLNK(mode)    ? "a symbolic link"
+                       : S_ISDIR(mode)  ? "a folder"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something else";
+    throw RunTimeError::about(RunTimeError::PathFileAccess,
+                              QStringLiteral("%1 is %2, not a regular file.").arg(shown(path), QLatin1String(kind)));
+}
+
 QByteArray nativeName(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
-        raise(RunTimeError::FileNotFound);
+        throw RunTimeError::about(RunTimeError::FileNotFound, QStringLiteral("No file was named."));
     // The system would take the name only up to its NUL, which is another file.
     if (name.contains('\0'))
-        raise(RunTimeError::PathFileAccess);
+        throw RunTimeError::about(RunTimeError::PathFileAccess,
+                                  QStringLiteral("%1 is no file name the system takes.").arg(shown(path)));
     return name;
 }
 
-[[noreturn]] void raiseForReading(int error)
+[[noreturn]] void raiseForReading(int error, const QString &path)
 {
-    raise(error == ENOENT || error == ENOTDIR ? RunTimeError::FileNotFound : RunTimeError::PathFileAccess);
+    if (error == ENOENT || error == ENOTDIR)
+        throw RunTimeError::about(RunTimeError::FileNotFound, QStringLiteral("%1 does not exist.").arg(shown(path)));
+    if (error == ELOOP)
+        refuseKind(path, S_IFLNK);
+    throw RunTimeError::about(RunTimeError::PathFileAccess, QStringLiteral("%1 cannot be read: %2.")
+                                                                .arg(shown(path), QString::fromLocal8Bit(std::strerror(error))));
 }
 
-// The regular file at `path` opened for reading, of at most `limit` bytes; `info` its status.
-Descriptor openForReading(const QString &path, qint64 limit, struct stat &info)
+[[noreturn]] void refuseSize(const QString &path, qint64 limit)
 {
-    const QByteArray name = nativeName(path);
-    if (::stat(name.constData(), &info) != 0)
-        raiseForReading(errno);
+    throw RunTimeError::about(RunTimeError::OutOfMemory,
+                              QStringLiteral("%1 holds more than %2 bytes, the most read of such a file.")
+                                  .arg(shown(path))
+                                  .arg(limit));
+}
+
+// The regular file at `path` opened for reading, of at most `limit` bytes, a link followed as
+// `links` says; `info` its status.
+Descriptor openForReading(const QString &path, qint64 limit, Links links, struct stat &info)
+{
+    QByteArray name = nativeName(path);
+    if (links == Links::FollowOwn) {
+        const ProtectedLinks::Resolved resolved = ProtectedLinks::resolve(path);
+        if (!resolved.refusal.isEmpty())
+            throw RunTimeError::about(RunTimeError::PathFileAccess, resolved.refusal);
+        name = QFile::encodeName(resolved.path);
+    }
+    const bool follow = links == Links::Follow;
+
+    if ((follow ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0)
+        raiseForReading(errno, path);
     // Checked before opening: opening a serial device alone changes its lines.
     if (!S_ISREG(info.st_mode))
-        raise(RunTimeError::PathFileAccess);
+        refuseKind(path, info.st_mode);
     if (info.st_size > limit)
-        raise(RunTimeError::OutOfMemory);
+        refuseSize(path, limit);
 
-    // Non-blocking, should a FIFO take the file's place after the check.
-    Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Non-blocking, should a FIFO take the file's place after the check; not through a link
+    // that takes it then.
+    Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
     if (file.get() < 0)
-        raiseForReading(errno);
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        raise(RunTimeError::PathFileAccess);
+        raiseForReading(errno, path);
+    if (::fstat(file.get(), &info) != 0)
+        raiseForReading(errno, path);
+    if (!S_ISREG(info.st_mode))
+        refuseKind(path, info.st_mode);
     if (info.st_size > limit)
-        raise(RunTimeError::OutOfMemory);
+        refuseSize(path, limit);
     return file;
 }
 
 } // namespace
 
-QByteArray read(const QString &path, qint64 limit)
+QByteArray read(const QString &path, qint64 limit, Links links)
 {
     struct stat info {};
-    Descriptor file = openForReading(path, limit, info);
+    Descriptor file = openForReading(path, limit, links, info);
 
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size));
@@ -93,12 +141,12 @@ QByteArray read(const QString &path, qint64 limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            raise(RunTimeError::PathFileAccess);
+            raiseForReading(errno, path);
         if (got == 0)
             return bytes;
         // The file may grow while it is read.
         if (bytes.size() + got > limit)
-            raise(RunTimeError::OutOfMemory);
+            refuseSize(path, limit);
         bytes.append(chunk, qsizetype(got));
     }
 }
@@ -106,7 +154,7 @@ QByteArray read(const QString &path, qint64 limit)
 Reader::Reader(const QString &path, qint64 limit) : m_limit(limit)
 {
     struct stat info {};
-    m_fd = openForReading(path, limit, info).release();
+    m_fd = openForReading(path, limit, Links::Follow, info).release();
     m_size = info.st_size;
 }
 

@@ -11,10 +11,18 @@ namespace platform::RegularFile {
 // The largest data file read whole (profile files, CustomCommands.ini).
 inline constexpr qint64 SizeLimit = 16 * 1024 * 1024;
 
-// The whole contents of a regular file (a symbolic link to one will do). Raises 53 when
-// there is no such file, 75 for anything that is not a regular file or cannot be read,
-// 7 for a file larger than `limit`. Never opens a device or waits for a FIFO's writer.
-QByteArray read(const QString &path, qint64 limit = SizeLimit);
+// Whether a symbolic link in the file's place is followed.
+enum class Links {
+    Follow,    // a file the user names, by a dialog, a command line or a message that names it
+    FollowOwn, // a file the suite keeps, such as a profile: only a link ProtectedLinks lets through
+    Refuse,    // a file the suite finds in its own folders: the link itself is refused
+};
+
+// The whole contents of a regular file. Raises 53 when there is no such file, 75 for
+// anything that is not a regular file (a link that is not followed included) or cannot be
+// read, 7 for a file larger than `limit`; the error's detail names the file and says why.
+// Never opens a device or waits for a FIFO's writer.
+QByteArray read(const QString &path, qint64 limit = SizeLimit, Links links = Links::Follow);
 
 // A regular file read in pieces, for one too large to be held whole: opened and checked as
 // read() opens and checks it, and read at given places up to `limit` bytes from its start.

@@ -4,10 +4,18 @@ namespace platform {
 
 RunTimeError::RunTimeError(int number) : RunTimeError(number, descriptionOf(number)) {}
 
-RunTimeError::RunTimeError(int number, QString description)
-    : m_number(number), m_description(std::move(description)),
-      m_what(QByteArray::number(number) + ' ' + m_description.toUtf8())
+RunTimeError::RunTimeError(int number, QString description) : RunTimeError(number, std::move(description), QString()) {}
+
+RunTimeError::RunTimeError(int number, QString description, QString detail)
+    : m_number(number), m_description(std::move(description)), m_detail(std::move(detail)),
+      m_what(QByteArray::number(number) + ' ' + m_description.toUtf8()
+             + (m_detail.isEmpty() ? QByteArray() : ' ' + m_detail.toUtf8()))
 {
+}
+
+RunTimeError RunTimeError::about(int number, QString detail)
+{
+    return RunTimeError(number, descriptionOf(number), std::move(detail));
 }
 
 QString RunTimeError::descriptionOf(int number)

@@ -27,9 +27,16 @@ public:
 
     explicit RunTimeError(int number);
     RunTimeError(int number, QString description);
+    RunTimeError(int number, QString description, QString detail);
+    // The error with the description the program shows for its number, and a sentence about
+    // the thing it refused that names it.
+    static RunTimeError about(int number, QString detail);
 
     int number() const { return m_number; }
     const QString &description() const { return m_description; }
+    // What the error says of the file or thing it refused, naming it ("/data/a.msw is a FIFO,
+    // not a regular file."); empty when it says no more than its description.
+    const QString &detail() const { return m_detail; }
     const char *what() const noexcept override { return m_what.constData(); }
 
     // The description the program shows for a number ("" for numbers it does not know).
@@ -38,6 +45,7 @@ public:
 private:
     int m_number;
     QString m_description;
+    QString m_detail;
     QByteArray m_what;
 };
 

@@ -12,10 +12,11 @@ quint16 portOf(const QString &line)
 
 } // namespace
 
-ResponderProcess::ResponderProcess()
+ResponderProcess::ResponderProcess(int signs)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(FAKESIGN_PROGRAM), {QStringLiteral("--quiet")});
+    m_process.start(QStringLiteral(FAKESIGN_PROGRAM),
+                    {QStringLiteral("--quiet"), QStringLiteral("--signs"), QString::number(signs)});
     if (!m_process.waitForStarted(5000)) {
         m_error = QStringLiteral("fakesign did not start: ") + m_process.errorString();
         return;

@@ -4,10 +4,11 @@
 #include <QString>
 
 // The fake sign network in a process of its own (the fakesign program), quiet, with the
-// pseudo-terminal and the loopback ports it reports when it starts.
+// pseudo-terminal and the loopback ports it reports when it starts, and `signs` signs on the
+// line from address 01 on.
 class ResponderProcess {
 public:
-    ResponderProcess();
+    explicit ResponderProcess(int signs = 3);
     ~ResponderProcess();
     ResponderProcess(const ResponderProcess &) = delete;
     ResponderProcess &operator=(const ResponderProcess &) = delete;

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -310,6 +311,14 @@ qint32 DevIzud::BytesReceived() const
     if (::ioctl(m_socket, FIONREAD, &waiting) != 0)
         return 0;
     return waiting;
+}
+
+bool DevIzud::InputWaiting() const
+{
+    if (m_socket < 0)
+        return false;
+    pollfd watched{m_socket, POLLIN | POLLRDHUP, 0};
+    return ::poll(&watched, 1, 0) > 0;
 }
 
 QString DevIzud::Private_LocalHostName()
@@ -857,16 +866,15 @@ void DevIzud::deliverLines()
 
 void DevIzud::readDatagram()
 {
-    int waiting = 0;
-    if (::ioctl(m_socket, FIONREAD, &waiting) != 0 || waiting <= 0)
-        waiting = udpMaxMessage;
-    QByteArray datagram(waiting, Qt::Uninitialized);
+    // Received whole into a buffer of the largest size, without asking first how large it is.
+    if (m_datagramBuffer.size() != udpMaxMessage)
+        m_datagramBuffer.resize(udpMaxMessage);
     sockaddr_in6 sender{};
     socklen_t senderLength = 0;
     ssize_t received = 0;
     do {
         senderLength = sizeof sender;
-        received = ::recvfrom(m_socket, datagram.data(), size_t(datagram.size()), 0,
+        received = ::recvfrom(m_socket, m_datagramBuffer.data(), size_t(m_datagramBuffer.size()), 0,
                               reinterpret_cast<sockaddr *>(&sender), &senderLength);
     } while (received < 0 && errno == EINTR);
     if (received < 0) {
@@ -875,8 +883,7 @@ void DevIzud::readDatagram()
             ReportState(StateError, QStringLiteral("Private_Message"), winsockErrorOf(error));
         return;
     }
-    datagram.resize(received);
-    m_lastDatagram = datagram;
+    m_lastDatagram = QByteArray(m_datagramBuffer.constData(), received);
     m_lastDatagramSender = SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&sender), senderLength);
     if (received > 0)
         emit DataArrival(qint32(received));
@@ -992,7 +999,13 @@ void DevIzud::writeDatagram()
     if (m_sendBuffer.isEmpty())
         return;
     SocketAddress destination;
-    if (!ParseAddressText(m_remoteHost, destination)) {
+    if (!m_destinationText.isEmpty() && m_destinationText == m_remoteHost) {
+        destination = m_destinationAddress; // an address text says the same each time
+    } else if (ParseAddressText(m_remoteHost, destination)) {
+        m_destinationText = m_remoteHost;
+        m_destinationAddress = destination;
+    } else {
+        // A name is asked for each time: what it stands for may change.
         qint32 error = 0;
         if (!ResolveHostName(m_remoteHost, destination, &error)) {
             // Nothing goes out to a destination that is not known: the bytes wait.

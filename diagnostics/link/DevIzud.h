@@ -81,6 +81,9 @@ public:
     bool Bind(qint32 localPort = 0, const QString &localAddress = QString());
     // TCP: bytes held and not yet taken; UDP: bytes waiting at the network layer.
     qint32 BytesReceived() const;
+    // Something has come to the socket that no event has reported yet: bytes, or a TCP peer's
+    // close. It looks without taking anything.
+    bool InputWaiting() const;
     // UDP: the last datagram came from the address and port the object last sent a datagram
     // to (RemoteHost and RemotePort as they were then). False before one came and one went.
     bool LastDatagramFromRemote() const;
@@ -99,6 +102,8 @@ public:
     bool GetData(QVariant &destination, qint32 &valueType, qint32 maxLength = 0);
     // As GetData, leaving the bytes in place.
     bool PeekData(QVariant &destination, qint32 &valueType, qint32 maxLength = 0);
+    // UDP: the bytes of the last datagram, which GetData gives as text.
+    const QByteArray &LastDatagram() const { return m_lastDatagram; }
     // Queues a value's bytes and sends what the network takes; the rest follows on later
     // write readiness (SendProgress, then SendComplete). UDP: binds first when not open.
     // Raises 40006 for TCP outside state 7, 40018 for a type it cannot send.
@@ -218,8 +223,12 @@ private:
     QByteArray m_receiveBuffer;
     QByteArray m_sendBuffer;
     QByteArray m_lastDatagram;
+    QByteArray m_datagramBuffer; // what a datagram is received into, kept at the largest size
     SocketAddress m_lastDatagramSender;
     SocketAddress m_lastDestination;
+    // The destination of datagrams while RemoteHost is the address text it was read from.
+    QString m_destinationText;
+    SocketAddress m_destinationAddress;
     bool m_peeking = false;
 
     QSocketNotifier *m_readNotifier = nullptr;

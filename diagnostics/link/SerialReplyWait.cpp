@@ -32,15 +32,19 @@ QByteArray WaitForSerialReply(DiagnosticsContext &context, qint64 timeoutMs, con
     g.gReplyTimedOut = false;
     restart(link.Timer1(), timeoutMs);
     ReplyCollector collected(terminator);
-    for (;;) {
-        platform::pumpPendingEvents();
+    // Every pass lets the events run once: the first those that are pending, every later one
+    // also waits for the next when none is.
+    for (bool first = true;; first = false) {
+        if (first)
+            platform::pumpPendingEvents();
+        else
+            platform::waitForEvents();
         const qsizetype lastLength = collected.text().size();
         collected.add(link.SaxComm1().input());
-        if (collected.text().size() != lastLength)
-            restart(link.Timer1(), timeoutMs);
         if (collected.endSeen() || g.gReplyTimedOut || g.gCancelFlag)
             return collected.text();
-        platform::waitForEvents();
+        if (collected.text().size() != lastLength)
+            restart(link.Timer1(), timeoutMs);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "diagnostics/link/TransportFailure.h"
 
 #include "platform/Clock.h"
-#include "platform/Cp1252.h"
 #include "platform/Prompter.h"
 #include "platform/RunTime.h"
 #include "platform/RunTimeError.h"
@@ -67,6 +66,11 @@ bool TcpipTransport::IsEtherConnected() const
 
 LinkCheck TcpipTransport::check()
 {
+    // A connection is looked at again once what has come to it is taken in: a peer's close
+    // among it is no link, so the test sees the state the send will find. (A bound UDP
+    // socket has no peer that could close it.)
+    if (m_winsock1->State() == DevIzud::StateConnected && m_winsock1->InputWaiting())
+        platform::pumpPendingEvents();
     return IsEtherConnected() ? LinkCheck::Ready : LinkCheck::NoTcpipConnection;
 }
 
@@ -127,8 +131,10 @@ LinkReply TcpipTransport::SendReceiveWithTCPIP(QByteArray &packet, qint16 timeou
     platform::ClockTimer &timer1 = m_link.Timer1();
     try {
         packet = WrapPacket(packet);
-        MakeTcpipConnection();
+        // The events run before the connection is looked at, not between that and the send:
+        // a close they bring is a connection to make again, never a send on a closed socket.
         platform::pumpPendingEvents();
+        MakeTcpipConnection();
         m_winsock1->SendData(packet);
         // Nothing runs between the send and these resets, so no piece of the reply is lost:
         // pieces that arrived meanwhile are still waiting for the next pass of events.
@@ -141,7 +147,8 @@ LinkReply TcpipTransport::SendReceiveWithTCPIP(QByteArray &packet, qint16 timeou
         qsizetype lastLength = 0;
         while (!m_replyComplete && !m_replyTooLong && !g.gReplyTimedOut && !g.gCancelFlag) {
             platform::waitForEvents();
-            if (m_reply.size() != lastLength) {
+            // A reply that has come whole needs no more time.
+            if (m_reply.size() != lastLength && !m_replyComplete) {
                 lastLength = m_reply.size();
                 restart(timer1, ReplyTimeoutOf(timeoutMs));
             }
@@ -176,13 +183,17 @@ void TcpipTransport::Winsock1_DataArrival(qint32)
         // A datagram is the sign's only when it comes from where the packets go.
         if (m_winsock1->Protocol() != DevIzud::ProtocolTcp && !m_winsock1->LastDatagramFromRemote())
             return;
-        QVariant data = QByteArray();
-        qint32 type = QMetaType::QByteArray;
-        if (!m_winsock1->GetData(data, type))
-            return;
-        // A UDP datagram comes as text, one character per byte.
-        const QByteArray piece = data.typeId() == QMetaType::QString ? platform::Cp1252::fromUnicode(data.toString())
-                                                                      : data.toByteArray();
+        QByteArray piece;
+        if (m_winsock1->Protocol() != DevIzud::ProtocolTcp && m_winsock1->State() == DevIzud::StateOpen) {
+            // The datagram's bytes, which GetData would give as text of one character each.
+            piece = m_winsock1->LastDatagram();
+        } else {
+            QVariant data = QByteArray();
+            qint32 type = QMetaType::QByteArray;
+            if (!m_winsock1->GetData(data, type))
+                return;
+            piece = data.toByteArray();
+        }
         // Taken all the same, so that the socket does not hold it for the next reply.
         if (m_replyTooLong || piece.size() > MaxReplyBytes - m_reply.size()) {
             m_replyTooLong = true;

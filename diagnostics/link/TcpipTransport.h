@@ -36,6 +36,8 @@ public:
     const QByteArray &reply() const { return m_reply; }
     bool replyComplete() const { return m_replyComplete; }
 
+    // Whether the link is up; one that is, once what has come to its socket (a peer's close
+    // among it) has been taken in.
     LinkCheck check() override;
     LinkReply sendReceive(QByteArray &packet, qint16 timeoutMs, const QByteArray &) override
     {

@@ -17,7 +17,7 @@ namespace diagnostics {
 
 namespace {
 
-// The transport's own failure text, as it came.
+// A reply that holds "error" (the transport's own failure text among them), as it came.
 QByteArray failureText(const QByteArray &text)
 {
     return text + "\r\n";
@@ -49,7 +49,7 @@ Selection selectBoard(ReadReportCycle &cycle, const QByteArray &address, const Q
     case ReadOutcome::PortError:
         results.append(ResultLines::comPortError());
         return Selection::End;
-    case ReadOutcome::TransportFailed:
+    case ReadOutcome::ErrorText:
         results.append(failureText(got.text));
         return Selection::End;
     case ReadOutcome::Silent:
@@ -103,7 +103,7 @@ bool RunDriverBoardRequest(ReadReportCycle &cycle, const QByteArray &address, co
     case ReadOutcome::PortError:
         results.append(ResultLines::comPortError());
         return true;
-    case ReadOutcome::TransportFailed:
+    case ReadOutcome::ErrorText:
         results.append(failureText(got.text));
         return true;
     case ReadOutcome::Silent:

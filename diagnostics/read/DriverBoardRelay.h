@@ -44,9 +44,10 @@ struct DriverBoardRequest {
 // The select step, then the relayed read, for `address`; `turbo` is the turbo field the read
 // worked out when it began, the channel and the board are taken from their combos as each
 // packet is made. True: the read may go on, whatever was reported; false: it ends (no link,
-// or a port error or the transport's failure at the select step). An answer without its
-// prefix raises error 5. Once gCancelFlag is set (Stop, or a transport that failed), nothing
-// more is sent and silence is not reported: the board has not failed, the run is ending.
+// or, at the select step, a port error or an answer that holds "error", as a transport's
+// failure text does). An answer without its prefix raises error 5. Once gCancelFlag is set
+// (Stop, or a transport that failed), nothing more is sent and silence is not reported: the
+// board has not failed, the run is ending.
 bool RunDriverBoardRequest(ReadReportCycle &cycle, const QByteArray &address, const QByteArray &turbo,
                            const DriverBoardRequest &request);
 

@@ -103,8 +103,9 @@ ReadDispatcher::End ReadDispatcher::walkTable()
                 cycle.run();
             }
         }
-        // After every row, so that a Stop during any read ends the sequence without "Done".
-        if (m_context.globals.gCancelFlag || m_context.globals.gComPortError) {
+        // After every row but the Ethernet ones, so that a Stop during any other read ends the
+        // sequence without "Done".
+        if (row.stopTestAfter && (m_context.globals.gCancelFlag || m_context.globals.gComPortError)) {
             ReadCanceled();
             return End::Canceled;
         }

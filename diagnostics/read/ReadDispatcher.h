@@ -9,8 +9,8 @@ class ResultsBox;
 
 // Send of the read dialog: checks that the current tab has a set box, clears the results,
 // then runs every read whose box is set in the order of the read table, into `results`.
-// After every row a Stop (gCancelFlag) or a port that did not open (gComPortError) ends the
-// sequence with the cancel line instead of "Done". Every way out but the missing box gives
+// After every row but the Ethernet reads at its end a Stop (gCancelFlag) or a port that did
+// not open (gComPortError) ends the sequence with the cancel line instead of "Done". Every way out but the missing box gives
 // the buttons back and, unless logging is disabled, writes the results to the daily log once.
 class ReadDispatcher {
 public:

@@ -33,16 +33,24 @@ bool lengthAccepted(const ReplyShape &shape, qsizetype length)
     return false;
 }
 
-// What became of the send itself, before anything of the reply is looked at.
+// What became of the send itself, before the reply's frame is looked at. The word is
+// looked for case-sensitively: a sign's "ERROR" is a reply without its prefix.
 ReadOutcome transportOutcome(const LinkReply &reply, bool comPortError)
 {
     if (comPortError)
         return ReadOutcome::PortError;
-    if (reply.failed)
-        return ReadOutcome::TransportFailed;
     if (reply.text.isEmpty())
         return ReadOutcome::Silent;
+    if (reply.failed || reply.text.contains("error"))
+        return ReadOutcome::ErrorText;
     return ReadOutcome::Received;
+}
+
+// A read that takes every reply as it stands has no test for "error" either.
+ReadOutcome withShape(const ReplyShape &shape, ReadOutcome outcome)
+{
+    return outcome == ReadOutcome::ErrorText && shape.acceptance == ReplyAcceptance::Any ? ReadOutcome::Received
+                                                                                          : outcome;
 }
 
 // The prefix, EOT and length of a reply that came back.
@@ -65,7 +73,7 @@ ReadOutcome shapeOutcome(const ReplyShape &shape, const QByteArray &reply, qsize
 ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool comPortError, qsizetype &prefixAt)
 {
     prefixAt = 0;
-    const ReadOutcome outcome = transportOutcome(reply, comPortError);
+    const ReadOutcome outcome = withShape(shape, transportOutcome(reply, comPortError));
     return outcome == ReadOutcome::Received ? shapeOutcome(shape, reply.text, prefixAt) : outcome;
 }
 
@@ -172,8 +180,8 @@ ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArra
     }
     reply = got.text;
 
-    const ReadOutcome outcome =
-        got.outcome == ReadOutcome::Received ? shapeOutcome(shape, reply, prefixAt) : got.outcome;
+    const ReadOutcome raw = withShape(shape, got.outcome);
+    const ReadOutcome outcome = raw == ReadOutcome::Received ? shapeOutcome(shape, reply, prefixAt) : raw;
     switch (outcome) {
     case ReadOutcome::PortError:
         m_results.append(ResultLines::comPortError());
@@ -181,7 +189,7 @@ ReadOutcome ReadReportCycle::exchange(const QByteArray &address, const QByteArra
     case ReadOutcome::Silent:
         m_results.append(ResultLines::noResponse(address));
         break;
-    case ReadOutcome::TransportFailed:
+    case ReadOutcome::ErrorText:
         m_results.append(ResultLines::failure(reply));
         break;
     case ReadOutcome::NoPrefix:

@@ -25,7 +25,7 @@ enum class ReadOutcome {
     LinkMissing,     // modem not dialled or network link down: nothing was sent
     PortError,       // the serial port did not open
     Silent,          // nothing came within the time-out
-    TransportFailed, // the transport's own failure text came back
+    ErrorText,       // the reply holds "error", as every failure text of a transport does: shown as it came
     NoPrefix,        // a reply without the read's prefix
     NoEot,           // the prefix, but no EOT anywhere
     WrongLength,     // the prefix and EOT, but another length from the prefix on
@@ -33,7 +33,7 @@ enum class ReadOutcome {
 };
 
 // What one bare exchange brought back: Received with the reply as it came, or why there is
-// none to look at (LinkMissing, PortError, Silent, TransportFailed with the transport's text).
+// none to look at (LinkMissing, PortError, Silent, ErrorText with the text that holds "error").
 struct RawReply {
     ReadOutcome outcome = ReadOutcome::Silent;
     QByteArray text{};
@@ -53,10 +53,11 @@ struct FailureReport {
     bool setsCancelFlag = true;
 };
 
-// The reply checks, in their order: port error, nothing received, a transport failure, then
-// the prefix (its first occurrence; `prefixAt` gets its 1-based place, 0 when absent), the
-// EOT and the length from the prefix to the end. A reply that merely holds the word "error"
-// is a reply like any other.
+// The reply checks, in their order: port error, nothing received, a reply that holds "error"
+// (a transport's failure text, or a sign's answer that says so: either is shown as it came
+// and not decoded), then the prefix (its first occurrence; `prefixAt` gets its 1-based place,
+// 0 when absent), the EOT and the length from the prefix to the end. A shape that accepts
+// any reply has no test for "error".
 ReadOutcome CheckReadReply(const ReplyShape &shape, const LinkReply &reply, bool comPortError, qsizetype &prefixAt);
 
 // The procedure every read of the read dialog follows: the heading, then, for every

@@ -35,6 +35,11 @@ ReadTableRow row(std::initializer_list<const char *> boxes, const char *heading,
     return {names(boxes), heading, read, gate};
 }
 
+ReadTableRow ethernetRow(const char *box, const char *heading, const ReadRow &(*read)())
+{
+    return {names({box}), heading, read, ReadGate::None, false};
+}
+
 } // namespace
 
 const QList<ReadTableRow> &ReadTable()
@@ -81,10 +86,10 @@ const QList<ReadTableRow> &ReadTable()
         row({"chk4415UnitDimming"}, "Read Unit Dimming Register", UnitDimmingRow),
         row({"chk4415LSDimLevel"}, "Read Light Sensor Dim Level", LightSensorDimLevelRow),
         row({"chkRunningFPGA"}, "Read Running FPGA", RunningFpgaRow),
-        row({"chkEthernet"}, "Read Ethernet Settings", EthernetSettingsRow),
-        row({"chkEthernetW5"}, "Read Ethernet Settings", EthernetSettingsW5Row),
-        row({"chkEthernetTCP"}, "Read Ethernet Port Setting", EthernetTcpPortRow),
-        row({"chkEthernetUDP"}, "Read Ethernet Port Setting", EthernetUdpPortRow),
+        ethernetRow("chkEthernet", "Read Ethernet Settings", EthernetSettingsRow),
+        ethernetRow("chkEthernetW5", "Read Ethernet Settings", EthernetSettingsW5Row),
+        ethernetRow("chkEthernetTCP", "Read Ethernet Port Setting", EthernetTcpPortRow),
+        ethernetRow("chkEthernetUDP", "Read Ethernet Port Setting", EthernetUdpPortRow),
     };
     return table;
 }

@@ -22,6 +22,10 @@ struct ReadTableRow {
     QByteArray heading;  // the read's heading
     const ReadRow &(*read)() = nullptr;
     ReadGate gate = ReadGate::None;
+    // Whether a Stop or a port error ends the Send after this row. The Ethernet reads run
+    // one after another without that test, each testing the flags before its addresses,
+    // and "Done" follows them.
+    bool stopTestAfter = true;
 };
 
 // The 45 rows, in the order in which they run.

@@ -33,7 +33,7 @@ bool SendReadCommand(DiagnosticsContext &context, QByteArray &frame, QByteArray 
         results.append("\r\n" + ResultLines::comPortError());
         return false;
     }
-    if (got.failed) {
+    if (got.failed || got.text.contains("error")) {
         results.append(ResultLines::failure(got.text) + "\r\n");
         return false;
     }

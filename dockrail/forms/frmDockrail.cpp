@@ -6,7 +6,10 @@
 #include "dockrail/forms/PictureButton.h"
 
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFileInfo>
@@ -21,9 +24,18 @@ namespace dockrail::forms {
 
 namespace {
 
+// A skin picture the user chose, or one beside it; nothing for anything that is no regular
+// file or is larger than any skin.
 QPixmap readPicture(const QString &path)
 {
-    QImageReader reader(path);
+    QBuffer file;
+    try {
+        file.setData(platform::RegularFile::read(path));
+    } catch (const platform::RunTimeError &) {
+        return {};
+    }
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
     return QPixmap::fromImage(reader.read());
 }
 

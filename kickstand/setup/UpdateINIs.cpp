@@ -10,10 +10,11 @@
 
 #include "platform/Cp1252.h"
 #include "platform/ProfileFile.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -44,10 +45,14 @@ std::optional<SetupFailure> installedMimicorIni(QString &path)
     const QString shipped = shippedFilePath(name);
     if (!QFileInfo(shipped).isFile())
         return SetupFailure::of(RunTimeError::FileNotFound);
-    QFile source(shipped);
-    if (!source.open(QIODevice::ReadOnly))
-        return SetupFailure{RunTimeError::PathFileAccess, source.errorString()};
-    if (const QString why = platform::WholeFile::write(path, source.readAll()); !why.isEmpty())
+    QByteArray bytes;
+    try {
+        bytes = platform::RegularFile::read(shipped, platform::RegularFile::SizeLimit,
+                                            platform::RegularFile::Links::FollowOwn);
+    } catch (const RunTimeError &error) {
+        return SetupFailure{error.number(), error.detail()};
+    }
+    if (const QString why = platform::WholeFile::write(path, bytes); !why.isEmpty())
         return SetupFailure{RunTimeError::PathFileAccess, why};
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "quillpad/insert/SnapreelFrames.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quillpad::insert {
@@ -24,9 +23,10 @@ SnapreelFrames::SnapreelFrames(const QString &chosenFrame)
     m_stem = name.left(dot - NumberLength);
     m_extension = name.mid(dot);
     m_numbered = true;
+    // Each frame is asked for without opening it, which a FIFO in its place would not let return.
     while (m_count < MaxFrames) {
-        QFile frame(framePath(m_count));
-        if (!frame.open(QIODevice::ReadOnly))
+        const QFileInfo frame(framePath(m_count));
+        if (!frame.isFile() || !frame.isReadable())
             break;
         ++m_count;
     }

@@ -9,10 +9,10 @@
 #include "tallyhub/queue/TallyhubOptions.h"
 
 #include "platform/Prompter.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace tallyhub {
 
@@ -57,8 +57,7 @@ void writeDeflated(const QString &path, qint64 fileSize)
     const std::optional<QByteArray> bytes = JobFolder::readFile(path, fileSize);
     if (bytes && bytes->size() == fileSize) {
         if (const std::optional<QByteArray> packed = deflated(*bytes)) {
-            QSaveFile out(target);
-            if (out.open(QIODevice::WriteOnly) && out.write(*packed) == packed->size() && out.commit())
+            if (platform::WholeFile::write(target, *packed).isEmpty())
                 return;
         }
     }

@@ -227,7 +227,7 @@ void RunTimeShift::rewrite(const QString &jobFolder, const QDateTime &now, int o
     const QString path = folder.filePath(QString::fromLatin1(ConfigFile));
     QByteArray config;
     try {
-        config = platform::RegularFile::read(path);
+        config = platform::RegularFile::read(path, platform::RegularFile::SizeLimit, platform::RegularFile::Links::Refuse);
     } catch (const platform::RunTimeError &) {
         return; // no table, or something else in its place
     }

@@ -70,7 +70,9 @@ void removeOrphanedCopies(const QString &folder)
 std::optional<QByteArray> readFile(const QString &path, qint64 cap, QString *failure)
 {
     try {
-        return platform::RegularFile::read(path, cap);
+        // A job folder holds the files the site manager wrote there: a link in it was put there by
+        // someone else.
+        return platform::RegularFile::read(path, cap, platform::RegularFile::Links::Refuse);
     } catch (const platform::RunTimeError &error) {
         if (failure)
             *failure = error.description();

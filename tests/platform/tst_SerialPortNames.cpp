@@ -14,6 +14,7 @@ class tst_SerialPortNames : public QObject {
 private slots:
     void pathHoldingNulIsNoDevice_data();
     void pathHoldingNulIsNoDevice();
+    void oneLookupFollowsWinIni();
 };
 
 void tst_SerialPortNames::pathHoldingNulIsNoDevice_data()
@@ -48,6 +49,45 @@ void tst_SerialPortNames::pathHoldingNulIsNoDevice()
     const QList<SerialPortNames::Port> ports = SerialPortNames::available();
     QCOMPARE(std::any_of(ports.begin(), ports.end(), [&](const auto &port) { return port.name == name; }), found);
     QCOMPARE(SerialPortNames::existingDevicePath(QFile::decodeName(mapping)), expected);
+}
+
+// One lookup, asked again after every change: WIN.INI written anew, written under a name in
+// other letters, and the Windows folder moved elsewhere.
+void tst_SerialPortNames::oneLookupFollowsWinIni()
+{
+    fixtures::TestFolders folders;
+    const auto device = [&](const QString &name) {
+        const QString path = QDir(folders.install()).filePath(name);
+        QFile(path).open(QIODevice::WriteOnly);
+        return path;
+    };
+    const auto mapTo = [](const QString &folder, const QString &file, const QString &path) {
+        QFile winIni(QDir(folder).filePath(file));
+        QVERIFY(winIni.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        winIni.write("[Ports]\r\nCOM2=" + QFile::encodeName(path) + "\r\n");
+    };
+    PortLookup lookup;
+
+    const QString first = device(u"ttyFirst"_s);
+    mapTo(folders.windows(), u"WIN.INI"_s, first);
+    QCOMPARE(lookup.devicePath(u"COM2"_s), first);
+
+    const QString second = device(u"ttySecond"_s);
+    mapTo(folders.windows(), u"WIN.INI"_s, second);
+    QCOMPARE(lookup.devicePath(u"COM2"_s), second);
+
+    const QString third = device(u"ttyThird"_s);
+    QVERIFY(QFile::remove(QDir(folders.windows()).filePath(u"WIN.INI"_s)));
+    mapTo(folders.windows(), u"win.ini"_s, third);
+    QCOMPARE(lookup.devicePath(u"COM2"_s), third);
+
+    const QString elsewhere = QDir(folders.install()).filePath(u"otherWindows"_s);
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString fourth = device(u"ttyFourth"_s);
+    mapTo(elsewhere, u"WIN.INI"_s, fourth);
+    qputenv("TARSELINK_WINDOWS", QFile::encodeName(elsewhere));
+    QCOMPARE(lookup.devicePath(u"COM2"_s), fourth);
+    qputenv("TARSELINK_WINDOWS", QFile::encodeName(folders.windows()));
 }
 
 QTEST_GUILESS_MAIN(tst_SerialPortNames)

@@ -20,6 +20,8 @@ public:
 
     bool pass() override;
     bool isGiven() const { return m_given; }
+    // While its dialog is open: pass() then gives up at once, which is no Cancel.
+    bool isAsking() const { return m_asking; }
 
 private:
     suite::password::PasswordStore &m_store;

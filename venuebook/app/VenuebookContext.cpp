@@ -89,12 +89,15 @@ qint32 VenuebookContext::answerTransmitRequest(qint32 which)
 
 void VenuebookContext::askOnRestore()
 {
-    if (m_password.isGiven())
+    // A restore while the password is asked is the window system catching up with the states
+    // the window went through (or the user's own): the dialog that is open answers for it, and
+    // only its Cancel sends the window back.
+    if (m_password.isGiven() || m_password.isAsking())
         return;
     // Asked once the window has come up, not in the middle of its change of state; a Cancel
     // sends it back to where it was.
     QTimer::singleShot(0, m_frame.get(), [this] {
-        if (m_frame->isMinimized() || m_password.pass())
+        if (m_frame->isMinimized() || m_password.isAsking() || m_password.pass())
             return;
         m_frame->showMinimized();
     });

@@ -14,6 +14,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "venuebook/job/JobHost.h"
 #include "venuebook/job/SiteJob.h"
@@ -38,6 +39,7 @@ using platform::Cp1252::fromUnicode;
 using platform::Cp1252::toUnicode;
 using platform::Prompter;
 using platform::RunTimeError;
+using platform::RegularFile::Links;
 using suite::sitestore::MsgInfo;
 using suite::sitestore::MsgListItem;
 using suite::sitestore::SiteInfo;
@@ -220,7 +222,8 @@ public:
 
     // One site's turn: its job built from its messages and handed to the communications
     // manager, or removed when the transmission was cancelled or could not be handed over.
-    JobOutcome runJob(SiteInfo &site, MessageFailure failure)
+    // The editor's hand-over file lies in the program's folder: a link there is not followed.
+    JobOutcome runJob(SiteInfo &site, MessageFailure failure, Links links = Links::Follow)
     {
         venuebook::job::SiteJobCreation creation =
             venuebook::job::SiteJob::create(site, *this, fillIns, services.profile, services.installFolder);
@@ -232,7 +235,7 @@ public:
         for (MsgInfo &message : site.messages) {
             if (cancelRequested)
                 break;
-            if (job.addMessage(message))
+            if (job.addMessage(message, links))
                 message.imageIndex = 1;
             else if (failure == MessageFailure::CancelsRun)
                 cancelRequested = true;
@@ -320,7 +323,7 @@ public:
                     continue;
                 found = true;
                 site.messages = {transmitMessage()};
-                runJob(site, MessageFailure::CancelsRun);
+                runJob(site, MessageFailure::CancelsRun, Links::Refuse);
             }
         } catch (const RunTimeError &error) {
             failed = true;
@@ -343,7 +346,7 @@ public:
         showSite(1, 1, site.siteName);
         try {
             if (!cancelRequested)
-                runJob(site, MessageFailure::CancelsRun);
+                runJob(site, MessageFailure::CancelsRun, Links::Refuse);
         } catch (const RunTimeError &error) {
             warn(storeText(error));
         }

@@ -7,7 +7,7 @@
 
 namespace venuebook::job {
 
-bool AddMessageToJob(JobState &job, const suite::sitestore::MsgInfo &message)
+bool AddMessageToJob(JobState &job, const suite::sitestore::MsgInfo &message, platform::RegularFile::Links links)
 {
     job.messageFileName = message.fileName;
     if (job.host)
@@ -16,7 +16,7 @@ bool AddMessageToJob(JobState &job, const suite::sitestore::MsgInfo &message)
     if (!path.isEmpty() && !path.endsWith('/') && !path.endsWith('\\'))
         path += '/';
     path += message.fileName;
-    if (ReadMessageFile(job, platform::Cp1252::toUnicode(path)) == 0)
+    if (ReadMessageFile(job, platform::Cp1252::toUnicode(path), links) == 0)
         return false;
     return WriteTextFile(job, message);
 }

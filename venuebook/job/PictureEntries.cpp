@@ -3,13 +3,17 @@
 
 #include "venuebook/job/FrameFileReader.h"
 #include "venuebook/job/JobHooks.h"
+#include "venuebook/job/PictureFileRead.h"
 #include "venuebook/job/PictureMessages.h"
 
 #include "platform/Cp1252.h"
 #include "platform/Folders.h"
+#include "platform/RunTimeError.h"
 #include "rasterix/Rasterix.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace venuebook::job {
 
@@ -22,10 +26,12 @@ QString localPath(QByteArrayView path)
     return platform::Cp1252::toUnicode(path);
 }
 
+// Whether a numbered picture of the run is there: a regular file, or a link to one. Asked
+// without opening it, which a FIFO in its place would not let return.
 bool opens(const QByteArray &path)
 {
-    QFile file(localPath(path));
-    return file.open(QIODevice::ReadOnly);
+    const QFileInfo file(localPath(path));
+    return file.isFile() && file.isReadable();
 }
 
 // The leading number of a text, 0 when it has none.
@@ -137,13 +143,21 @@ void RunPictureConverter(JobState &job, QByteArrayView path)
     const qsizetype before = job.pictureList.size();
     for (int index = 0;; ++index) {
         const QByteArray framePath = convertedFramePath(path, index);
-        QFile frame(localPath(framePath));
-        if (!frame.open(QIODevice::ReadOnly))
-            break;
         if (result != 0) {
-            frame.remove();
+            if (!QFile::remove(localPath(framePath)))
+                break;
             continue;
         }
+        QBuffer frame;
+        try {
+            frame.setData(ReadPictureFile(framePath, true));
+        } catch (const platform::RunTimeError &error) {
+            // Something else in a frame file's place ends the frames; the user is told why.
+            if (error.number() != platform::RunTimeError::FileNotFound && job.host)
+                job.host->warn(CannotReadPicture(framePath, error));
+            break;
+        }
+        frame.open(QIODevice::ReadOnly);
         const std::optional<FrameHeader> header = readFrameHeader(frame);
         job.pictureList.append(PictureEntry{framePath, {}, header ? header->delay : 0, false, true, job.fullColour});
     }

@@ -5,11 +5,12 @@
 #include "venuebook/job/FrameFileReader.h"
 #include "venuebook/job/HexText.h"
 #include "venuebook/job/JobFile.h"
+#include "venuebook/job/PictureFileRead.h"
 #include "venuebook/job/PictureMessages.h"
 
-#include "platform/Cp1252.h"
+#include "platform/RunTimeError.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include <memory>
 
@@ -50,7 +51,7 @@ QString bitmapMessage(BitmapFault fault, QByteArrayView path)
 
 // The picture's header, read by the reader its kind of file takes; nothing after telling the
 // user why not.
-std::unique_ptr<PictureRows> openRows(JobState &job, const PictureEntry &entry, QFile &file)
+std::unique_ptr<PictureRows> openRows(JobState &job, const PictureEntry &entry, QIODevice &file)
 {
     if (entry.deleteAfterUse) {
         auto frame = std::make_unique<FrameFileReader>();
@@ -90,11 +91,18 @@ WrittenPicture WritePictureFile(JobState &job, const PictureEntry &entry, bool f
     const QByteArray number = pictureNumber(job.pictureCursor);
     const QByteArray name = number + ' ';
 
-    QFile file(platform::Cp1252::toUnicode(entry.path));
-    if (entry.unopenable || entry.path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (entry.unopenable || entry.path.isEmpty()) {
         tell(job, PictureMessages::cannotOpen(entry.path));
         return {};
     }
+    QBuffer file;
+    try {
+        file.setData(ReadPictureFile(entry.path, entry.deleteAfterUse));
+    } catch (const platform::RunTimeError &error) {
+        tell(job, CannotReadPicture(entry.path, error));
+        return {};
+    }
+    file.open(QIODevice::ReadOnly);
     const std::unique_ptr<PictureRows> rows = openRows(job, entry, file);
     if (!rows)
         return {};

@@ -5,6 +5,8 @@
 #include "suite/message/MswFile.h"
 
 #include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
+#include "platform/RunTimeError.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@ namespace venuebook::job {
 
 namespace {
 
+using platform::RegularFile::Links;
 using suite::message::MessageCell;
 
 constexpr quint8 ParagraphMark = 0xB6;
@@ -56,18 +59,21 @@ class MessageReader {
 public:
     explicit MessageReader(JobState &job) : m_job(job) {}
 
-    bool read(const QString &path)
+    bool read(const QString &path, Links links)
     {
         const QString key = QFileInfo(path).absoluteFilePath();
         if (m_open.contains(key))
             return refuse(versionIncorrect(path));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return refuse(unableToOpen(path));
-        if (file.size() > MaxMessageFileSize)
-            return refuse(tooLong(path));
-        const QByteArray bytes = file.readAll();
-        file.close();
+        QByteArray bytes;
+        try {
+            bytes = platform::RegularFile::read(path, MaxMessageFileSize, links);
+        } catch (const platform::RunTimeError &error) {
+            if (error.number() == platform::RunTimeError::OutOfMemory)
+                return refuse(tooLong(path));
+            if (error.number() == platform::RunTimeError::FileNotFound)
+                return refuse(unableToOpen(path));
+            return refuse(unableToOpen(path) + QStringLiteral("\r\n") + error.detail());
+        }
         const suite::message::MessageRead message = suite::message::readMessage(bytes);
         if (!message.message)
             return refuse(versionIncorrect(path));
@@ -131,8 +137,8 @@ private:
             m_job.pictureList.append(PictureEntry{argument.toByteArray(), {}, 0, false, false, m_job.fullColour});
             break;
         case 627:
-            // The inserted message takes the code's place.
-            return read(platform::Cp1252::toUnicode(argument));
+            // The inserted message takes the code's place. Its name is one the user chose.
+            return read(platform::Cp1252::toUnicode(argument), Links::Follow);
         case 640:
             if (m_job.fillInList)
                 m_job.fillInList->append(FillInEntry{data.mid(12), {}, -1});
@@ -161,7 +167,7 @@ private:
 
 } // namespace
 
-qsizetype ReadMessageFile(JobState &job, const QString &path)
+qsizetype ReadMessageFile(JobState &job, const QString &path, Links links)
 {
     const qsizetype pictures = job.pictureList.size();
     const qsizetype colours = job.rgbList.size();
@@ -169,7 +175,7 @@ qsizetype ReadMessageFile(JobState &job, const QString &path)
     job.textBuffer.clear();
     job.codeBuffer.clear();
 
-    if (!MessageReader(job).read(path)) {
+    if (!MessageReader(job).read(path, links)) {
         // The converter's frame files of a refused message would be found by nobody.
         for (qsizetype i = pictures; i < job.pictureList.size(); ++i) {
             if (job.pictureList[i].deleteAfterUse)

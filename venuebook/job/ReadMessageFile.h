@@ -2,6 +2,8 @@
 
 #include "venuebook/job/JobState.h"
 
+#include "platform/RegularFile.h"
+
 #include <QString>
 
 namespace venuebook::job {
@@ -15,7 +17,10 @@ inline constexpr qsizetype MaxMessagePositions = 4 * 1024 * 1024;
 // and fill-in variables it meets to the job's lists in the order they appear. Returns the
 // number of character positions read; 0 when the message is refused (it cannot be opened, is
 // no message file, is damaged, inserts a message that is already being read, or is too long),
-// after telling the user why. A refused message leaves the lists as they were.
-qsizetype ReadMessageFile(JobState &job, const QString &path);
+// after telling the user why. A refused message leaves the lists as they were. Only regular
+// files are read, and a symbolic link at `path` as `links` says; the messages it inserts
+// were named by the user and may be links to one.
+qsizetype ReadMessageFile(JobState &job, const QString &path,
+                          platform::RegularFile::Links links = platform::RegularFile::Links::Follow);
 
 } // namespace venuebook::job

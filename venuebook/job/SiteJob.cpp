@@ -54,8 +54,9 @@ void readSettings(JobState &state, const suite::sitestore::SiteInfo &site, const
     state.form = state.level == 1 && !state.wirelessDevice ? protocol::PacketForm::Raw
                                                             : protocol::PacketForm::BracketEscape;
     if (SiteDataFile::isNamed(site.counterFile)) {
-        QFile counters(platform::Cp1252::toUnicode(site.counterFile));
-        state.counterFilePresent = counters.open(QIODevice::ReadOnly);
+        // Asked without opening it, which a FIFO in its place would not let return.
+        const QFileInfo counters(platform::Cp1252::toUnicode(site.counterFile));
+        state.counterFilePresent = counters.isFile() && counters.isReadable();
     }
 }
 
@@ -140,9 +141,9 @@ SiteJob::~SiteJob()
     }
 }
 
-bool SiteJob::addMessage(const suite::sitestore::MsgInfo &message)
+bool SiteJob::addMessage(const suite::sitestore::MsgInfo &message, platform::RegularFile::Links links)
 {
-    return AddMessageToJob(m_state, message);
+    return AddMessageToJob(m_state, message, links);
 }
 
 void SiteJob::writeMemoryConfig()

@@ -4,6 +4,7 @@
 #include "venuebook/job/JobState.h"
 
 #include "platform/ProgramLauncher.h"
+#include "platform/RegularFile.h"
 #include "suite/profile/VenuebookProfile.h"
 #include "suite/sitestore/MsgInfo.h"
 #include "suite/sitestore/SiteInfo.h"
@@ -40,8 +41,10 @@ public:
     SiteJob &operator=(const SiteJob &) = delete;
 
     // Shows the message's name, reads its file and writes its TEXT file; false when the file
-    // could not be read (the job goes on without it) or written.
-    bool addMessage(const suite::sitestore::MsgInfo &message);
+    // could not be read (the job goes on without it) or written. A message file the suite
+    // keeps itself, such as the editor's hand-over file, is read only when it is no link.
+    bool addMessage(const suite::sitestore::MsgInfo &message,
+                    platform::RegularFile::Links links = platform::RegularFile::Links::Follow);
     // The site files, after every message.
     void writeMemoryConfig();
 

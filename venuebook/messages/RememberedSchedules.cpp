@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
+
 namespace venuebook::messages {
 
 using platform::ProfileFile;
@@ -47,7 +49,10 @@ QList<Change> RememberedSchedules::rememberChanges(const ProfileFile::Snapshot &
         const int count = file.integer(ListSection, Count, 0);
         if (count < limit)
             changes.append(Change::setNumber(ListSection, Count, qint64(count) + 1));
-        for (int i = count; i >= 1; --i) {
+        // A count beyond the names the list holds, which only an edited or damaged file has,
+        // moves no more than those.
+        const int names = int(file.numberedList(ListSection, NameStem).size());
+        for (int i = std::min(count, names); i >= 1; --i) {
             const QByteArray name = file.value(ListSection, nameKey(i));
             if (i == limit) {
                 if (canRemember(name))

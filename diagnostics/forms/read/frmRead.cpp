@@ -197,7 +197,9 @@ void frmRead::cmdSelectAddress_Click()
 void frmRead::cmdSend_Click()
 {
     setRunning(true);
+    m_pacer.setPaced(true);
     m_dispatcher.cmdSend_Click();
+    m_pacer.setPaced(false);
     setRunning(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnostics/forms/widgets/ActionWindow.h"
+#include "diagnostics/forms/widgets/FramePacer.h"
 #include "diagnostics/link/ResultsBox.h"
 #include "diagnostics/read/ReadDispatcher.h"
 
@@ -19,7 +20,8 @@ class ResultsBoxView;
 // "Read Information from Sign": the read commands as check boxes on four tabs, of which
 // only the current one may hold set boxes; Send runs the set ones over the selected
 // addresses into the window's own results box. While reads run, closing the window is
-// turned into Stop, so the window never goes away under a running read.
+// turned into Stop, so the window never goes away under a running read, and the window
+// paints at most once per display frame.
 class frmRead : public ActionWindow, private ReadDialogControls {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ private:
     void setRunButtonsEnabled(bool enabled) override;
 
     std::function<void()> m_selectAddresses;
+    FramePacer m_pacer{*this};
     ResultsBox m_results;
     ReadDispatcher m_dispatcher{m_context, *this, m_results};
     QHash<QString, QCheckBox *> m_boxes;

@@ -3,6 +3,11 @@
 
 #include "platform/Cp1252.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QtMath>
 #include <QScrollBar>
 
 namespace diagnostics::forms {
@@ -45,45 +50,88 @@ ResultsBoxView::ResultsBoxView(ResultsBox &box, QWidget *parent) : QPlainTextEdi
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    connect(&m_box, &ResultsBox::appended, this, &ResultsBoxView::showAppended);
-    connect(&m_box, &ResultsBox::replaced, this, &ResultsBoxView::showAll);
-    connect(&m_box, &ResultsBox::changed, this, &ResultsBoxView::showEnd);
+    // The scroll bar fills its own background, so that a change of its range repaints it
+    // alone and not the frames around the box.
+    verticalScrollBar()->setAutoFillBackground(true);
+    m_frame.setSingleShot(true);
+    connect(&m_frame, &QTimer::timeout, this, &ResultsBoxView::showPending);
+    connect(&m_box, &ResultsBox::appended, this, &ResultsBoxView::takeAppended);
+    connect(&m_box, &ResultsBox::replaced, this, &ResultsBoxView::takeNewText);
+    connect(&m_box, &ResultsBox::changed, this, &ResultsBoxView::showAtNextFrame);
     showAll();
-    showEnd();
+    showAtNextFrame();
 }
 
 void ResultsBoxView::showAll()
 {
+    m_newText = false;
+    m_pending.clear();
     setPlainText(shown(m_box.text()));
     m_endsInCr = m_box.text().endsWith('\r');
 }
 
-void ResultsBoxView::showAppended(const QByteArray &bytes)
+void ResultsBoxView::takeNewText()
 {
-    QString text = shown(bytes);
-    if (m_endsInCr && bytes.startsWith('\n'))
-        text.remove(0, 1);
-    m_endsInCr = bytes.endsWith('\r');
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    // What was appended before is part of the new text, and so is all that comes until it is shown.
+    m_newText = true;
+    m_pending.clear();
+    showAtNextFrame();
 }
 
-void ResultsBoxView::showEnd()
+void ResultsBoxView::takeAppended(const QByteArray &bytes)
 {
-    if (!textCursor().atEnd()) // text appended at the end carries the caret along
-        moveCursor(QTextCursor::End);
-    if (m_scrollPending)
+    if (!m_newText)
+        m_pending += bytes;
+    showAtNextFrame();
+}
+
+void ResultsBoxView::showAtNextFrame()
+{
+    if (m_frame.isActive())
         return;
-    // Scrolling moves the whole picture, so lines that come in together scroll it once.
-    m_scrollPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_scrollPending = false;
-            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-        },
-        Qt::QueuedConnection);
+    const QScreen *display = screen();
+    const qreal rate = display && display->refreshRate() > 0 ? display->refreshRate() : 60;
+    m_frame.start(qMax(1, qRound(1000 / rate)));
+}
+
+void ResultsBoxView::showPending()
+{
+    QTextBlock firstChanged;
+    if (m_newText) {
+        showAll();
+    } else if (!m_pending.isEmpty()) {
+        QString text = shown(m_pending);
+        if (m_endsInCr && m_pending.startsWith('\n'))
+            text.remove(0, 1);
+        m_endsInCr = m_pending.endsWith('\r');
+        m_pending.clear();
+        firstChanged = document()->lastBlock();
+        addAtEnd(text);
+    }
+    if (!textCursor().atEnd()) // text added at the end carries the caret along
+        moveCursor(QTextCursor::End);
+    // The lines shown move up as they are (the view scrolls what it has painted), and what
+    // changed is painted: the last line as it was and the lines after it.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    if (firstChanged.isValid()) {
+        const int top = qMax(0, qFloor(blockBoundingGeometry(firstChanged).translated(contentOffset()).top()));
+        viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+    }
+}
+
+void ResultsBoxView::addAtEnd(const QString &text)
+{
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    {
+        // For text of several lines the layout would have all that is shown repainted; what
+        // changed is repainted by the caller instead.
+        const QSignalBlocker quiet(layout);
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+    }
+    // The scroll bar learns the new size as the layout would have told it.
+    emit layout->documentSizeChanged(layout->documentSize());
 }
 
 } // namespace diagnostics::forms

@@ -446,10 +446,9 @@ void tst_DipSwitchRead::read_data()
                + "\r\nNo general information response from address 02\r\nUnable to determine sign type\r\n"
                + ResultLines::responseFrom("02") + allOffUndetermined() + ramLine(128)
         << both << false << QString();
-    QTest::newRow("U6 data holding error is decoded")
+    QTest::newRow("U6 data holding error, shown as it came")
         << u6Reply01(FakeSign::framedReply("U6", "errorFF00200"))
-        << ResultLines::responseFrom("01") + DecodeDipSwitches("errorFF0", "4410") + ramLine(512) + lines02 << both
-        << false << QString();
+        << "\r\n" + FakeSign::framedReply("U6", "errorFF00200") + lines02 << both << false << QString();
     QTest::newRow("U6 of 20") << u6Reply01(FakeSign::framedReply("U6", "00000000020"))
                               << ResultLines::unrecognizable("01", FakeSign::framedReply("U6", "00000000020")) + lines02
                               << both << false << QString();

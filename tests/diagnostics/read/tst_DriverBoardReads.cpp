@@ -191,9 +191,9 @@ void tst_DriverBoardReads::outcomes_data()
         << none;
     QTest::newRow("silent select") << QByteArray("FW") << selectAnswer(std::nullopt)
                                    << QByteArray("No response for Driver Board FW\r\n") << true << 1 << 10000 << none;
-    QTest::newRow("select answer holding error, no ACK")
-        << QByteArray("FW") << selectAnswer("error") << ResultLines::unrecognizableFor(fwLead, "error") << true << 1
-        << 10000 << none;
+    QTest::newRow("select answered sign error: shown, the chain ends")
+        << QByteArray("FW") << selectAnswer("sign error") << QByteArray("sign error\r\n") << false << 1 << 10000
+        << none;
     QTest::newRow("select: transport failure ends the chain")
         << QByteArray("FW") << BenchSetup([](ReadBench &b) { b.globals.gSerialComPort = QStringLiteral("COM12"); })
         << QByteArray("error occurred while sending serially command - invalid port.\r\n") << false << 0 << 0
@@ -236,9 +236,9 @@ void tst_DriverBoardReads::outcomes_data()
     QTest::newRow("relayed: longer than 16 bits count")
         << QByteArray("FW") << relayedReply("Fv", longer) << ResultLines::unrecognizableFor(fwLead, longer) << true
         << 2 << 0 << none;
-    QTest::newRow("relayed: holding error is a reply")
-        << QByteArray("FW") << relayedReply("Fv", "Everror!!!\x04") << QByteArray("Firmware Part Number: error!!!\r\n")
-        << true << 2 << 0 << none;
+    QTest::newRow("relayed: holding error, shown as it came")
+        << QByteArray("FW") << relayedReply("Fv", "Everror!!!\x04") << QByteArray("Everror!!!\x04\r\n") << true << 2
+        << 0 << none;
     QTest::newRow("relayed: EV for Ev ends the chain")
         << QByteArray("FW") << relayedReply("Fv", "EVDB020007\x04")
         << "Error occurred while sending Read Driver FW command.\r\n"

@@ -124,10 +124,9 @@ void tst_EthernetReads::read_data()
                                            "Gate:" + FakeSign::framedReply("Ug", QByteArray("<b>\xE9\x00\x7F", 6)).mid(3)
                                                + ", MAC:00-1A-2B-3C-4D-5E\r\n" + settings02
                                         << lowerBoth << false << QString();
-    QTest::newRow("a value holding error") << QByteArray("TCP") << data01("Up", "error")
-                                           << QByteArray("\r\nResponse From Address 01: TCP Port: 14\r\n"
-                                                         "\r\nResponse From Address 02: TCP Port: 8080\r\n")
-                                           << QList<QByteArray>{"01 FUp", "02 FUp"} << false << QString();
+    QTest::newRow("a reply holding error ends the read") << QByteArray("TCP") << data01("Up", "error")
+                                                         << "\r\n" + FakeSign::framedReply("Up", "error") + "\r\n"
+                                                         << QList<QByteArray>{"01 FUp"} << false << QString();
 
     const QByteArray lowerToW5 = FakeSign::framedReply("Ui", ip01);
     QTest::newRow("W5 request, lower-case reply") << QByteArray("W5") << reply01("FUI", lowerToW5)

@@ -130,9 +130,9 @@ void tst_FirmwareReads::read_data()
     QTest::newRow("fw: bytes as they come") << fw << data01("v", rawData)
                                             << from01 + "Firmware Part Number: " + rawBytes + "\r\n" + firmwareLines.mid(36)
                                             << true << QString();
-    QTest::newRow("fw: data holding error") << fw << data01("v", "error" + firmwareData().mid(5))
-                                            << from01 + "Firmware Part Number: error0010A  \r\n" + firmwareLines.mid(36)
-                                            << true << QString();
+    QTest::newRow("fw: data holding error, shown as it came")
+        << fw << data01("v", "error" + firmwareData().mid(5))
+        << "\r\n" + FakeSign::framedReply("v", "error" + firmwareData().mid(5)) << true << QString();
     const QByteArray fw126 = FakeSign::framedReply("v", firmwareData().chopped(1));
     const QByteArray fw128 = FakeSign::framedReply("v", firmwareData() + " ");
     QTest::newRow("fw: 126") << fw << reply01("Fv", fw126) << ResultLines::unrecognizable("01", fw126) << true

@@ -92,8 +92,7 @@ void tst_LightSensorReads::replyToLines_data()
             kUndecodedBox);
 
     relayed("firmware, blanks kept", "firmware", "EvLS 1.00 b", from01("Light Sensor Firmware = LS 1.00 b\r\n"));
-    relayed("firmware: the word error is data", "firmware", "Everror 123",
-            from01("Light Sensor Firmware = error 123\r\n"));
+    relayed("firmware holding error, shown as it came", "firmware", "Everror 123", "\r\nEverror 123\x04");
     replied("firmware: EV is not Ev", "firmware", "EVLS 1.00 b\x04",
             "Error occurred while sending Light Sensor FW command."
                 + ResultLines::unrecognizable("01", "EVLS 1.00 b\x04"),

@@ -3,6 +3,8 @@
 
 #include "diagnostics/read/MemoryStatusReads.h"
 
+#include "diagnostics/link/FunctionsText.h"
+
 #include "platform/RunTimeError.h"
 
 using namespace diagnostics;
@@ -91,8 +93,12 @@ void tst_MemoryStatusReads::memoryDumpOfAFailure()
     bench.useSerial();
     bench.globals.gSerialComPort = QStringLiteral("COM12");
     bench.run(MemoryDumpRow());
-    QCOMPARE(bench.afterHeading(MemoryDumpRow()),
-             QByteArray("\r\nerror occurred while sending serially command - invalid port."));
+    // The dump takes every reply as it stands, a transport's failure text too.
+    const QByteArray failure = "error occurred while sending serially command - invalid port.";
+    QCOMPARE(bench.afterHeading(MemoryDumpRow()), ResultLines::responseFrom("01") + failure
+                                                      + "\r\n\r\ncopy of memory dump with converted unprintable "
+                                                        "characters:\r\n"
+                                                      + PrintableDump(failure) + "\r\n");
     QVERIFY(bench.globals.gCancelFlag);
 }
 

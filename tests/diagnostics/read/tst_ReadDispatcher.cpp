@@ -12,6 +12,7 @@
 #include <QSet>
 
 using namespace diagnostics;
+using fixtures::FakeSign;
 using platform::Prompter;
 
 namespace {
@@ -25,16 +26,20 @@ const QByteArray canceled = "\r\nRead Information Commands Canceled\r\n";
 const QByteArray signSize01 = ReadBench::heading("Read Sign Size Register") + ResultLines::responseFrom("01")
                               + "Sign Size =  96 Columns by  16 Rows\r\n";
 
-// A serial bench whose sign 01 answers the memory pool, the date and the time, with the
-// daily log started.
+// A bench, on the serial line unless TCP/IP is asked for, whose sign 01 answers the memory
+// pool, the date and the time, with the daily log started.
 struct Dispatch {
     ReadBench bench;
     FakeReadControls controls;
     ReadDispatcher dispatcher{bench.context, controls, bench.results};
 
-    Dispatch()
+    enum class Link { Serial, Tcp };
+    explicit Dispatch(Link link = Link::Serial)
     {
-        bench.useSerial();
+        if (link == Link::Tcp)
+            bench.useTcp();
+        else
+            bench.useSerial();
         StartDailyLog(bench.context);
         bench.sign.setRegister("01", "#", "8000 7FFF");
         bench.sign.setRegister("01", ";", "122526");
@@ -88,6 +93,8 @@ private slots:
     void stopEndsWithoutDone();
     void oneLogWriteOnEveryWayOut_data();
     void oneLogWriteOnEveryWayOut();
+    void signHangsUpAfterAnswering();
+    void stopDuringTheEthernetReadsStillEndsWithDone();
 };
 
 void tst_ReadDispatcher::tableHasEveryBoxOnce()
@@ -284,6 +291,54 @@ void tst_ReadDispatcher::oneLogWriteOnEveryWayOut()
         QVERIFY(log.readAll().endsWith(d.bench.results.text() + "\r\n"));
     }
     QCOMPARE(d.controls.buttons.last(), true);
+}
+
+// Sign 01 closes the TCP connection right after its answer: the next address finds no
+// connection, with the read's own box, state and line, and the Send ends there.
+void tst_ReadDispatcher::signHangsUpAfterAnswering()
+{
+    Dispatch d(Dispatch::Link::Tcp);
+    d.bench.select("01,02,03,", 3);
+    for (const char *address : {"02", "03"})
+        d.bench.sign.setRegister(address, "U1", "00600010");
+    FakeSign::Answering hangUp;
+    hangUp.hangUp = true;
+    d.bench.sign.setAnswering("01", hangUp);
+    d.controls.tab = 1;
+    d.tick({"chk4410SignSize"});
+    d.dispatcher.cmdSend_Click();
+
+    QCOMPARE(d.messages(), QStringList{QStringLiteral("You do not have a TCPIP connection.")});
+    QCOMPARE(d.bench.link.tcpipStatus(), SignLink::TcpipDisconnected);
+    QCOMPARE(d.bench.results.text(), signSize01 + ResultLines::noTcpipConnection() + canceled);
+    QCOMPARE(d.bench.addressesSent(), QList<QByteArray>{"01"});
+    QCOMPARE(d.logEntries(), 1);
+}
+
+// A Stop during the wait for the subnet mask ends that wait and its read; the port read that
+// follows runs up to its own test of the flag, and "Done" closes the Send all the same.
+void tst_ReadDispatcher::stopDuringTheEthernetReadsStillEndsWithDone()
+{
+    Dispatch d;
+    d.bench.sign.setRegister("01", "Ui", "192.168.001.010MAC=00-1A-2B-3C-4D-5E");
+    d.bench.sign.setRegister("01", "Us", "255.255.255.000");
+    d.bench.sign.setRegister("01", "Ug", "192.168.001.001");
+    d.bench.sign.setRegister("01", "Up", "0BB9");
+    d.bench.sign.answerLate("01", 2000); // so that the Stop comes before the answer
+    QObject::connect(&d.bench.sign, &FakeSign::packetReceived, &d.bench.link,
+                     [&](const fixtures::ReceivedPacket &packet) {
+                         if (packet.command() == "FUs")
+                             d.bench.globals.gCancelFlag = true;
+                     });
+    d.controls.tab = 3;
+    d.tick({"chkEthernet", "chkEthernetTCP"});
+    d.dispatcher.cmdSend_Click();
+
+    QCOMPARE(d.commandsSent(), (QList<QByteArray>{"FUi", "FUs"}));
+    QCOMPARE(d.bench.results.text(), ReadBench::heading("Read Ethernet Settings") + ResultLines::noResponse("01")
+                                         + ReadBench::heading("Read Ethernet Port Setting") + done);
+    QCOMPARE(d.controls.buttons.last(), true);
+    QCOMPARE(d.logEntries(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadDispatcher)

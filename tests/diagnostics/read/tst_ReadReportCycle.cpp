@@ -127,10 +127,9 @@ void tst_ReadReportCycle::classification_data()
     QTest::newRow("accepted") << BenchSetup() << memory01 << true << false << QString();
     QTest::newRow("junk before the prefix")
         << answer01(answering({}, {}, QByteArray("\x00\x7Fjunk E", 8))) << memory01 << true << false << QString();
-    QTest::newRow("data holding error is decoded")
-        << answer01(answering("0100error"))
-        << QByteArray("\r\nResponse From Address 01:\r\nTOTAL memory is 256 bytes\r\nFREE memory is 0 bytes\r\n")
-        << true << false << QString();
+    QTest::newRow("data holding error is shown as it came")
+        << answer01(answering("0100error")) << "\r\n" + FakeSign::framedReply("#", "0100error") << true << false
+        << QString();
     QTest::newRow("silent") << BenchSetup([](ReadBench &b) { b.sign.staySilent("01"); })
                             << ResultLines::noResponse("01") << true << false << QString();
     QTest::newRow("wrong length")
@@ -333,9 +332,9 @@ void tst_ReadReportCycle::singleTry_data()
     QTest::newRow("no prefix ends it") << answer01(answering({}, QByteArray("junk\x04")))
                                        << QList<QByteArray>{"01"} << ResultLines::unrecognizable("01", "junk\x04")
                                        << false;
-    QTest::newRow("data holding error is a value")
-        << answer01(answering("error")) << QList<QByteArray>{"01", "02"}
-        << "\r\nResponse From Address 01: Serial Address is er\r\n" + line02 << false;
+    QTest::newRow("reply holding error: shown, and the read ends")
+        << answer01(answering("error")) << QList<QByteArray>{"01"} << "\r\n" + FakeSign::framedReply("7", "error") + "\r\n"
+        << false;
     QTest::newRow("port error") << BenchSetup([](ReadBench &b) {
         QVERIFY(fixtures::mapComPort(5, QStringLiteral("/nonexistent/ttyX")));
         b.globals.gSerialComPort = QStringLiteral("COM5");
@@ -456,16 +455,15 @@ void tst_ReadReportCycle::transact_data()
     const int received = int(ReadOutcome::Received);
     QTest::newRow("received, junk and all") << answer01(answering({}, {}, "junk")) << received
                                             << "junk" + memoryReply01 << QByteArray() << false << QString();
-    QTest::newRow("holding error: received") << answer01(answering("error")) << received
-                                             << FakeSign::framedReply("#", "error") << QByteArray() << false
-                                             << QString();
+    QTest::newRow("holding error") << answer01(answering("error")) << int(ReadOutcome::ErrorText)
+                                   << FakeSign::framedReply("#", "error") << QByteArray() << false << QString();
     QTest::newRow("without the prefix: received") << answer01(answering({}, QByteArray("ERROR\x04"))) << received
                                                   << QByteArray("ERROR\x04") << QByteArray() << false << QString();
     QTest::newRow("silent") << BenchSetup([](ReadBench &b) { b.sign.staySilent("01"); }) << int(ReadOutcome::Silent)
                             << QByteArray() << QByteArray() << false << QString();
     QTest::newRow("port error") << serialPortMissing() << int(ReadOutcome::PortError) << QByteArray() << QByteArray()
                                 << false << QStringLiteral("Could not open the port.");
-    QTest::newRow("transport failure") << serialPortInvalid() << int(ReadOutcome::TransportFailed)
+    QTest::newRow("transport failure") << serialPortInvalid() << int(ReadOutcome::ErrorText)
                                        << QByteArray("error occurred while sending serially command - invalid port.")
                                        << QByteArray() << true /* by the transport */ << QStringLiteral("8002");
     QTest::newRow("modem not connected: no flag")
@@ -501,7 +499,7 @@ void tst_ReadReportCycle::transact()
     QCOMPARE(got->text, text);
     QCOMPARE(bench.afterHeading(row), lines);
     QCOMPARE(bench.globals.gCancelFlag, cancelled);
-    const bool sent = outcome == int(ReadOutcome::Received) || outcome == int(ReadOutcome::Silent);
+    const bool sent = box.isEmpty(); // every way in which nothing went out shows its box
     QCOMPARE(bench.sign.packets().size(), sent ? 1 : 0);
     if (sent)
         QCOMPARE(bench.sign.packets().first().raw, WrapPacket(BuildPacketHeader("Z", "01") + "F#\x04"));

@@ -103,7 +103,9 @@ void tst_RegisterReads::replyToLines_data()
     add("number with trailing blanks", "number", shortNumber, "Serial Number: " + shortNumber + "\r\n");
     const QByteArray markup("<b>S/N</b>&amp;\x01\xe9\x7fXY", 20);
     add("number byte for byte", "number", markup, "Serial Number: " + markup + "\r\n");
-    add("number holding error", "number", "serial error 0000001", "Serial Number: serial error 0000001\r\n");
+    QTest::newRow("number holding error, shown as it came")
+        << QByteArray("number") << holds("A", "serial error 1234567")
+        << "\r\n" + FakeSign::framedReply("A", "serial error 1234567");
     unrecognizable("number of 29", "number", FakeSign::framedReply("A", "12345678901234567890") + 'x');
 }
 

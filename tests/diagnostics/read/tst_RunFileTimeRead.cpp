@@ -59,12 +59,8 @@ void tst_RunFileTimeRead::replyToLines_data()
         "Internal Status: \r\n"
         "Query Status: \r\n"
         "\r\n");
-    add("a reply holding error is decoded", holds(":", "error;09"),
-        "Run File Times: \r\n"
-        "Number of run time entries: er\r\n"
-        "Internal Status: \r\n"
-        "Query Status: Not Found - attempted to retrieve entries for a file that isn't in the table\r\n"
-        "\r\n");
+    QTest::newRow("a reply holding error, shown as it came")
+        << holds(":", "error;09") << "\r\n" + FakeSign::framedReply(":", "error;09") + goesOn << QString();
 
     const QByteArray cutOff = "E:02 00 " + entryA.left(10);
     QTest::newRow("cut off before EOT") << answers(":", cutOff) << ResultLines::unrecognizable("01", cutOff) + goesOn

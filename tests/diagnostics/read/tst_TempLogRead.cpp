@@ -138,10 +138,10 @@ void tst_TempLogRead::replyToLines_data()
         logReply("DAILY LOG:" + skipped(14) + kDailyLine + "6 MONTH LOG:" + "\r\nDAILY LOG:------\r\n" + kSixMonthLine
                  + "ERROR LOG:" + skipped(29) + kErrorLine),
         report(kDailyEntry, kSixMonthEntry, kErrorEntry));
-    add("the word error is no failure",
+    const QByteArray holdingError =
         logReply("DAILY LOG:" + skipped(14) + kDailyLine + "6 MONTH LOG:" + skipped(20) + kSixMonthLine + "ERROR LOG:"
-                 + "\r\n" + QByteArray("error, min, max").leftJustified(25) + "\r\n" + kErrorLine),
-        report(kDailyEntry, kSixMonthEntry, kErrorEntry));
+                 + "\r\n" + QByteArray("error, min, max").leftJustified(25) + "\r\n" + kErrorLine);
+    add("the word error: shown as it came", holdingError, "\r\n" + holdingError);
     add("6 MONTH LOG: where the daily body begins",
         logReply("DAILY LOG:" + skipped(14) + "6 MONTH LOG:" + skipped(20) + kSixMonthLine + "ERROR LOG:" + skipped(29)),
         report(kNoDaily, kSixMonthEntry, kNoError));

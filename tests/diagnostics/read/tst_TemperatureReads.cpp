@@ -61,7 +61,8 @@ void tst_TemperatureReads::replyToLines_data()
     add("external -119: the note", "external", framed("-119"), external("-119", true));
     add("external -200: the note", "external", framed("-200"), external("-200", true));
     add("external shown as received", "external", framed("+1.5"), external("+1.5"));
-    add("junk and the word error before the prefix", "external", "error\x06" + framed("+072"), external("+072"));
+    add("the word error before the prefix: shown as it came", "external", "error\x06" + framed("+072"),
+        "\r\nerror\x06" + framed("+072"));
     const QByteArray offset = framed("-3");
     add("external: the offset's 10 characters", "external", offset, ResultLines::unrecognizable("01", offset));
     const QByteArray noEot = framed("+072").chopped(1) + 'x';

@@ -63,9 +63,8 @@ void tst_TurboAdapterRead::replies_data()
     QTest::newRow("junk before the prefix")
         << reply01("\x06junkEvTA019999\x04") << ResultLines::responseFrom("01") + "Turbo Adapter FW: TA019999\r\n"
         << true << QString();
-    QTest::newRow("holding error is a reply")
-        << reply01("Everror!!!\x04") << ResultLines::responseFrom("01") + "Turbo Adapter FW: error!!!\r\n" << true
-        << QString();
+    QTest::newRow("holding error, shown as it came")
+        << reply01("Everror!!!\x04") << QByteArray("\r\nEverror!!!\x04") << true << QString();
     QTest::newRow("ETX and checksum: sixteen from Ev") << reply01(framed) << ResultLines::unrecognizable("01", framed)
                                                         << true << QString();
     QTest::newRow("right length, no EOT")

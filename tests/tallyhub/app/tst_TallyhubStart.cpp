@@ -38,6 +38,19 @@ void writeDirectDevice(const fixtures::TestFolders &folders, int baudRate)
     profile.write("[Direct]\r\nPort=COM2\r\nBaud Rate=" + QByteArray::number(baudRate) + "\r\nData Format=8N1\r\n");
 }
 
+// COM2 stands for a pseudo-terminal; what reaches its far end is kept in `wire`.
+struct Com2Line {
+    fixtures::PseudoTerminal line;
+    QByteArray wire;
+
+    Com2Line()
+    {
+        QObject::connect(&line, &fixtures::PseudoTerminal::received, &line,
+                         [this](const QByteArray &bytes) { wire += bytes; });
+    }
+    bool isMapped() { return line.isValid() && fixtures::mapComPort(2, line.slavePath()); }
+};
+
 std::unique_ptr<QProcess> startTallyhub(const QStringList &arguments)
 {
     return fixtures::startProgram(QStringLiteral(TALLYHUB_PROGRAM), arguments);
@@ -59,11 +72,9 @@ void tst_TallyhubStart::laterStartsHandTheirJobToTheRunningCopy()
     fixtures::TestFolders folders;
     fixtures::PrivateChannels channels;
     // The job's device is a serial line: a pseudo-terminal standing in for COM2.
-    fixtures::PseudoTerminal line;
-    QVERIFY(line.isValid());
-    QVERIFY(fixtures::mapComPort(2, line.slavePath()));
-    QByteArray wire;
-    connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
+    Com2Line com2;
+    QVERIFY(com2.isMapped());
+    const QByteArray &wire = com2.wire;
     writeDirectDevice(folders, 9600);
     const QByteArray job = "\x01Z00\x02" "AAjob five\x03" "0000\x04";
     makeJob(folders.install(), 5, job);
@@ -145,11 +156,9 @@ void tst_TallyhubStart::aJobCutOffByAKillIsFoundAtTheNextStart()
 {
     fixtures::TestFolders folders;
     fixtures::PrivateChannels channels;
-    fixtures::PseudoTerminal line;
-    QVERIFY(line.isValid());
-    QVERIFY(fixtures::mapComPort(2, line.slavePath()));
-    QByteArray wire;
-    connect(&line, &fixtures::PseudoTerminal::received, this, [&wire](const QByteArray &bytes) { wire += bytes; });
+    Com2Line com2;
+    QVERIFY(com2.isMapped());
+    const QByteArray &wire = com2.wire;
     // At 300 baud the file is on the line for a hundred seconds: the program is killed while
     // it sends it.
     writeDirectDevice(folders, 300);

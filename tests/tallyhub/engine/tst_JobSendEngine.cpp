@@ -285,14 +285,15 @@ void tst_JobSendEngine::anUnopenableFileIsPassedOverOnce()
 
 void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused_data()
 {
-    QTest::addColumn<bool>("fifo"); // else a link to a device that never ends
-    QTest::newRow("a FIFO") << true;
-    QTest::newRow("a link to /dev/zero") << false;
+    QTest::addColumn<QString>("target"); // what stands in the file's place: empty for a FIFO, else a link to it
+    QTest::newRow("a FIFO") << QString();
+    QTest::newRow("a link to /dev/zero") << u"/dev/zero"_qs;
+    QTest::newRow("a link to a file outside the job") << u"elsewhere.qvt"_qs;
 }
 
 void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused()
 {
-    QFETCH(bool, fifo);
+    QFETCH(QString, target);
     EngineBench bench;
     const QByteArray a = jobFile("a");
     const QByteArray c = jobFile("c");
@@ -300,10 +301,17 @@ void tst_JobSendEngine::aJobFileThatIsNoRegularFileIsRefused()
     // Put in the file's place after the job was queued.
     const QString path = QDir(bench.jobFolder(7)).filePath(u"b.qvt"_qs);
     QVERIFY(QFile::remove(path));
-    if (fifo)
+    if (target.isEmpty()) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
-        QVERIFY(QFile::link(u"/dev/zero"_qs, path));
+    } else {
+        if (!target.startsWith(u'/')) {
+            target = QDir(bench.folders.install()).filePath(target);
+            QFile elsewhere(target);
+            QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+            QVERIFY(elsewhere.write(jobFile("b")) > 0);
+        }
+        QVERIFY(QFile::link(target, path));
+    }
 
     const QByteArray expected = EngineBench::nuls() + a + EngineBench::nuls() + c;
     QVERIFY(bench.runUntilIdle(expected.size()));

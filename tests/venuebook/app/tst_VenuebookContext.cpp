@@ -79,6 +79,7 @@ private slots:
     void noPasswordSetAsksNothing();
     void minimisedStartAsksAtTheFirstTransmission();
     void minimisedStartAsksAtTheFirstRestore();
+    void restoredAgainWhileAskedStaysRestored();
     void minimisedStartAsksBeforeAChange();
     void requestsAnsweredOverTheChannel_data();
     void requestsAnsweredOverTheChannel();
@@ -214,6 +215,29 @@ void tst_VenuebookContext::minimisedStartAsksAtTheFirstRestore()
     frame.showNormal();
     QCoreApplication::processEvents(); // what was posted has run
     QCOMPARE(answerer.shown, 2);
+}
+
+void tst_VenuebookContext::restoredAgainWhileAskedStaysRestored()
+{
+    venuebooktest::SiteManager manager;
+    lock(manager);
+    StartedMinimised minimised;
+    venuebooktest::ModalAnswerer answerer([&](QWidget *modal) {
+        // The window system reports the window restored once more while the password is asked,
+        // as it does when it catches up with the states the program asked for.
+        MainFrame &frame = *manager.context->frame();
+        frame.showMinimized();
+        frame.showNormal();
+        QCoreApplication::processEvents();
+        answerPassword(modal, Secret);
+    });
+    QVERIFY(manager.context->start(nullptr));
+    MainFrame &frame = *manager.context->frame();
+    frame.showNormal();
+    QTRY_VERIFY(manager.context->passwordGiven());
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.shown, 1);
+    QVERIFY(!frame.isMinimized());
 }
 
 void tst_VenuebookContext::minimisedStartAsksBeforeAChange()

@@ -8,6 +8,7 @@
 
 #include "protocol/SignPacket.h"
 
+#include "tests/platform/FifoFile.h"
 #include "tests/venuebook/job/SiteFileJob.h"
 #include "tests/venuebook/job/TestBitmap.h"
 
@@ -58,6 +59,8 @@ private slots:
     void paletteIndexesPastThePaletteAreUnlit();
     void refusedBitmaps_data();
     void refusedBitmaps();
+    void picturesThatAreNoRegularFile_data();
+    void picturesThatAreNoRegularFile();
     void pictureLabelsSkipZeroAndQuestionMark_data();
     void pictureLabelsSkipZeroAndQuestionMark();
     void labelsUsedUpRefuseSmallPictures();
@@ -290,6 +293,55 @@ void tst_PictureFiles::refusedBitmaps()
     QVERIFY(s.job.pictureEntries.isEmpty());
     QVERIFY(s.job.largePictureEntries.isEmpty());
     QCOMPARE(s.job.pictureCursor, qsizetype(1));
+}
+
+void tst_PictureFiles::picturesThatAreNoRegularFile_data()
+{
+    QTest::addColumn<QString>("found"); // what is in the picture's place
+    QTest::addColumn<QString>("why");   // what the user is told after the file's name
+    QTest::newRow("a FIFO") << QStringLiteral("FIFO") << QStringLiteral(" is a FIFO, not a regular file.");
+    QTest::newRow("a link to a device") << QStringLiteral("device link")
+                                        << QStringLiteral(" is a device, not a regular file.");
+    QTest::newRow("a converter frame file that is a link")
+        << QStringLiteral("frame link") << QStringLiteral(" is a symbolic link, not a regular file.");
+    QTest::newRow("the first numbered picture a FIFO")
+        << QStringLiteral("numbered FIFO") << QStringLiteral(" is a FIFO, not a regular file.");
+}
+
+void tst_PictureFiles::picturesThatAreNoRegularFile()
+{
+    QFETCH(QString, found);
+    QFETCH(QString, why);
+    SiteFileJob s(1, PacketForm::Raw);
+    const QByteArray picture = testbitmap::filled(8, 1, 1, 1, ThreeColours);
+    const QByteArray path = s.missingInput(found == QStringLiteral("numbered FIFO") ? QStringLiteral("run00.bmp")
+                                                                                   : QStringLiteral("logo.bmp"));
+    const QString name = QString::fromLocal8Bit(path);
+    std::optional<FifoFile> fifo;
+    if (found.endsWith(QStringLiteral("FIFO"))) {
+        fifo.emplace(name);
+        QVERIFY(fifo->made());
+    } else {
+        QVERIFY(QFile::link(found == QStringLiteral("device link") ? QStringLiteral("/dev/zero")
+                                                                   : QString::fromLocal8Bit(s.input(QStringLiteral("own.bmp"), picture)),
+                            name));
+    }
+    const auto write = [&] {
+        if (found == QStringLiteral("numbered FIFO")) {
+            AddNumberedPictures(s.job, path + ",1,1");
+            return calls(s.job, EmitAnimationFrames);
+        }
+        PictureEntry entry = still(path);
+        entry.deleteAfterUse = found == QStringLiteral("frame link");
+        s.job.pictureList = {entry};
+        return calls(s.job, EmitPictureCall);
+    };
+    bool atOnce = true;
+    const QByteArray written = fifo ? fifo->returnsAtOnce(write, &atOnce) : write();
+    QVERIFY(atOnce);
+    QCOMPARE(written, QByteArray());
+    QCOMPARE(s.host.warnings, QStringList{QStringLiteral("The file %1 could not be opened.\r\n%1").arg(name) + why});
+    QVERIFY(s.jobFiles().isEmpty());
 }
 
 void tst_PictureFiles::pictureLabelsSkipZeroAndQuestionMark_data()

@@ -1,5 +1,6 @@
 #include "venuebook/job/ReadMessageFile.h"
 
+#include "tests/platform/FifoFile.h"
 #include "tests/venuebook/job/HandBuiltMsw.h"
 #include "tests/venuebook/job/RecordingJobHost.h"
 
@@ -11,6 +12,9 @@
 using venuebook::job::FillInList;
 using venuebook::job::JobState;
 using venuebook::job::ReadMessageFile;
+using platform::RegularFile::Links;
+
+Q_DECLARE_METATYPE(Links)
 
 namespace {
 
@@ -49,6 +53,8 @@ private slots:
     void refusesAndRollsBackWhenAnInsertedMessageIsDamaged();
     void refusesWhatIsNoMessage_data();
     void refusesWhatIsNoMessage();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -248,6 +254,75 @@ void tst_ReadMessageFile::refusesWhatIsNoMessage()
     Reading reading;
     QCOMPARE(ReadMessageFile(reading.job, path), 0);
     QCOMPARE(reading.host.warnings, QStringList{warning.arg(QDir::toNativeSeparators(path))});
+}
+
+void tst_ReadMessageFile::refusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("found");  // what is at the name read
+    QTest::addColumn<bool>("inserted");  // an inserted message, else the message itself
+    QTest::addColumn<Links>("links");    // for the message itself
+    QTest::addColumn<QString>("warning"); // %1: the name refused; empty when it is read
+
+    const QString unable = QStringLiteral("Unable to open file %1.\r\n%1");
+    const QString device = unable + QStringLiteral(" is a device, not a regular file.");
+    const QString fifo = unable + QStringLiteral(" is a FIFO, not a regular file.");
+    const QString link = unable + QStringLiteral(" is a symbolic link, not a regular file.");
+    const QString tooLong = QStringLiteral("The message %1 is too long to be sent.");
+    QTest::newRow("inserted /dev/zero") << QStringLiteral("/dev/zero") << true << Links::Follow << device;
+    QTest::newRow("inserted FIFO") << QStringLiteral("FIFO") << true << Links::Follow << fifo;
+    QTest::newRow("inserted link to a device") << QStringLiteral("device link") << true << Links::Follow << device;
+    QTest::newRow("inserted 2 GB sparse file") << QStringLiteral("sparse") << true << Links::Follow << tooLong;
+    QTest::newRow("inserted link to a message") << QStringLiteral("message link") << true << Links::Refuse << QString();
+    QTest::newRow("transmit.$$$ a FIFO") << QStringLiteral("FIFO") << false << Links::Refuse << fifo;
+    QTest::newRow("transmit.$$$ a link to a device") << QStringLiteral("device link") << false << Links::Refuse << link;
+    QTest::newRow("transmit.$$$ a link to a message")
+        << QStringLiteral("message link") << false << Links::Refuse << link;
+    QTest::newRow("a message file the user chose, a link to one")
+        << QStringLiteral("message link") << false << Links::Follow << QString();
+}
+
+void tst_ReadMessageFile::refusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, found);
+    QFETCH(bool, inserted);
+    QFETCH(Links, links);
+    QFETCH(QString, warning);
+
+    const QString message = write(QStringLiteral("message.msw"), handbuilt::current({handbuilt::plain("hi")}, {}));
+    const QString path = found.startsWith(u'/')
+        ? found
+        : m_folder.filePath(inserted ? QStringLiteral("inserted.msw") : QStringLiteral("transmit.$$$"));
+    if (!found.startsWith(u'/'))
+        QFile::remove(path);
+    std::optional<FifoFile> fifo;
+    if (found == QStringLiteral("FIFO")) {
+        fifo.emplace(path);
+        QVERIFY(fifo->made());
+    } else if (found == QStringLiteral("device link") || found == QStringLiteral("message link")) {
+        QVERIFY(QFile::link(found == QStringLiteral("device link") ? QStringLiteral("/dev/zero") : message, path));
+    } else if (found == QStringLiteral("sparse")) {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) * 1024 * 1024 * 1024));
+    }
+    const QString read = inserted ? write(QStringLiteral("outer.msw"),
+                                          handbuilt::current({{QByteArray(" \xB6"), QByteArray("\1\0", 2)}},
+                                                             {"627" + QFile::encodeName(path)}))
+                                  : path;
+
+    Reading reading;
+    const auto readMessage = [&] { return ReadMessageFile(reading.job, read, links); };
+    bool atOnce = true;
+    const qsizetype positions = fifo ? fifo->returnsAtOnce(readMessage, &atOnce) : readMessage();
+    QVERIFY(atOnce);
+    if (warning.isEmpty()) {
+        QVERIFY(positions > 0);
+        QVERIFY(reading.host.warnings.isEmpty());
+        QVERIFY(reading.job.textBuffer.contains("hi"));
+        return;
+    }
+    QCOMPARE(positions, 0);
+    QCOMPARE(reading.host.warnings, QStringList{warning.arg(QDir::toNativeSeparators(path))});
+    QCOMPARE(reading.job.textBuffer, QByteArray(1, '\0'));
 }
 
 QTEST_GUILESS_MAIN(tst_ReadMessageFile)

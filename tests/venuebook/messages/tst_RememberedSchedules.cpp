@@ -50,6 +50,7 @@ private slots:
     void listSectionNameIsNeverRemembered();
     void oldestNamedLikeTheListLeavesTheList();
     void recalledTextsAreCut();
+    void aCountBeyondTheListMovesOnlyItsNames();
 
 private:
     QStringList list() const { return file().numberedList(QStringLiteral("Messages"), QStringLiteral("msw")); }
@@ -180,6 +181,21 @@ void tst_RememberedSchedules::recalledTextsAreCut()
     MsgListItem recalled = fresh("a.msw");
     schedules().recall(recalled);
     QCOMPARE(recalled.startDayText, QByteArray(31, 'x'));
+}
+
+void tst_RememberedSchedules::aCountBeyondTheListMovesOnlyItsNames()
+{
+    // An edited file: a count far beyond the two names it lists.
+    const QByteArray bytes = "[Messages]\r\nCount=1000000\r\nmsw1=a.msw\r\nmsw2=b.msw\r\n";
+    const QList<ProfileFile::Change> changes =
+        RememberedSchedules::rememberChanges(ProfileFile::Snapshot::parse(bytes), scheduled("c.msw"), 30);
+    QCOMPARE(changes.size(), 3 + 9); // the two names moved, the new one, its schedule
+
+    QFile written(m_dir->filePath(RememberedSchedules::FileName));
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size());
+    written.close();
+    schedules().remember(scheduled("c.msw"), 30);
+    QCOMPARE(list(), (QStringList{QStringLiteral("c.msw"), QStringLiteral("a.msw"), QStringLiteral("b.msw")}));
 }
 
 QTEST_GUILESS_MAIN(tst_RememberedSchedules)

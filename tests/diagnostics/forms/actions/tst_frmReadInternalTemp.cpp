@@ -267,7 +267,7 @@ void tst_frmReadInternalTemp::replies()
     w.cmdStop->click();
 
     QCOMPARE(w.results(), line + line + stopped);
-    QCOMPARE(w.rtbITempResults->toPlainText(),
+    QTRY_COMPARE(w.rtbITempResults->toPlainText(),
              QString::fromLatin1(line + line + stopped).replace(u"\r\n"_qs, u"\n"_qs));
     QVERIFY(bench.services.prompter.messages.isEmpty());
     QCOMPARE(bench.services.mainResults.text(), QByteArray());

@@ -836,7 +836,7 @@ void tst_frmConfigure::sendRunsTheChosenCommand()
     QCOMPARE(w.status(), MilitaryBroadcast);
     QCOMPARE(bench.sent(), QByteArrayList{"00 E'M"});
     QCOMPARE(bench.read.sign.registerData("01", "'"), QByteArray("M"));
-    QCOMPARE(w.find<QPlainTextEdit>(u"rtbStatus"_qs)->toPlainText().toLatin1(),
+    QTRY_COMPARE(w.find<QPlainTextEdit>(u"rtbStatus"_qs)->toPlainText().toLatin1(),
              QByteArray(MilitaryBroadcast).replace("\r\n", "\n"));
     QVERIFY(bench.read.services.mainResults.text().isEmpty());
     for (const char *button : {"cmdSend", "cmdClose", "cmdSelectAddress", "cmdStop"})

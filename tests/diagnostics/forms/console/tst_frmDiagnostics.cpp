@@ -478,7 +478,7 @@ void tst_frmDiagnostics::resultsShowControlBytesAsPictures()
     main.window.results().append(reply);
 
     const QString shown = u"\nResponse From Address 01:\nAB\u2400CD\u2401\u2421\ufffd\tEF\n"_qs;
-    QCOMPARE(main.find<QPlainTextEdit>(u"rtbResults"_qs)->toPlainText(), shown);
+    QTRY_COMPARE(main.find<QPlainTextEdit>(u"rtbResults"_qs)->toPlainText(), shown);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(main.find<QWidget>(u"rtbResults"_qs));
     QVERIFY(accessible && accessible->textInterface());
     QCOMPARE(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()), shown);

@@ -76,7 +76,7 @@ void tst_frmAutoDetectResults::cancelDuringTheSearch()
 
     QTRY_VERIFY_WITH_TIMEOUT(window.cmdOK->isEnabled(), 30000);
     QVERIFY(!window.cmdCancel->isEnabled());
-    QCOMPARE(window.shown(), QStringLiteral("\nTrying to find settings for address 01\n\n"
+    QTRY_COMPARE(window.shown(), QStringLiteral("\nTrying to find settings for address 01\n\n"
                                             "Trying: \nCom Port = COM3, Baud Rate = 38400, Data Format = N,8,1\n"
                                             "Auto Detect Canceled\n\n"));
 
@@ -163,7 +163,7 @@ void tst_frmAutoDetectResults::anotherAddressThroughTheAddressDialog()
 
     QTRY_VERIFY_WITH_TIMEOUT(window.cmdOK->isEnabled(), 60000);
     QVERIFY(!window.cmdCancel->isEnabled());
-    QVERIFY2(window.shown().endsWith(QStringLiteral(
+    QTRY_VERIFY2(window.shown().endsWith(QStringLiteral(
                  "\nTrying to find settings for address 02\n\n"
                  "Trying: \nCom Port = COM3, Baud Rate = 38400, Data Format = N,8,1\n"
                  "Sign Found\nDiagnostics set to Com Port COM3, Baud Rate 38400, Data Format N,8,1\n")),

@@ -281,7 +281,8 @@ void tst_frmCustomCommands::sendsTypedAndIniCommands()
     QCOMPARE(bench.sign.receivedBytes(), sent);
     const QByteArray results = "\r\n\r\nSent: " + sent + "\r\n\r\nNothing returned\r\n";
     QCOMPARE(w.dialog.results().text(), results);
-    QCOMPARE(w.rtbResults->toPlainText(), QString::fromLatin1(results).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QTRY_COMPARE(w.rtbResults->toPlainText(),
+                 QString::fromLatin1(results).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(bench.services.mainResults.text(), QByteArray());
     QCOMPARE(w.sendStopClose(), (QList<bool>{true, false, true}));
     QVERIFY(!w.dialog.isSending());

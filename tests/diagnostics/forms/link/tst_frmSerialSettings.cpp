@@ -236,9 +236,12 @@ void tst_frmSerialSettings::autoDetectShowsTheSettingsFound()
     QString results;
     onModal<frmAutoDetectResults>(&dialog, [&results](frmAutoDetectResults *search) {
         auto *cmdOK = search->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        if (!cmdOK->isEnabled())
+        auto *view = search->findChild<ResultsBoxView *>(QStringLiteral("rtbAutoDetectResults"));
+        // Once the search has ended and its last lines are shown.
+        if (!cmdOK->isEnabled()
+            || view->toPlainText() != QString::fromLatin1(view->box().text()).replace(u"\r\n"_s, u"\n"_s))
             return false;
-        results = search->findChild<ResultsBoxView *>(QStringLiteral("rtbAutoDetectResults"))->toPlainText();
+        results = view->toPlainText();
         QTest::mouseClick(cmdOK, Qt::LeftButton);
         return true;
     });

@@ -314,7 +314,7 @@ void tst_frmTCPIPSettings::pingsTheAddress()
         QVERIFY(widget->isEnabled());
     const QString shown = QStringLiteral("Pinging ") + host + QStringLiteral(" with 32 bytes of data:\n\n")
                           + (line + u'\n').repeated(4);
-    QCOMPARE(control<QPlainTextEdit>(window, "rtbPingReply")->toPlainText(), shown);
+    QTRY_COMPARE(control<QPlainTextEdit>(window, "rtbPingReply")->toPlainText(), shown);
 }
 
 QTEST_MAIN(tst_frmTCPIPSettings)

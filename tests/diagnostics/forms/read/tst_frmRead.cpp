@@ -6,11 +6,14 @@
 #include "diagnostics/link/FunctionsLog.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using namespace diagnostics;
@@ -66,6 +69,22 @@ QByteArray shown(const frmRead &window)
     return child<QPlainTextEdit>(window, "rtbResults")->toPlainText().toLatin1();
 }
 
+// The paint events of every widget, by widget.
+class PaintCount : public QObject {
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    QHash<QObject *, int> paints;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[receiver];
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_frmRead : public QObject {
@@ -80,6 +99,7 @@ private slots:
     void controllerAndRelayedReadsFromOneTab();
     void stopDuringTheSecondOfThreeReads_data();
     void stopDuringTheSecondOfThreeReads();
+    void sendPaintsWhatChangesOnceAFrame();
     void closeGivesTheMainButtonsBack();
 };
 
@@ -194,7 +214,7 @@ void tst_frmRead::sendRunsTheTickedReadsInTableOrder()
                     time = text.indexOf("Time is 1:05 PM");
     QVERIFY(memory >= 0 && memory < date && date < time);
     QVERIFY(text.endsWith(done));
-    QCOMPARE(shown(window), QByteArray(text).replace("\r\n", "\n"));
+    QTRY_COMPARE(shown(window), QByteArray(text).replace("\r\n", "\n"));
     QVERIFY(child<QPushButton>(window, "cmdSend")->isEnabled());
     QVERIFY(child<QPushButton>(window, "cmdClose")->isEnabled());
     QCOMPARE(bench.logEntries(), 1);
@@ -270,6 +290,46 @@ void tst_frmRead::stopDuringTheSecondOfThreeReads()
     QVERIFY(!window.results().text().contains(done));
     QCOMPARE(bench.logEntries(), 1);
     QVERIFY(!bench.read.globals.gCancelFlag);
+}
+
+// A Send over many addresses paints its results and the buttons it disables and enables again,
+// each at most once per display frame; the window's frames, tabs and boxes are not painted.
+void tst_frmRead::sendPaintsWhatChangesOnceAFrame()
+{
+    Bench bench;
+    QByteArray list;
+    for (int number = 1; number <= 40; ++number) {
+        const QByteArray address = QByteArray::number(number, 16).toUpper().rightJustified(2, '0');
+        list += address + ',';
+        bench.read.sign.setRegister(address, "#", "8000 7FFF");
+    }
+    bench.read.select(list, 40);
+    frmRead window{bench.read.context};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    child<QCheckBox>(window, "chkMemoryCapacity")->click();
+    QTest::qWait(100);
+
+    auto *results = child<QPlainTextEdit>(window, "rtbResults");
+    const QList<QObject *> changing{results->viewport(), results->verticalScrollBar(),
+                                    child<QPushButton>(window, "cmdSelectAddress"), child<QPushButton>(window, "cmdSend"),
+                                    child<QPushButton>(window, "cmdClose"),
+                                    &window}; // the window itself where the buttons' rounded corners show it
+    const qreal rate = window.screen() && window.screen()->refreshRate() > 0 ? window.screen()->refreshRate() : 60;
+    PaintCount count;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    child<QPushButton>(window, "cmdSend")->click();
+    QTest::qWait(100);
+    const int frames = int(elapsed.elapsed() * rate / 1000) + 1;
+
+    QCOMPARE(window.results().text().count("Response From Address "), 40);
+    for (auto it = count.paints.cbegin(); it != count.paints.cend(); ++it) {
+        const QString name = it.key()->objectName() + QStringLiteral(" (") + QString::fromLatin1(it.key()->metaObject()->className()) + u')';
+        QVERIFY2(changing.contains(it.key()), qPrintable(name + QStringLiteral(" painted")));
+        QVERIFY2(it.value() <= frames, qPrintable(name + QStringLiteral(" painted %1 times in %2 frames").arg(it.value()).arg(frames)));
+    }
+    QVERIFY(count.paints.value(results->viewport()) > 0);
 }
 
 void tst_frmRead::closeGivesTheMainButtonsBack()
