@@ -39,35 +39,36 @@ void BlockSpans::reserve(qsizetype blocks)
 // rounds of a comparison sort.
 void BlockSpans::sortByStart()
 {
-    // The counts of a digit this wide fit in the first cache.
-    constexpr int MaxDigitBits = 12;
-    quint32 highest = 0;
-    quint32 anyBits = 0;
-    for (const Span &span : m_spans) {
-        highest = std::max(highest, quint32(span.start));
-        anyBits |= quint32(span.start);
-    }
+    // The counts of a digit this wide fit in the first cache, and three such digits hold any
+    // start.
+    constexpr int MaxDigitBits = 11;
+    constexpr int MaxPasses = 3;
     // The low bits that every start has clear (the blocks of a sound file start on words)
     // tell none apart.
-    const int shared = anyBits == 0 ? 0 : std::countr_zero(anyBits);
-    const int bits = std::bit_width(highest >> shared);
+    const int shared = m_anyStartBits == 0 ? 0 : std::countr_zero(m_anyStartBits);
+    const int bits = std::bit_width(m_highestStart >> shared);
     const int passes = (bits + MaxDigitBits - 1) / MaxDigitBits;
     if (passes == 0)
         return;
     const int digitBits = (bits + passes - 1) / passes;
     const quint32 digitMask = (quint32(1) << digitBits) - 1;
+    const auto digitOf = [&](const Span &span, int pass) {
+        return (quint32(span.start) >> (shared + pass * digitBits)) & digitMask;
+    };
+    // The counts of every pass in one go: a pass does not change how many spans have a digit.
+    std::array<std::array<quint32, std::size_t(1) << MaxDigitBits>, MaxPasses> starts{};
+    for (const Span &span : m_spans) {
+        for (int pass = 0; pass < passes; ++pass)
+            ++starts[pass][digitOf(span, pass)];
+    }
     // Each pass writes every span of the other vector.
     m_sorted.resize(m_spans.size());
-    std::array<quint32, std::size_t(1) << MaxDigitBits> starts;
-    for (int shift = shared; shift < shared + bits; shift += digitBits) {
-        std::fill_n(starts.begin(), digitMask + 1, 0);
-        for (const Span &span : m_spans)
-            ++starts[(quint32(span.start) >> shift) & digitMask];
+    for (int pass = 0; pass < passes; ++pass) {
         quint32 next = 0;
         for (quint32 digit = 0; digit <= digitMask; ++digit)
-            next += std::exchange(starts[digit], next);
+            next += std::exchange(starts[pass][digit], next);
         for (const Span &span : m_spans)
-            m_sorted[starts[(quint32(span.start) >> shift) & digitMask]++] = span;
+            m_sorted[starts[pass][digitOf(span, pass)]++] = span;
         m_spans.swap(m_sorted);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 namespace suite::sitestore {
@@ -15,7 +16,12 @@ public:
 
     void reserve(qsizetype blocks);
     // The block from `start` (its length word included) of `size` bytes.
-    void add(qint32 start, qint32 size, Kind kind) { m_spans.push_back({start, size, kind}); }
+    void add(qint32 start, qint32 size, Kind kind)
+    {
+        m_spans.push_back({start, size, kind});
+        m_highestStart = std::max(m_highestStart, quint32(start));
+        m_anyStartBits |= quint32(start);
+    }
     // Raises a damaged file (StoreError) naming the first two blocks found to share bytes.
     void checkApart();
 
@@ -31,6 +37,8 @@ private:
 
     std::vector<Span> m_spans;
     std::vector<Span> m_sorted; // the room the sort needs, taken with that of the spans
+    quint32 m_highestStart = 0;
+    quint32 m_anyStartBits = 0; // every start's bits together
 };
 
 } // namespace suite::sitestore
