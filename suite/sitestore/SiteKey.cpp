@@ -1,6 +1,7 @@
 #include "suite/sitestore/SiteKey.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace suite::sitestore {
@@ -29,8 +30,8 @@ bool holdsNul(quint64 bytes)
 int compareSiteKeys(QByteArrayView left, QByteArrayView right, qsizetype length)
 {
     // The whole check of a database compares every key with the one before it, and keys
-    // mostly share their first bytes: eight alike without a NUL among them fold alike too, and
-    // where both have bytes only a difference needs folding.
+    // mostly share their first bytes: bytes alike fold alike, eight at a time, and where both
+    // have bytes only a difference needs folding.
     const qsizetype both = std::min({left.size(), right.size(), length});
     const auto *l = reinterpret_cast<const unsigned char *>(left.data());
     const auto *r = reinterpret_cast<const unsigned char *>(right.data());
@@ -40,8 +41,19 @@ int compareSiteKeys(QByteArrayView left, QByteArrayView right, qsizetype length)
         quint64 rightWord;
         std::memcpy(&leftWord, l + at, 8);
         std::memcpy(&rightWord, r + at, 8);
-        if (leftWord != rightWord || holdsNul(leftWord))
-            break;
+        if (leftWord == rightWord) {
+            if (holdsNul(leftWord))
+                return 0;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            // On to the first byte that differs, unless a NUL before it ends both alike.
+            const int alike = std::countr_zero(leftWord ^ rightWord) / 8;
+            if (holdsNul(leftWord | (~quint64(0) << (8 * alike))))
+                return 0;
+            at += alike;
+        }
+        break;
     }
     for (; at < both; ++at) {
         if (l[at] != r[at]) {
