@@ -3,7 +3,7 @@
 // order in a reading session, as the site manager loads its site list, with and without the
 // check of the whole file that the site manager's reading makes; and the file's space with
 // 10,000 and 100,000 free blocks, blocks taken from it and given back. Targets: the ordered read
-// under 100 ms; the check slows it by no more than a few percent; the cost of taking and giving
+// under 100 ms; the check slows it by no more than the runs vary; the cost of taking and giving
 // a block grows from 10,000 to 100,000 free blocks no more than log n does.
 //
 //   bench_SiteStore [--sites=N] [Google Benchmark options]
@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <vector>
 
 using namespace suite::sitestore;
 
@@ -78,8 +79,12 @@ void BM_BuildFile(benchmark::State &state)
 
 double plainReadMs = 0;
 double checkedReadMs = 0;
+double pairedRatio = 0;
+std::size_t pairCount = 0;
 
-// The read with and without the check in turns, the best of each kept: the machine is shared.
+// The read with and without the check in turns, each pair in the other order than the one
+// before; the best of each kept, and the median of the pairs' ratios, which a shared machine
+// sways less.
 void BM_ReadInKeyOrder(benchmark::State &state)
 {
     QTemporaryDir folder;
@@ -103,14 +108,25 @@ void BM_ReadInKeyOrder(benchmark::State &state)
         return double(timer.nsecsElapsed()) / 1e6;
     };
     plainReadMs = checkedReadMs = 1e9;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        plainReadMs = std::min(plainReadMs, read(false));
-        checkedReadMs = std::min(checkedReadMs, read(true));
+        const bool checkedFirst = ratios.size() % 2 == 1;
+        const double first = read(checkedFirst);
+        const double second = read(!checkedFirst);
+        const double checked = checkedFirst ? first : second;
+        const double plain = checkedFirst ? second : first;
+        plainReadMs = std::min(plainReadMs, plain);
+        checkedReadMs = std::min(checkedReadMs, checked);
+        ratios.push_back(checked / plain);
     }
+    std::sort(ratios.begin(), ratios.end());
+    pairCount = ratios.size();
+    pairedRatio = ratios[ratios.size() / 2];
     state.counters["sites"] = siteCount;
     state.counters["record_kb"] = double(bytes) / 1024;
     state.counters["checked_ms"] = checkedReadMs;
     state.counters["unchecked_ms"] = plainReadMs;
+    state.counters["paired_ratio"] = pairedRatio;
     state.counters["target_ms"] = 100;
 }
 
@@ -153,9 +169,9 @@ void report()
 {
     if (plainReadMs > 0 && checkedReadMs > 0)
         std::printf("%d sites read in key order: %.1f ms checked, %.1f ms unchecked (target under 100 ms: %s): the check "
-                    "takes %.2fx\n",
+                    "takes %.2fx best against best, %.3fx the median of %zu pairs\n",
                     siteCount, checkedReadMs, plainReadMs, checkedReadMs < 100 ? "met" : "not met",
-                    checkedReadMs / plainReadMs);
+                    checkedReadMs / plainReadMs, pairedRatio, pairCount);
     if (giveAndTakeMicroseconds.size() < 2)
         return;
     const auto &[smallest, base] = *giveAndTakeMicroseconds.begin();
@@ -170,7 +186,7 @@ void report()
 } // namespace
 
 BENCHMARK(BM_BuildFile)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadInKeyOrder)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInKeyOrder)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FreeListGiveAndTake)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 namespace suite::sitestore {
@@ -13,25 +14,31 @@ class BlockSpans {
 public:
     enum class Kind : quint8 { TreeInfo, TreeNode, Record, FreeListPage, FreeBlock };
 
-    void reserve(qsizetype blocks) { m_spans.reserve(std::size_t(blocks)); }
+    void reserve(qsizetype blocks);
     // The block from `start` (its length word included) of `size` bytes.
     void add(qint32 start, qint32 size, Kind kind)
     {
-        m_spans.push_back({(quint64(quint32(start)) << 3) | quint64(kind), size});
+        m_spans.push_back({start, size, kind});
+        m_highestStart = std::max(m_highestStart, quint32(start));
+        m_anyStartBits |= quint32(start);
     }
     // Raises a damaged file (StoreError) naming the first two blocks found to share bytes.
     void checkApart();
 
 private:
     struct Span {
-        quint64 order; // the start, then the kind
+        qint32 start;
         qint32 size;
-        qint32 start() const { return qint32(order >> 3); }
-        Kind kind() const { return Kind(order & 7); }
-        qint64 end() const { return qint64(start()) + size; }
+        Kind kind;
+        qint64 end() const { return qint64(start) + size; }
     };
 
+    void sortByStart();
+
     std::vector<Span> m_spans;
+    std::vector<Span> m_sorted; // the room the sort needs, taken with that of the spans
+    quint32 m_highestStart = 0;
+    quint32 m_anyStartBits = 0; // every start's bits together
 };
 
 } // namespace suite::sitestore

@@ -61,13 +61,19 @@ DiskBTree::DiskBTree(FileSpace &space, const TreeShape &opener, bool mayCreate) 
     checkShape(m_shape);
 }
 
-BTreeNode DiskBTree::readNode(qint32 offset, int depth) const
+BTreeNode DiskBTree::readNode(qint32 offset, int depth, qint32 *dataSize) const
 {
     if (depth > MaxDepth)
         StoreError::damaged(QStringLiteral("its tree leads deeper than %1 nodes, at %2").arg(MaxDepth).arg(offset));
-    if (const BTreeNode *cached = m_nodes.find(offset))
+    if (const BTreeNode *cached = m_nodes.find(offset)) {
+        if (dataSize)
+            *dataSize = m_space.dataSizeAt(offset);
         return *cached;
-    BTreeNode node = BTreeNode::decode(m_space.readData(offset, qint32(m_shape.nodeSize())), offset, m_shape);
+    }
+    qint32 stored = 0;
+    BTreeNode node = BTreeNode::decode(m_space.readData(offset, qint32(m_shape.nodeSize()), stored), offset, m_shape);
+    if (dataSize)
+        *dataSize = stored;
     keep(node, false);
     return node;
 }
@@ -405,7 +411,7 @@ void DiskBTree::apply(const std::function<void(const Entry &)> &visit) const
 }
 
 void DiskBTree::applyChecked(const std::function<void(const Entry &)> &visit,
-                             const std::function<void(qint32 node)> &node) const
+                             const std::function<void(qint32 node, qint32 dataSize)> &node) const
 {
     Walk checked;
     checked.visit = visit;
@@ -420,6 +426,7 @@ void DiskBTree::walk(Walk &walk) const
     // A damaged tree may lead to a node more than once; no tree has more nodes than its file
     // has room for.
     walk.nodesLeft = m_space.endOffset() / (FileSpace::blockSizeFor(m_shape.nodeSize())) + 1;
+    walk.previous = QByteArray(m_shape.keyLength, '\0');
     visitNode(m_root, 0, walk);
 }
 
@@ -427,9 +434,10 @@ void DiskBTree::visitNode(qint32 offset, int depth, Walk &walk) const
 {
     if (--walk.nodesLeft < 0)
         StoreError::damaged(QStringLiteral("its tree leads to more nodes than the file holds"));
-    const BTreeNode node = readNode(offset, depth);
+    qint32 dataSize = 0;
+    const BTreeNode node = readNode(offset, depth, walk.node ? &dataSize : nullptr);
     if (walk.node)
-        walk.node(offset);
+        walk.node(offset, dataSize);
     for (qsizetype i = 0; i <= node.count(); ++i) {
         if (node.children[i] != BTreeNode::NoNode)
             visitNode(node.children[i], depth + 1, walk);
@@ -442,7 +450,6 @@ void DiskBTree::visitNode(qint32 offset, int depth, Walk &walk) const
                 StoreError::damaged(QStringLiteral("its tree holds the key %1 after the key %2")
                                         .arg(platform::Cp1252::toUnicode(BTreeNode::keyText(node.key(i))),
                                              platform::Cp1252::toUnicode(BTreeNode::keyText(walk.previous))));
-            walk.previous.resize(m_shape.keyLength);
             std::memcpy(walk.previous.data(), node.key(i).data(), size_t(m_shape.keyLength));
             walk.anyVisited = true;
         }

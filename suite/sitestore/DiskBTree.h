@@ -53,8 +53,9 @@ public:
     void apply(const std::function<void(const Entry &)> &visit) const;
     // The same, checking on the way that the keys do ascend, within every node and between its
     // keys and their children's (a key out of order is a damaged file); `node` is given the
-    // offset of every node as it is read.
-    void applyChecked(const std::function<void(const Entry &)> &visit, const std::function<void(qint32 node)> &node) const;
+    // offset of every node as it is read, with the data size of its block.
+    void applyChecked(const std::function<void(const Entry &)> &visit,
+                      const std::function<void(qint32 node, qint32 dataSize)> &node) const;
 
 private:
     struct Split {
@@ -88,7 +89,8 @@ private:
         std::unordered_map<qint32, std::list<Cached>::iterator> m_byOffset;
     };
 
-    BTreeNode readNode(qint32 offset, int depth) const;
+    // The node at `offset`; with the data size of its block in `dataSize` when given.
+    BTreeNode readNode(qint32 offset, int depth, qint32 *dataSize = nullptr) const;
     void writeNode(const BTreeNode &node);
     void keep(const BTreeNode &node, bool dirty) const;
     void freeNode(qint32 offset);
@@ -103,7 +105,7 @@ private:
     bool refill(BTreeNode &parent, qsizetype index, int depth);
     struct Walk {
         std::function<void(const Entry &)> visit;
-        std::function<void(qint32)> node; // none: no checks either
+        std::function<void(qint32, qint32)> node; // none: no checks either
         qint64 nodesLeft = 0;
         QByteArray previous; // the last key visited, as stored
         bool anyVisited = false;

@@ -125,7 +125,14 @@ qint32 FileSpace::dataSizeAt(qint32 offset) const
 
 QByteArray FileSpace::readData(qint32 offset, qint32 length) const
 {
-    if (dataSizeAt(offset) < length)
+    qint32 dataSize = 0;
+    return readData(offset, length, dataSize);
+}
+
+QByteArray FileSpace::readData(qint32 offset, qint32 length, qint32 &dataSize) const
+{
+    dataSize = dataSizeAt(offset);
+    if (dataSize < length)
         StoreError::damaged(QStringLiteral("the block at %1 is too short for %2 bytes").arg(offset - LengthWordSize).arg(length));
     return m_file.read(offset, length);
 }

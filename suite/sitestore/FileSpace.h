@@ -43,6 +43,8 @@ public:
     qint32 dataSizeAt(qint32 offset) const;
     // The first `length` data bytes of the block; a block shorter than that is a damaged file.
     QByteArray readData(qint32 offset, qint32 length) const;
+    // The same, with the block's data size, as dataSizeAt gives it, in `dataSize`.
+    QByteArray readData(qint32 offset, qint32 length, qint32 &dataSize) const;
     // Every data byte of the block that the file holds: the last block of the file may end up
     // to 3 bytes past it, where a record left its slack unwritten.
     QByteArray readAllData(qint32 offset) const;

@@ -49,6 +49,9 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
         throw *m_lock->error();
     }
     if (change) {
+        // A damaged file known as such is refused before it is copied.
+        if (access == Access::Change)
+            refuseKnownDamage(FileIdentity::ofPath(path));
         WorkingCopy::removeLeftovers(path);
         m_copy = std::make_unique<WorkingCopy>(
             path, access == Access::Replace ? WorkingCopy::Start::Empty : WorkingCopy::Start::Copy);
@@ -62,10 +65,10 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
             m_file = std::make_unique<PositionedFile>(*m_readFile);
         }
     }
-    // A damaged file known as such is refused before it is looked at again.
+    // The file copied is the one looked at; it is refused as well when it is known as damaged.
     const bool noted = m_verdict && m_verdict->holdsFor(m_identity);
-    if (access == Access::Change && noted && m_verdict->damage())
-        throw *m_verdict->damage();
+    if (access == Access::Change)
+        refuseKnownDamage(m_identity);
     if (m_file) {
         noteFailures([&] {
             m_space = std::make_unique<FileSpace>(*m_file);
@@ -80,6 +83,12 @@ SiteStore::SiteStore(const QString &path, Access access, std::chrono::millisecon
         });
     }
     m_open = true;
+}
+
+void SiteStore::refuseKnownDamage(const std::optional<FileIdentity> &file) const
+{
+    if (m_verdict && m_verdict->holdsFor(file) && m_verdict->damage())
+        throw *m_verdict->damage();
 }
 
 // Runs `step`; a failure that says the file is damaged is noted in the verdict.
@@ -104,9 +113,12 @@ void SiteStore::checkWhole(const Each &each, const StoreVerdict::RecordCheck &ch
     // The records, and a node for every ten of them at most: as many as the key count says, and
     // no more than the file has room for, should the count be damaged.
     blocks.reserve(std::min<qint64>(qint64(std::max(m_tree->count(), 0)) * 11 / 10 + 16, m_space->endOffset() / 8));
+    const auto addBlock = [&](qint32 dataOffset, qint32 dataSize, BlockSpans::Kind kind) {
+        blocks.add(dataOffset - LengthWordSize, dataSize + LengthWordSize, kind);
+    };
     const auto add = [&](qint32 dataOffset, BlockSpans::Kind kind) {
         const qint32 dataSize = m_space->dataSizeAt(dataOffset);
-        blocks.add(dataOffset - LengthWordSize, dataSize + LengthWordSize, kind);
+        addBlock(dataOffset, dataSize, kind);
         return dataSize;
     };
     if (m_space->startOffset() != FileSpace::NoOffset)
@@ -125,7 +137,7 @@ void SiteStore::checkWhole(const Each &each, const StoreVerdict::RecordCheck &ch
                 inEach = false;
             }
         },
-        [&](qint32 node) { add(node, BlockSpans::Kind::TreeNode); });
+        [&](qint32 node, qint32 dataSize) { addBlock(node, dataSize, BlockSpans::Kind::TreeNode); });
     for (const FreeListPage &page : m_space->freeListPages()) {
         if (page.offset != FreeList::FirstPageOffset)
             blocks.add(page.offset, m_space->layout().pageSize, BlockSpans::Kind::FreeListPage);
@@ -277,6 +289,21 @@ bool SiteStore::remove(QByteArrayView name)
     return changeSite(name, [&](const DiskBTree::Entry &site) {
         removeSite(site.value, name);
         return true;
+    });
+}
+
+void SiteStore::checkForChange() const
+{
+    guarded([&] {
+        if (!m_verdict || m_copy)
+            platform::raise(RunTimeError::InvalidArgument);
+        refuseKnownDamage(m_identity);
+        if (!m_tree || m_verdict->holdsFor(m_identity))
+            return;
+        const qint64 checkedFrom = StoreVerdict::now();
+        bool inEach = false;
+        noteFailures([&] { checkWhole({}, m_verdict->recordCheck(), inEach); });
+        m_verdict->noteSound(m_identity, checkedFrom);
     });
 }
 

@@ -46,8 +46,10 @@ inline const QString SiteBaseFileName = QStringLiteral("sitebase32.dat");
 // A damaged file is never written: a changing session checks the whole file when it opens it
 // (its keys in order, its blocks and free list apart from each other, its records by the
 // verdict's record check) and is refused with the damage it finds, unless it is given a
-// StoreVerdict that still speaks of the file; a reading session given one checks the whole file
-// as visit() goes through it, and notes what it found there.
+// StoreVerdict that still speaks of the file: then it checks nothing, or, when the verdict
+// says the file is damaged, is refused with that damage before it copies the file. A reading
+// session given one checks the whole file as visit() goes through it, and notes what it found
+// there.
 class SiteStore {
 public:
     enum class Access { Read, Change, Replace };
@@ -89,6 +91,12 @@ public:
     // verdict and raised.
     void visit(const std::function<void(const QByteArray &name, const QByteArray &record)> &each) const;
 
+    // In a reading session given a verdict: raises what a changing session of the file would
+    // be refused with now, so that a command refuses before it has done anything it would have
+    // to take back. That is the damage the verdict notes of the file, or, when it notes nothing
+    // of it, the damage a whole check finds, which is noted (as a change's check notes it).
+    void checkForChange() const;
+
     // Ends the session; a changing session puts its copy in the file's place. A session that
     // failed raises its failure again here, and the file stays as it was. Closing twice does
     // nothing the second time.
@@ -100,6 +108,7 @@ private:
     template <typename Step>
     auto guarded(Step &&step) const;
     void noteFailures(const std::function<void()> &step) const;
+    void refuseKnownDamage(const std::optional<FileIdentity> &file) const;
     void checkWhole(const Each &each, const StoreVerdict::RecordCheck &checkRecord, bool &inEach) const;
     void requireChange() const;
     qint32 storeRecord(QByteArrayView record);

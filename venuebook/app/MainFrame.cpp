@@ -389,7 +389,7 @@ void MainFrame::placeDocumentPanes()
     m_messageList = new panes::MessageListPane(
         *m_document,
         {{m_context.prompter(), m_context.starter(), m_context.profile(), m_document->installFolder(),
-          pastSchedulesPath()},
+          pastSchedulesPath(), platform::FileLock::DefaultWait, &m_context.storeVerdict()},
          m_context.clock(),
          [this] { return m_siteList->selectedSites(); },
          [this](const QStringList &fileNames) {
@@ -405,7 +405,8 @@ void MainFrame::placeDocumentPanes()
     m_panes[2] = m_messageList;
     connect(m_messageList, &panes::MessageListPane::selectionMoved, this, &MainFrame::updateCommandStates);
 
-    m_groupChanges = std::make_unique<groups::GroupChanges>(m_document->installFolder(), m_context.profile());
+    m_groupChanges = std::make_unique<groups::GroupChanges>(m_document->installFolder(), m_context.profile(),
+                                                            platform::FileLock::DefaultWait, &m_context.storeVerdict());
     m_groupList = new dialogs::GroupListPane(*m_document, *m_groupChanges, m_context.prompter());
     // Before the window is first laid out the splitter has only the sizes it was given.
     const QList<int> sizes =

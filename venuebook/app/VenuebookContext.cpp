@@ -6,6 +6,7 @@
 #include "venuebook/app/ProgressDialog.h"
 #include "venuebook/app/VenuebookTexts.h"
 #include "venuebook/document/SiteDeviceUsers.h"
+#include "venuebook/document/SiteRecords.h"
 #include "venuebook/document/VenuebookDocument.h"
 
 #include "suite/sitestore/SiteStore.h"
@@ -16,7 +17,6 @@
 #include "platform/Prompter.h"
 #include "platform/widgets/WindowActivation.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -28,8 +28,10 @@ VenuebookContext::VenuebookContext(VenuebookServices services)
       m_profile(suite::profile::VenuebookProfile::inWindowsFolder()),
       m_passwordStore(suite::password::PasswordStore::siteManager()),
       m_password(m_passwordStore, m_services.prompter),
+      m_storeVerdict(document::SiteRecords::checkRecord),
       m_deviceUsers(std::make_unique<document::SiteDeviceUsers>(
-          QDir(platform::Folders::installFolder()).filePath(suite::sitestore::SiteBaseFileName)))
+          document::SiteRecords::databasePath(platform::Folders::installFolder()), platform::FileLock::DefaultWait,
+          &m_storeVerdict))
 {
 }
 
@@ -64,7 +66,7 @@ bool VenuebookContext::start(platform::InstanceChannel *channel)
     m_fillIns = std::make_unique<FillInVariableDialogs>(*m_frame);
     m_document = std::make_unique<document::VenuebookDocument>(document::DocumentServices{
         m_services.prompter, starter(), *m_progress, m_password, *m_fillIns, m_profile, platform::Folders::installFolder(),
-        platform::Folders::installFile(QStringLiteral("mimicor.ini"))});
+        platform::Folders::installFile(QStringLiteral("mimicor.ini")), platform::FileLock::DefaultWait, &m_storeVerdict});
     QObject::connect(m_progress.get(), &ProgressDialog::cancelRequested, m_document.get(),
                      &document::VenuebookDocument::cancelTransmit);
     m_frame->setDocument(m_document.get());

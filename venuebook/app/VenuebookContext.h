@@ -4,6 +4,7 @@
 
 #include "suite/password/PasswordStore.h"
 #include "suite/profile/VenuebookProfile.h"
+#include "suite/sitestore/StoreVerdict.h"
 
 #include "platform/Clock.h"
 #include "platform/ProgramLauncher.h"
@@ -38,8 +39,9 @@ struct VenuebookServices {
 };
 
 // Everything the running site manager holds: its profile, the password and whether it was
-// given, the document with its progress dialog, the sites the device dialogs look at, and the
-// main window.
+// given, what is known of the site database (the verdict of the document's reading of it, which
+// every writer of the database goes by), the document with its progress dialog, the sites the
+// device dialogs look at, and the main window.
 class VenuebookContext {
 public:
     static inline const QString InstanceName = QStringLiteral("KTRVenuebook");
@@ -69,6 +71,7 @@ public:
     bool passwordGiven() const { return m_password.isGiven(); }
     platform::Clock &clock() { return m_clock; }
     platform::ProgramStarter &starter() { return m_services.starter ? *m_services.starter : m_launcher; }
+    suite::sitestore::StoreVerdict &storeVerdict() { return m_storeVerdict; }
     document::SiteDeviceUsers &deviceUsers() { return *m_deviceUsers; }
     document::VenuebookDocument *document() { return m_document.get(); }
     ProgressDialog *progress() { return m_progress.get(); }
@@ -86,6 +89,7 @@ private:
     SiteManagerPassword m_password;
     platform::SystemClock m_clock;
     platform::ProgramLauncher m_launcher;
+    suite::sitestore::StoreVerdict m_storeVerdict;
     std::unique_ptr<document::SiteDeviceUsers> m_deviceUsers;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<ProgressDialog> m_progress;

@@ -9,8 +9,9 @@ namespace venuebook::document {
 using suite::sitestore::SiteInfo;
 using suite::sitestore::SiteStore;
 
-SiteDeviceUsers::SiteDeviceUsers(QString databasePath, std::chrono::milliseconds lockWait)
-    : m_path(std::move(databasePath)), m_lockWait(lockWait)
+SiteDeviceUsers::SiteDeviceUsers(QString databasePath, std::chrono::milliseconds lockWait,
+                                 suite::sitestore::StoreVerdict *verdict)
+    : m_path(std::move(databasePath)), m_lockWait(lockWait), m_verdict(verdict)
 {
 }
 
@@ -30,7 +31,7 @@ void SiteDeviceUsers::setDevice(const QStringList &sites, const QString &device)
 {
     if (sites.isEmpty())
         return;
-    SiteStore store(m_path, SiteStore::Access::Change, m_lockWait);
+    SiteStore store(m_path, SiteStore::Access::Change, m_lockWait, m_verdict);
     const QByteArray deviceName = platform::Cp1252::fromUnicode(device);
     for (const QString &name : sites) {
         const QByteArray key = platform::Cp1252::fromUnicode(name);

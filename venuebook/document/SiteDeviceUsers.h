@@ -5,6 +5,10 @@
 
 #include <chrono>
 
+namespace suite::sitestore {
+class StoreVerdict;
+}
+
 namespace venuebook::document {
 
 // The sites of the site database at a path, for the connection device operations: which sites
@@ -12,8 +16,11 @@ namespace venuebook::document {
 // every site gets it or none does). Raises platform::RunTimeError when the database fails.
 class SiteDeviceUsers : public suite::profile::DeviceUsers {
 public:
+    // `verdict`: what the program knows of the database (the document's verdict); none: every
+    // change checks the whole file first.
     explicit SiteDeviceUsers(QString databasePath,
-                             std::chrono::milliseconds lockWait = platform::FileLock::DefaultWait);
+                             std::chrono::milliseconds lockWait = platform::FileLock::DefaultWait,
+                             suite::sitestore::StoreVerdict *verdict = nullptr);
 
     QStringList sitesUsing(const QString &device) override;
     void setDevice(const QStringList &sites, const QString &device) override;
@@ -21,6 +28,7 @@ public:
 private:
     QString m_path;
     std::chrono::milliseconds m_lockWait;
+    suite::sitestore::StoreVerdict *m_verdict;
 };
 
 } // namespace venuebook::document

@@ -128,7 +128,8 @@ public:
     // The database -------------------------------------------------------------------------
     // What the site list's reading of the whole database found: a damaged database refuses
     // every change with its damage until the file is another.
-    mutable suite::sitestore::StoreVerdict verdict{SiteRecords::checkRecord};
+    suite::sitestore::StoreVerdict ownVerdict{SiteRecords::checkRecord};
+    suite::sitestore::StoreVerdict &verdict = services.storeVerdict ? *services.storeVerdict : ownVerdict;
 
     SiteStore openStore(SiteStore::Access access) const
     {
@@ -258,6 +259,16 @@ public:
     void runSites(const QList<int> &indexes)
     {
         const QList<QByteArray> names = namesAt(indexes);
+        // Every site whose job was started is marked as sent: a database that would refuse the
+        // change refuses the run before any job is built.
+        try {
+            SiteStore store = openStore(SiteStore::Access::Read);
+            store.checkForChange();
+            store.close();
+        } catch (const RunTimeError &error) {
+            warn(storeText(error));
+            return;
+        }
         begin();
         try {
             for (qsizetype i = 0; i < names.size() && !cancelRequested; ++i) {

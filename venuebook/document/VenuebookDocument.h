@@ -27,6 +27,7 @@ class VenuebookProfile;
 
 namespace suite::sitestore {
 struct SiteInfo;
+class StoreVerdict;
 }
 
 namespace venuebook::document {
@@ -47,6 +48,9 @@ struct DocumentServices {
     QString mimicorIni;    // the simulator's settings, read for a simulator transmission
     // How long a command waits for another program's session of the site database.
     std::chrono::milliseconds storeLockWait = platform::FileLock::DefaultWait;
+    // What is known of the site database, shared with the program's other writers of it, who
+    // go by what the site list's reading found; none: the document keeps its own.
+    suite::sitestore::StoreVerdict *storeVerdict = nullptr;
 };
 
 // What the New Site pages choose beyond the fields of the site record.
@@ -65,7 +69,8 @@ struct NewSiteChoices {
 // between commands: every command opens the site database, does its work and closes it again,
 // and a database failure stops the command with the store's text and leaves the file as it was.
 // A damaged database, found when the site list reads it whole or when a change checks it, is
-// never written: every change is refused with its damage until the file is another one.
+// never written: every change is refused with its damage until the file is another one, and a
+// Transmit, which marks the sites it sends, before it builds a job.
 class VenuebookDocument : public QObject {
     Q_OBJECT
 public:

@@ -39,8 +39,9 @@ QString writeFailure(const ProfileFile &file)
 } // namespace
 
 GroupChanges::GroupChanges(QString installFolder, suite::profile::VenuebookProfile &profile,
-                           std::chrono::milliseconds storeLockWait)
-    : m_installFolder(std::move(installFolder)), m_profile(profile), m_storeLockWait(storeLockWait)
+                           std::chrono::milliseconds storeLockWait, suite::sitestore::StoreVerdict *storeVerdict)
+    : m_installFolder(std::move(installFolder)), m_profile(profile), m_storeLockWait(storeLockWait),
+      m_storeVerdict(storeVerdict)
 {
 }
 
@@ -56,7 +57,7 @@ std::optional<QString> GroupChanges::change(const std::function<bool(SiteInfo &)
     QStringList before;
     try {
         SiteStore store(document::SiteRecords::databasePath(m_installFolder), SiteStore::Access::Change,
-                        m_storeLockWait);
+                        m_storeLockWait, m_storeVerdict);
         QList<SiteInfo> changed;
         document::SiteRecords::visit(store, [&](SiteInfo site) {
             if (decide(site))

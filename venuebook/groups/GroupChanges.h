@@ -15,6 +15,7 @@ class VenuebookProfile;
 
 namespace suite::sitestore {
 struct SiteInfo;
+class StoreVerdict;
 }
 
 namespace venuebook::groups {
@@ -28,8 +29,11 @@ namespace venuebook::groups {
 // text that says why not.
 class GroupChanges {
 public:
+    // `storeVerdict`: what the program knows of the site database (the document's verdict);
+    // none: every change checks the whole file first.
     GroupChanges(QString installFolder, suite::profile::VenuebookProfile &profile,
-                 std::chrono::milliseconds storeLockWait = platform::FileLock::DefaultWait);
+                 std::chrono::milliseconds storeLockWait = platform::FileLock::DefaultWait,
+                 suite::sitestore::StoreVerdict *storeVerdict = nullptr);
 
     // The groups the profile lists now.
     QStringList listedGroups() const;
@@ -52,6 +56,7 @@ private:
     QString m_installFolder;
     suite::profile::VenuebookProfile &m_profile;
     std::chrono::milliseconds m_storeLockWait;
+    suite::sitestore::StoreVerdict *m_storeVerdict;
 };
 
 } // namespace venuebook::groups

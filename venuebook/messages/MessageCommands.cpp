@@ -60,7 +60,7 @@ QList<SiteInfo> MessageCommands::changeSites(const QList<QByteArray> &sites, con
     QStringList notes;
     try {
         SiteStore store(document::SiteRecords::databasePath(m_services.installFolder), SiteStore::Access::Change,
-                        m_services.storeLockWait);
+                        m_services.storeLockWait, m_services.storeVerdict);
         for (const QByteArray &name : sites) {
             const std::optional<QByteArray> record = store.get(name);
             if (!record) {

@@ -21,6 +21,10 @@ namespace suite::profile {
 class VenuebookProfile;
 }
 
+namespace suite::sitestore {
+class StoreVerdict;
+}
+
 namespace venuebook::schedules {
 struct ScheduleChoice;
 }
@@ -35,6 +39,9 @@ struct MessageServices {
     QString installFolder;                       // sitebase32.dat
     QString pastScheduleFile;                    // pastschd.ini in the program folder
     std::chrono::milliseconds storeLockWait = platform::FileLock::DefaultWait;
+    // What the program knows of the site database (the document's verdict); none: every
+    // command checks the whole file before it changes it.
+    suite::sitestore::StoreVerdict *storeVerdict = nullptr;
 };
 
 // The message list's commands on the selected sites, named in selection order. Each opens the

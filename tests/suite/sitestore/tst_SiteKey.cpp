@@ -26,6 +26,12 @@ void tst_SiteKey::order_data()
     QTest::newRow("prefix first") << QByteArray("Lobby") << QByteArray("Lobby 2") << SiteKeyLength << -1;
     QTest::newRow("NUL padding ends the name")
         << QByteArray("Lobby\0\0\0", 8) << QByteArray("LOBBY") << SiteKeyLength << 0;
+    QTest::newRow("nothing after a NUL counts")
+        << QByteArray("Lobby\0\0\0 2", 10) << QByteArray("Lobby\0\0\0 1", 10) << SiteKeyLength << 0;
+    QTest::newRow("nothing after a NUL counts, close behind it")
+        << QByteArray("Lobby\0 2", 8) << QByteArray("Lobby\0 1", 8) << SiteKeyLength << 0;
+    QTest::newRow("letter case before the difference")
+        << QByteArray("SITE 0001") << QByteArray("site 0002") << SiteKeyLength << -1;
     QTest::newRow("only the first 32 bytes") << name32 + "a" << name32 + "B" << SiteKeyLength << 0;
     QTest::newRow("the 32nd byte counts") << QByteArray(31, 'x') + "a" << QByteArray(31, 'x') + "B"
                                           << SiteKeyLength << -1;

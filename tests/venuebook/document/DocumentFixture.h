@@ -15,6 +15,7 @@
 #include "suite/profile/VenuebookProfile.h"
 #include "suite/sitestore/SiteInfo.h"
 #include "suite/sitestore/SiteStore.h"
+#include "suite/sitestore/StoreVerdict.h"
 #include "tests/fixtures/RecordingStarter.h"
 #include "tests/fixtures/PrivateChannels.h"
 #include "tests/fixtures/ScriptedPrompter.h"
@@ -157,6 +158,10 @@ public:
     ScriptedPassword password;
     ScriptedFillIns fillIns;
     suite::profile::VenuebookProfile profile{platform::ProfileFile(windowsFile(QStringLiteral("Venuebook.ini")))};
+    // What the program knows of the database, as its context shares it between the document and
+    // the other writers; the records its whole checks look into are counted.
+    int recordsChecked = 0;
+    suite::sitestore::StoreVerdict verdict{countingCheck()};
     std::unique_ptr<venuebook::document::VenuebookDocument> document;
 
     Fixture()
@@ -177,14 +182,25 @@ public:
     venuebook::document::DocumentServices services()
     {
         return {prompter, starter, progress, password, fillIns, profile, install(), installFile(QStringLiteral("mimicor.ini")),
-                std::chrono::milliseconds(200)};
+                std::chrono::milliseconds(200), &verdict};
     }
 
+    // The document of a program just started: nothing is known of the database yet.
     venuebook::document::VenuebookDocument &make()
     {
+        document.reset();
+        verdict = suite::sitestore::StoreVerdict(countingCheck());
         document = std::make_unique<venuebook::document::VenuebookDocument>(services());
         progress.onCancel = [this] { document->cancelTransmit(); };
         return *document;
+    }
+
+    suite::sitestore::StoreVerdict::RecordCheck countingCheck()
+    {
+        return [this](const QByteArray &key, QByteArrayView record) {
+            ++recordsChecked;
+            venuebook::document::SiteRecords::checkRecord(key, record);
+        };
     }
 
     static bool writeFile(const QString &path, const QByteArray &bytes)

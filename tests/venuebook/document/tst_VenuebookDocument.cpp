@@ -663,7 +663,8 @@ void tst_VenuebookDocument::damagedDatabaseIsNeverWritten()
     QVERIFY(expected.startsWith(QStringLiteral("[DAMAGED] ")));
 
     // Sound when the site list first reads it, damaged afterwards: every change is refused
-    // with the damage and writes nothing; the last, Remove, reloads the list.
+    // with the damage and writes nothing, Transmit before it builds a job; the last, Remove,
+    // reloads the list.
     QVERIFY(Fixture::writeFile(f.database(), sound));
     VenuebookDocument &document = f.make();
     QCOMPARE(document.siteEntries().size(), 5);
@@ -675,6 +676,8 @@ void tst_VenuebookDocument::damagedDatabaseIsNeverWritten()
     document.removeSites({4});
     QCOMPARE(f.warnings(), QStringList(6, expected));
     QCOMPARE(Fixture::readFile(f.database()), damaged);
+    QVERIFY(f.starter.starts.isEmpty());
+    QVERIFY(f.jobFolders().isEmpty());
 
     // Damaged when the site list first reads it: it says so, and New Site is refused until the
     // file is another, sound one.
