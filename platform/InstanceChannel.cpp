@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,18 +34,12 @@ QString socketIn(const QString &folder, const QString &name)
     return folder + QStringLiteral("/tarselink-") + QString::fromLatin1(key);
 }
 
-int remainingMs(QDeadlineTimer deadline)
-{
-    const qint64 remaining = deadline.remainingTime();
-    return remaining < 0 ? -1 : int(qMin<qint64>(remaining, INT_MAX));
-}
-
 // Waits for `events` on `descriptor` until `deadline`; whether they came.
 bool await(int descriptor, short events, QDeadlineTimer deadline)
 {
     for (;;) {
         pollfd ready{descriptor, events, 0};
-        const int got = ::poll(&ready, 1, remainingMs(deadline));
+        const int got = ::poll(&ready, 1, pollTimeoutOf(deadline));
         if (got > 0)
             return true;
         if (got == 0 || errno != EINTR)

@@ -30,13 +30,13 @@ std::optional<sockaddr_un> addressOf(const QString &path)
     return address;
 }
 
-int remainingMs(QDeadlineTimer deadline)
+} // namespace
+
+int pollTimeoutOf(QDeadlineTimer deadline)
 {
     const qint64 remaining = deadline.remainingTime();
     return remaining < 0 ? -1 : int(qMin<qint64>(remaining, INT_MAX));
 }
-
-} // namespace
 
 LocalStream::LocalStream(int descriptor, qsizetype readLimit, QObject *parent)
     : QObject(parent), m_descriptor(descriptor), m_readLimit(readLimit)
@@ -173,7 +173,7 @@ std::optional<int> LocalStream::connectTo(const QString &path, QDeadlineTimer de
         // A listener whose queue is full takes the connection once it has served the ones before.
         if (error != EAGAIN || deadline.hasExpired())
             return std::nullopt;
-        QThread::msleep(qBound(1, remainingMs(deadline), 10));
+        QThread::msleep(qBound(1, pollTimeoutOf(deadline), 10));
     }
 }
 

@@ -12,6 +12,9 @@ class QSocketNotifier;
 
 namespace platform {
 
+// What is left of `deadline` as a poll() time-out: -1 for a deadline that never comes.
+int pollTimeoutOf(QDeadlineTimer deadline);
+
 // One end of a connected local (Unix domain) stream socket, served by the event loop: what
 // arrives is taken in up to a limit and announced by readyRead; the rest waits in the system
 // until readAll() makes room. What cannot be written at once is sent as the peer takes it.
