@@ -112,3 +112,5 @@ void pumpEventsFor(Clock &clock, qint64 ms, UserInput input)
 }
 
 } // namespace platform
+
+#include "moc_Clock.cpp"

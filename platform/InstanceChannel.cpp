@@ -5,14 +5,20 @@
 #include "platform/InstanceFrameReader.h"
 #include "platform/PrivateRuntimeFolder.h"
 
+#include "platform/LocalStream.h"
+
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QtEndian>
 
 #include <algorithm>
-#include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
-#include <QtEndian>
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -28,6 +34,19 @@ QString socketIn(const QString &folder, const QString &name)
     return folder + QStringLiteral("/tarselink-") + QString::fromLatin1(key);
 }
 
+// Waits for `events` on `descriptor` until `deadline`; whether they came.
+bool await(int descriptor, short events, QDeadlineTimer deadline)
+{
+    for (;;) {
+        pollfd ready{descriptor, events, 0};
+        const int got = ::poll(&ready, 1, pollTimeoutOf(deadline));
+        if (got > 0)
+            return true;
+        if (got == 0 || errno != EINTR)
+            return false;
+    }
+}
+
 // Sends one frame and waits for its answer while the connection stays open.
 std::optional<qint32> exchange(const QString &name, const InstanceFrame &frame, QDeadlineTimer connectBy,
                                QDeadlineTimer answerBy)
@@ -37,18 +56,39 @@ std::optional<qint32> exchange(const QString &name, const InstanceFrame &frame, 
     const QString path = InstanceChannel::serverPath(name);
     if (path.isEmpty())
         return std::nullopt;
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(int(connectBy.remainingTime())))
+    const std::optional<int> descriptor = LocalStream::connectTo(path, connectBy);
+    if (!descriptor)
         return std::nullopt;
-    socket.write(frame.encoded());
-    while (socket.bytesAvailable() < AnswerSize) {
-        if (socket.state() != QLocalSocket::ConnectedState || answerBy.hasExpired())
+    const auto closeSocket = qScopeGuard([&] { ::close(*descriptor); });
+
+    const QByteArray encoded = frame.encoded();
+    for (qsizetype sent = 0; sent < encoded.size();) {
+        const ssize_t wrote = ::send(*descriptor, encoded.constData() + sent, size_t(encoded.size() - sent), MSG_NOSIGNAL);
+        if (wrote > 0)
+            sent += wrote;
+        else if (wrote < 0 && errno == EINTR)
+            continue;
+        else if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!await(*descriptor, POLLOUT, answerBy))
+                return std::nullopt;
+        } else
             return std::nullopt;
-        socket.waitForReadyRead(int(answerBy.remainingTime())); // -1, for ever, when there is no deadline
     }
     char raw[AnswerSize];
-    socket.read(raw, AnswerSize);
+    for (qsizetype got = 0; got < AnswerSize;) {
+        const ssize_t read = ::read(*descriptor, raw + got, size_t(AnswerSize - got));
+        if (read > 0)
+            got += read;
+        else if (read == 0)
+            return std::nullopt; // closed before it answered
+        else if (errno == EINTR)
+            continue;
+        else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!await(*descriptor, POLLIN, answerBy))
+                return std::nullopt;
+        } else
+            return std::nullopt;
+    }
     return qFromBigEndian<qint32>(raw);
 }
 
@@ -59,17 +99,15 @@ std::optional<qint32> exchange(const QString &name, const InstanceFrame &frame, 
 // frame is being handled.
 class InstanceChannel::Connection : public QObject {
 public:
-    Connection(InstanceChannel &channel, QLocalSocket *socket)
+    Connection(InstanceChannel &channel, LocalStream *socket)
         : QObject(&channel), m_channel(channel), m_socket(socket), m_idle(channel.m_clock.createTimer())
     {
         m_channel.m_connections.append(this);
         m_socket->setParent(this);
-        // Bytes wait in the system until the frames before them are answered.
-        m_socket->setReadBufferSize(InstanceFrame::HeaderSize + InstanceFrame::MaxData);
         m_idle->setSingleShot(true);
         connect(m_idle.get(), &ClockTimer::timeout, this, &Connection::timedOut);
-        connect(m_socket, &QLocalSocket::readyRead, this, &Connection::readFrames);
-        connect(m_socket, &QLocalSocket::disconnected, this, &Connection::drop);
+        connect(m_socket, &LocalStream::readyRead, this, &Connection::readFrames);
+        connect(m_socket, &LocalStream::disconnected, this, &Connection::drop);
         m_idle->start(IdleTimeoutMs);
         readFrames();
     }
@@ -94,7 +132,7 @@ private:
                     break;
                 char raw[AnswerSize];
                 qToBigEndian(answer, raw);
-                m_socket->write(raw, AnswerSize);
+                m_socket->write(QByteArray(raw, AnswerSize));
                 if (m_socket->bytesToWrite() > MaxUnreadAnswers) {
                     m_dropped = true; // a sender that does not read its answers
                     break;
@@ -136,7 +174,7 @@ private:
     }
 
     InstanceChannel &m_channel;
-    QLocalSocket *m_socket;
+    LocalStream *m_socket;
     std::unique_ptr<ClockTimer> m_idle;
     InstanceFrameReader m_reader;
     QList<InstanceFrame> m_waiting;
@@ -231,9 +269,8 @@ bool InstanceChannel::listen()
         return false;
     }
     // Whoever listened here before has ended: only the holder of the lock listens.
-    QLocalServer::removeServer(path);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
+    QFile::remove(path);
+    auto server = std::make_unique<LocalStreamServer>();
     if (!server->listen(path)) {
         m_error = QStringLiteral("The instance channel cannot listen at %1: %2.").arg(path, server->errorString());
         return false;
@@ -241,13 +278,14 @@ bool InstanceChannel::listen()
     m_lock = std::move(lock);
     m_server = server.release();
     m_server->setParent(this);
-    connect(m_server, &QLocalServer::newConnection, this, &InstanceChannel::serve);
+    connect(m_server, &LocalStreamServer::newConnection, this, &InstanceChannel::serve);
     return true;
 }
 
 void InstanceChannel::serve()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+    // Bytes wait in the system until the frames before them are answered.
+    while (LocalStream *socket = m_server->nextPendingConnection(InstanceFrame::HeaderSize + InstanceFrame::MaxData)) {
         if (m_connections.size() >= MaxConnections) {
             socket->abort();
             socket->deleteLater();
@@ -280,3 +318,5 @@ std::optional<qint32> InstanceChannel::deliver(const QString &name, qint32 kind,
 }
 
 } // namespace platform
+
+#include "moc_InstanceChannel.cpp"

@@ -7,13 +7,12 @@
 #include <memory>
 #include <optional>
 
-class QLocalServer;
-
 namespace platform {
 
 class Clock;
 class FileLock;
 struct InstanceFrame;
+class LocalStreamServer;
 
 // Finds a running copy of a program by a name (its window title or class) and hands it a
 // message: a kind, two numbers and bytes, answered with a number once the receiver has
@@ -85,7 +84,7 @@ private:
     std::unique_ptr<Clock> m_ownClock;
     Clock &m_clock;
     std::unique_ptr<FileLock> m_lock;
-    QLocalServer *m_server = nullptr;
+    LocalStreamServer *m_server = nullptr;
     QList<Connection *> m_connections;
 };
 

@@ -379,3 +379,5 @@ bool PosixSerialLine::setDataTerminalReady(bool on)
 }
 
 } // namespace platform
+
+#include "moc_PosixSerialLine.cpp"

@@ -467,3 +467,5 @@ bool SerialControl::waitFor(qint64 timeoutMs, const std::function<bool()> &done)
 }
 
 } // namespace platform
+
+#include "moc_SerialControl.cpp"

@@ -99,3 +99,5 @@ void SerialPortLine::onError(QSerialPort::SerialPortError error)
 }
 
 } // namespace platform
+
+#include "moc_SerialPortLine.cpp"

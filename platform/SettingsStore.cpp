@@ -27,6 +27,11 @@ QString QSettingsStore::value(const QString &application, const QString &section
 void QSettingsStore::setValue(const QString &application, const QString &section, const QString &key,
                               const QString &value)
 {
+    setValues(application, section, {{key, value}});
+}
+
+void QSettingsStore::setValues(const QString &application, const QString &section, const KeyValues &values)
+{
     const QString file = fileOf(application);
     const FileLock lock(file);
     if (lock.isLocked()) {
@@ -37,7 +42,8 @@ void QSettingsStore::setValue(const QString &application, const QString &section
     }
     QSettings settings(file, QSettings::NativeFormat);
     settings.beginGroup(section);
-    settings.setValue(key, value);
+    for (const auto &[key, value] : values)
+        settings.setValue(key, value);
     settings.endGroup();
     settings.sync();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace platform {
 
@@ -12,6 +15,14 @@ public:
     virtual QString value(const QString &application, const QString &section, const QString &key) const = 0;
     virtual void setValue(const QString &application, const QString &section, const QString &key,
                           const QString &value) = 0;
+    // Several keys of one section, written in turn: a store that writes its file whole on every
+    // change writes it once for all of them.
+    using KeyValues = QList<std::pair<QString, QString>>;
+    virtual void setValues(const QString &application, const QString &section, const KeyValues &values)
+    {
+        for (const auto &[key, value] : values)
+            setValue(application, section, key, value);
+    }
 };
 
 // The real store: one settings file per application in the settings folder, which QSettings
@@ -30,6 +41,7 @@ public:
     // change is then written without it.
     void setValue(const QString &application, const QString &section, const QString &key,
                   const QString &value) override;
+    void setValues(const QString &application, const QString &section, const KeyValues &values) override;
 
     static QString fileOf(const QString &application);
 };

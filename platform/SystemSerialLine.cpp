@@ -18,3 +18,6 @@ std::unique_ptr<SerialLine> MakeSystemSerialLine()
 }
 
 } // namespace platform
+
+// The serial line interface's meta-object, which both lines share.
+#include "moc_SerialLine.cpp"

@@ -7,12 +7,14 @@
 #include "platform/Folders.h"
 #include "platform/SingleInstanceClaim.h"
 #include "platform/widgets/QtPrompter.h"
+#include "platform/widgets/DeferredIconStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::DeferredIconStyle::install();
     QApplication::setApplicationDisplayName(venuebook::app::VenuebookTexts::Title);
 
     platform::SingleInstanceClaim instance(venuebook::app::VenuebookContext::InstanceName,

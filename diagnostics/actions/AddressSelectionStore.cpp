@@ -28,8 +28,9 @@ void LoadStoredAddresses(DiagnosticsContext &context)
     if (count.isEmpty()) {
         selection.allAddresses = false;
         selection.text = platform::Cp1252::fromUnicode(settings::fallback::AdrsList);
-        settings::Write(context.settings, section::AppSettings, key::AdrsList, settings::fallback::AdrsList);
-        settings::Write(context.settings, section::AppSettings, key::NumberOfAdrs, settings::fallback::NumberOfAdrs);
+        settings::Write(context.settings, section::AppSettings,
+                        {{key::AdrsList, settings::fallback::AdrsList},
+                         {key::NumberOfAdrs, settings::fallback::NumberOfAdrs}});
     } else if (count == QStringLiteral("0")) {
         selection.allAddresses = true;
         selection.text.clear();

@@ -1,9 +1,9 @@
 #include "diagnostics/configure/TechnicianPasscode.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
+#include "platform/Pbkdf2.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 #include <optional>
@@ -19,8 +19,7 @@ constexpr qsizetype HashLength = 32;
 
 QByteArray hashOf(const QString &passcode, const QByteArray &salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, passcode.toUtf8(), salt, Iterations,
-                                              quint64(HashLength));
+    return platform::pbkdf2Sha256(passcode.toUtf8(), salt, Iterations, HashLength);
 }
 
 // Compares without stopping at the first difference, so that the time taken tells nothing

@@ -25,6 +25,11 @@ void Write(platform::SettingsStore &store, const QString &section, const QString
     store.setValue(Application, section, key, value);
 }
 
+void Write(platform::SettingsStore &store, const QString &section, const platform::SettingsStore::KeyValues &values)
+{
+    store.setValues(Application, section, values);
+}
+
 QString ReadCommunication(platform::SettingsStore &store, const QString &key)
 {
     return Read(store, section::Communication, key);

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/SettingsStore.h"
+
 #include <QString>
 #include <optional>
-
-namespace platform {
-class SettingsStore;
-}
 
 // The settings store of application "Diagnostics": its sections, keys, defaults and the
 // conversions their readers apply to the stored text.
@@ -83,6 +81,8 @@ QString Read(platform::SettingsStore &store, const QString &section, const QStri
 // Reads a key, giving `fallback` when it is absent or empty.
 QString ReadOr(platform::SettingsStore &store, const QString &section, const QString &key, const QString &fallback);
 void Write(platform::SettingsStore &store, const QString &section, const QString &key, const QString &value);
+// Several keys of one section as one change.
+void Write(platform::SettingsStore &store, const QString &section, const platform::SettingsStore::KeyValues &values);
 
 // Keys of section Communication, which the connection dialogs read and write.
 QString ReadCommunication(platform::SettingsStore &store, const QString &key);

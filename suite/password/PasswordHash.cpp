@@ -1,10 +1,10 @@
 #include "suite/password/PasswordHash.h"
 
 #include "suite/password/ConstantTimeEqual.h"
+#include "platform/Pbkdf2.h"
 
 #include <QByteArrayList>
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -54,8 +54,7 @@ PasswordHash::PasswordHash(int iterations, QByteArray salt, QByteArray hash)
 
 QByteArray PasswordHash::derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              HashBytes);
+    return platform::pbkdf2Sha256(password.toUtf8(), salt, iterations, HashBytes);
 }
 
 PasswordHash PasswordHash::of(const QString &password, int iterations)

@@ -6,14 +6,15 @@
 #include "platform/Clock.h"
 #include "platform/WinsockErrorNumber.h"
 
-#include <QHostInfo>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -26,45 +27,69 @@ namespace {
 
 constexpr qsizetype ReceiveChunk = 4096;
 
-// The address and port as the system takes them; false for an address of neither family.
-bool socketAddressOf(const QHostAddress &address, quint16 port, sockaddr_storage &storage, socklen_t &length)
+// A numeric IPv6 or IPv4 address (blanks around it ignored) as the system takes it.
+std::optional<sockaddr_storage> numericAddress(const QString &text)
 {
-    std::memset(&storage, 0, sizeof storage);
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        auto &ipv4 = reinterpret_cast<sockaddr_in &>(storage);
-        ipv4.sin_family = AF_INET;
-        ipv4.sin_port = htons(port);
-        ipv4.sin_addr.s_addr = htonl(address.toIPv4Address());
-        length = sizeof ipv4;
-        return true;
-    }
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        auto &ipv6 = reinterpret_cast<sockaddr_in6 &>(storage);
+    const QByteArray numeric = text.simplified().toLatin1();
+    sockaddr_storage storage{};
+    auto &ipv6 = reinterpret_cast<sockaddr_in6 &>(storage);
+    if (numeric.contains(':') && ::inet_pton(AF_INET6, numeric.constData(), &ipv6.sin6_addr) == 1) {
         ipv6.sin6_family = AF_INET6;
-        ipv6.sin6_port = htons(port);
-        const Q_IPV6ADDR bytes = address.toIPv6Address();
-        std::memcpy(&ipv6.sin6_addr, bytes.c, sizeof bytes.c);
-        length = sizeof ipv6;
-        return true;
+        return storage;
     }
-    return false;
+    auto &ipv4 = reinterpret_cast<sockaddr_in &>(storage);
+    if (::inet_pton(AF_INET, numeric.constData(), &ipv4.sin_addr) == 1) {
+        ipv4.sin_family = AF_INET;
+        return storage;
+    }
+    return std::nullopt;
+}
+
+socklen_t lengthOf(const sockaddr_storage &address)
+{
+    return address.ss_family == AF_INET6 ? socklen_t(sizeof(sockaddr_in6)) : socklen_t(sizeof(sockaddr_in));
 }
 
 } // namespace
 
-std::optional<QHostAddress> TcpClient::lookUpHost(const QString &name)
+std::optional<QString> TcpClient::lookUpHost(const QString &name)
 {
-    std::optional<QHostInfo> answer;
-    QObject context;
-    QHostInfo::lookupHost(name, &context, [&answer](const QHostInfo &info) { answer = info; });
-    platform::pumpEventsUntil([&answer] { return answer.has_value(); });
-    if (answer->error() != QHostInfo::NoError)
-        return std::nullopt;
-    for (const QHostAddress &address : answer->addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return address;
+    // The resolver blocks, so it runs beside the events; its answer is told to this thread as
+    // an event, which ends the wait.
+    const QByteArray host = name.toUtf8();
+    std::optional<QString> found;
+    bool answered = false;
+    QObject receiver;
+    std::thread resolver([&] {
+        addrinfo hints{};
+        hints.ai_family = AF_INET;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo *answers = nullptr;
+        if (!host.isEmpty() && ::getaddrinfo(host.constData(), nullptr, &hints, &answers) == 0) {
+            for (const addrinfo *answer = answers; answer && !found; answer = answer->ai_next) {
+                char text[INET_ADDRSTRLEN];
+                const auto *ipv4 = reinterpret_cast<const sockaddr_in *>(answer->ai_addr);
+                if (answer->ai_family == AF_INET && ::inet_ntop(AF_INET, &ipv4->sin_addr, text, sizeof text))
+                    found = QString::fromLatin1(text);
+            }
+            ::freeaddrinfo(answers);
+        }
+        QMetaObject::invokeMethod(&receiver, [&answered] { answered = true; }, Qt::QueuedConnection);
+    });
+    platform::pumpEventsUntil([&answered] { return answered; });
+    resolver.join();
+    return found;
+}
+
+QString TcpClient::address() const
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (m_address.ss_family == AF_INET6) {
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 &>(m_address).sin6_addr, text, sizeof text);
+    } else if (m_address.ss_family == AF_INET) {
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in &>(m_address).sin_addr, text, sizeof text);
     }
-    return std::nullopt;
+    return QString::fromLatin1(text);
 }
 
 TcpClient::TcpClient(QString name, platform::Clock &clock, HostLookup lookup)
@@ -102,20 +127,19 @@ bool TcpClient::CreateSocket()
 {
     closeSocket();
     m_connectedPort = 0;
-    m_address.clear();
+    m_address = {};
 
-    QHostAddress numeric;
-    if (numeric.setAddress(m_name)
-        && (numeric.protocol() == QAbstractSocket::IPv6Protocol || numeric.protocol() == QAbstractSocket::IPv4Protocol)) {
-        m_address = numeric;
-    } else if (const std::optional<QHostAddress> found = m_lookup(m_name)) {
-        m_address = *found;
-    } else {
+    std::optional<sockaddr_storage> address = numericAddress(m_name);
+    if (!address) {
+        if (const std::optional<QString> found = m_lookup(m_name))
+            address = numericAddress(*found);
+    }
+    if (!address) {
         fail(HostNotFound);
         return false;
     }
-    const int family = m_address.protocol() == QAbstractSocket::IPv6Protocol ? AF_INET6 : AF_INET;
-    m_socket = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    m_address = *address;
+    m_socket = ::socket(m_address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_socket < 0) {
         failWithErrno();
         return false;
@@ -164,13 +188,16 @@ bool TcpClient::connectOnDemand()
         return false;
     m_connectedPort = m_port;
 
-    sockaddr_storage address {};
-    socklen_t length = 0;
-    if (!socketAddressOf(m_address, m_port, address, length)) {
+    sockaddr_storage address = m_address;
+    if (address.ss_family == AF_INET6)
+        reinterpret_cast<sockaddr_in6 &>(address).sin6_port = htons(m_port);
+    else if (address.ss_family == AF_INET)
+        reinterpret_cast<sockaddr_in &>(address).sin_port = htons(m_port);
+    else {
         fail(HostNotFound);
         return false;
     }
-    if (::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+    if (::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), lengthOf(address)) != 0) {
         if (errno != EINPROGRESS && errno != EINTR) {
             failWithErrno();
             return false;

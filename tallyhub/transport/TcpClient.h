@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHostAddress>
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+#include <sys/socket.h>
 
 namespace platform {
 class Clock;
@@ -35,10 +36,10 @@ public:
     static constexpr int ClosedBySign = 10101;
     static constexpr int HostNotFound = 11001;
 
-    // The host-name lookup: the first IPv4 address of a name, or nothing.
-    using HostLookup = std::function<std::optional<QHostAddress>(const QString &name)>;
+    // The host-name lookup: the first IPv4 address of a name, in numeric form, or nothing.
+    using HostLookup = std::function<std::optional<QString>(const QString &name)>;
     // Asks the system's resolver, letting the events run until it answers.
-    static std::optional<QHostAddress> lookUpHost(const QString &name);
+    static std::optional<QString> lookUpHost(const QString &name);
 
     // The clock must outlive the client.
     TcpClient(QString name, platform::Clock &clock, HostLookup lookup = &TcpClient::lookUpHost);
@@ -66,8 +67,9 @@ public:
     bool CloseConnection();
     int LastError() const { return m_lastError; }
 
-    // The address the name resolved to; null before CreateSocket or when it did not.
-    const QHostAddress &address() const { return m_address; }
+    // The address the name resolved to, in numeric form; empty before CreateSocket or when it
+    // did not.
+    QString address() const;
 
 private:
     enum class Readiness { Read, Write };
@@ -87,7 +89,9 @@ private:
     HostLookup m_lookup;
     int m_socket = -1;
     bool m_connected = false;
-    QHostAddress m_address;
+    // The resolved address as the system takes it, its port set on connecting; family
+    // AF_UNSPEC before CreateSocket or when the name did not resolve.
+    sockaddr_storage m_address{};
     quint16 m_port = 0;
     // The port of the connection made last; 0 before the first.
     quint16 m_connectedPort = 0;

@@ -39,6 +39,7 @@ class tst_SettingsStore : public QObject {
     Q_OBJECT
 private slots:
     void killedWritersLockIsTakenOver();
+    void severalKeysAreWrittenTogether();
 };
 
 void tst_SettingsStore::killedWritersLockIsTakenOver()
@@ -62,6 +63,19 @@ void tst_SettingsStore::killedWritersLockIsTakenOver()
     });
     QCOMPARE(writing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     QCOMPARE(store.value(application, u"AppSettings"_s, u"SignModel"_s), u"after"_s);
+}
+
+void tst_SettingsStore::severalKeysAreWrittenTogether()
+{
+    fixtures::TestFolders folders;
+    QSettingsStore store;
+    store.setValue(application, u"AppSettings"_s, u"SignModel"_s, u"kept"_s);
+    store.setValue(application, u"AppSettings"_s, u"AdrsList"_s, u"02,"_s);
+    store.setValues(application, u"AppSettings"_s, {{u"AdrsList"_s, u"01,03,"_s}, {u"NumberOfAdrs"_s, u"2"_s}});
+    QCOMPARE(store.value(application, u"AppSettings"_s, u"AdrsList"_s), u"01,03,"_s);
+    QCOMPARE(store.value(application, u"AppSettings"_s, u"NumberOfAdrs"_s), u"2"_s);
+    QCOMPARE(store.value(application, u"AppSettings"_s, u"SignModel"_s), u"kept"_s);
+    QCOMPARE(store.value(application, u"Communication"_s, u"AdrsList"_s), QString());
 }
 
 int main(int argc, char **argv)

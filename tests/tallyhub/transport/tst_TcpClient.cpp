@@ -117,7 +117,7 @@ void tst_TcpClient::resolvesTheName()
     RecordingLookup lookup;
     TcpClient client(name, m_clock, lookup.function());
     QVERIFY(client.CreateSocket());
-    QCOMPARE(client.address(), listenOn);
+    QCOMPARE(client.address(), listenOn.toString());
     QCOMPARE(lookup.names, lookedUp);
 
     client.SetPort(adapter.port());
@@ -129,7 +129,7 @@ void tst_TcpClient::resolvesTheName()
 
 void tst_TcpClient::unresolvableNameFailsCreateSocket()
 {
-    TcpClient client(u"sign.example"_s, m_clock, [](const QString &) { return std::optional<QHostAddress>(); });
+    TcpClient client(u"sign.example"_s, m_clock, [](const QString &) { return std::optional<QString>(); });
     QVERIFY(!client.CreateSocket());
     // Numbered as the Windows Sockets number them: a host that is not found.
     QCOMPARE(client.LastError(), 11001);

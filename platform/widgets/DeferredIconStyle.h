@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QApplication;
+
+namespace platform {
+
+// The program's own style, except that a standard icon (the arrow of a toolbar or menu bar
+// too narrow for its buttons, a sub-window's title bar buttons) is read from the style's
+// pictures when it is first drawn or measured, not when the widget that may show it is made.
+// Qt's toolbars, menu bars and sub-windows each ask for such icons as they are made, most of
+// which are never shown. The picture Fusion frames every group box with is read as the PNG file
+// it is: a picture read without its format named loads every image format the system has.
+class DeferredIconStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    // Takes `base` over, as QProxyStyle does.
+    explicit DeferredIconStyle(QStyle *base);
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+
+    // Makes the application's style, whichever it is, read its standard icons when first shown.
+    // Called before the first widget is made.
+    static void install();
+};
+
+} // namespace platform

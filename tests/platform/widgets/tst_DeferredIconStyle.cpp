@@ -1,0 +1,79 @@
+#include "platform/widgets/DeferredIconStyle.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+
+using platform::DeferredIconStyle;
+
+class tst_DeferredIconStyle : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsWhatItsBaseStyleDraws_data();
+    void drawsWhatItsBaseStyleDraws();
+    void framesAGroupBoxAsItsBaseStyleDoes_data();
+    void framesAGroupBoxAsItsBaseStyleDoes();
+};
+
+void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("which");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("toolbar extension") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight;
+    QTest::newRow("toolbar extension, right to left")
+        << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
+    QTest::newRow("sub-window menu") << QStyle::SP_TitleBarMenuButton << Qt::LeftToRight;
+    QTest::newRow("sub-window maximise") << QStyle::SP_TitleBarMaxButton << Qt::LeftToRight;
+    QTest::newRow("arrow back, right to left") << QStyle::SP_ArrowBack << Qt::RightToLeft;
+}
+
+void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws()
+{
+    QFETCH(QStyle::StandardPixmap, which);
+    QFETCH(Qt::LayoutDirection, direction);
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOption option;
+    option.direction = direction;
+
+    const QIcon expected = reference->standardIcon(which, &option);
+    const QIcon icon = deferred.standardIcon(which, &option);
+    QCOMPARE(icon.isNull(), expected.isNull());
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    for (int side : {8, 16, 32}) {
+        const QSize size(side, side);
+        QCOMPARE(icon.actualSize(size), expected.actualSize(size));
+        QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
+    }
+}
+
+void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("titled") << QStringLiteral("Communication") << false;
+    QTest::newRow("untitled") << QString() << false;
+    QTest::newRow("untitled, checkable") << QString() << true;
+    QTest::newRow("titled, checkable") << QStringLiteral("Log") << true;
+}
+
+void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    const auto framed = [&](QStyle *style) {
+        QGroupBox box(title);
+        box.setCheckable(checkable);
+        box.setStyle(style);
+        box.resize(160, 90);
+        return box.grab().toImage();
+    };
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(framed(&deferred), framed(reference.get()));
+}
+
+QTEST_MAIN(tst_DeferredIconStyle)
+#include "tst_DeferredIconStyle.moc"
