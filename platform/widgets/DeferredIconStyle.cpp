@@ -1,10 +1,11 @@
 #include "platform/widgets/DeferredIconStyle.h"
 
+#include "platform/icons/PngPicture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -31,9 +32,7 @@ QPixmap stylePicture(const QString &path)
     const QString key = QStringLiteral("platform::DeferredIconStyle:") + path;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    picture = QPixmap::fromImage(reader.read());
+    picture = QPixmap::fromImage(icons::readPngPicture(path));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;
