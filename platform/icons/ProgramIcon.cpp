@@ -1,4 +1,5 @@
 #include "platform/icons/ProgramIcon.h"
+#include "platform/icons/PngPicture.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -32,7 +33,8 @@ public:
         const int side = drawnSideFor(qMin(size.width(), size.height()));
         QPixmap &picture = m_read[side];
         if (picture.isNull())
-            picture.load(QStringLiteral(":/platform/icons/") + iconFileName(m_program, side));
+            picture =
+                QPixmap::fromImage(readPngPicture(QStringLiteral(":/platform/icons/") + iconFileName(m_program, side)));
         // Window icons are shown as they are: the same picture in every mode and state.
         Q_UNUSED(mode);
         if (side == qMin(size.width(), size.height()))

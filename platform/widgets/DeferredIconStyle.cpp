@@ -1,10 +1,11 @@
 #include "platform/widgets/DeferredIconStyle.h"
 
+#include "platform/icons/PngPicture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -24,6 +25,33 @@ bool isFusion(const QStyle *style)
     return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
+// Qt's raster engine hands a fill of 96 spans or more (the rows of a filled area, the pixels of a
+// thin line) to helper threads and waits for them; for the few hundred translucent pixels of a
+// tool bar's edge, waking the threads costs fifty times the fill. Painting the control once for
+// each piece of `rect`, clipped to the piece, keeps every fill under that count and draws the
+// same pixels, for a control that sets no clip of its own.
+constexpr int MostSpansFilledInline = 95;
+
+template <typename Paint>
+void paintInPieces(QPainter *painter, const QRect &rect, QSize piece, Paint paint)
+{
+    if (rect.width() <= piece.width() && rect.height() <= piece.height()) {
+        paint();
+        return;
+    }
+    for (int top = rect.top(); top <= rect.bottom(); top += piece.height()) {
+        for (int left = rect.left(); left <= rect.right(); left += piece.width()) {
+            painter->save();
+            painter->setClipRect(QRect(QPoint(left, top), piece) & rect, Qt::IntersectClip);
+            paint();
+            painter->restore();
+        }
+    }
+}
+
+// A piece in which no line, and no row of a filled area, has more spans than are filled inline.
+const QSize LinePiece(MostSpansFilledInline, MostSpansFilledInline);
+
 // A PNG picture of the style's resources, read as one, kept once read.
 QPixmap stylePicture(const QString &path)
 {
@@ -31,9 +59,7 @@ QPixmap stylePicture(const QString &path)
     const QString key = QStringLiteral("platform::DeferredIconStyle:") + path;
     if (QPixmapCache::find(key, &picture))
         return picture;
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    picture = QPixmap::fromImage(reader.read());
+    picture = QPixmap::fromImage(icons::readPngPicture(path));
     if (!picture.isNull())
         QPixmapCache::insert(key, picture);
     return picture;
@@ -119,8 +145,22 @@ void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6),
-                      stylePicture(FusionGroupBoxFrame));
+    const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
+    const QPixmap picture = stylePicture(FusionGroupBoxFrame);
+    // A row of a stretched part of the picture may be more than one span.
+    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
+                  [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });
+}
+
+void DeferredIconStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    if (element != CE_ToolBar || !isFusion(baseStyle())) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    paintInPieces(painter, option->rect, LinePiece,
+                  [&] { QProxyStyle::drawControl(element, option, painter, widget); });
 }
 
 void DeferredIconStyle::install()

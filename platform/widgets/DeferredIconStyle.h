@@ -12,6 +12,8 @@ namespace platform {
 // Qt's toolbars, menu bars and sub-windows each ask for such icons as they are made, most of
 // which are never shown. The picture Fusion frames every group box with is read as the PNG file
 // it is: a picture read without its format named loads every image format the system has.
+// Fusion's tool bars and group box frames are painted in pieces small enough for Qt to fill them
+// on the painting thread, with the same pixels.
 class DeferredIconStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 
     // Makes the application's style, whichever it is, read its standard icons when first shown.
     // Called before the first widget is made.

@@ -377,10 +377,11 @@ MessageWindow *MainFrame::newMessage()
 
 MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
 {
+    const auto profile = m_context.profile().read();
     auto *window = new MessageWindow(std::move(document),
                                      {m_context.prompter(), &m_context.icons(), m_context.masks(),
                                       m_context.codeDialogs(), m_context.optionDialogs(), m_context.programFolder(),
-                                      m_context.profile().read().defaultFont(), m_context.profile().read().pointSize()});
+                                      profile.defaultFont(), profile.pointSize()});
     connect(window, &MessageWindow::caretMoved, this, [this, window] {
         if (window == m_active) {
             updateCaretPanes();
@@ -404,6 +405,8 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     });
     connect(window, &MessageWindow::closing, this, &MainFrame::activeMessageChanged);
     connect(window, &QObject::destroyed, this, [this] { activeMessageChanged(); });
+    // Its title bar shows the program's icon, not the style's stand-in.
+    window->setWindowIcon(windowIcon());
     const int earlier = int(m_area->subWindowList().size());
     m_area->addSubWindow(window);
     placeNewWindow(window, earlier);

@@ -1,16 +1,73 @@
 #include "platform/widgets/DeferredIconStyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QToolBar>
+
+#include <functional>
+#include <memory>
 
 using platform::DeferredIconStyle;
+
+namespace {
+
+using Window = std::function<std::unique_ptr<QWidget>()>;
+
+// Wide and tall controls, each a window of its own.
+std::unique_ptr<QWidget> toolBarWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Open"));
+    window->resize(800, 300);
+    return window;
+}
+
+std::unique_ptr<QWidget> groupBoxWindow()
+{
+    auto window = std::make_unique<QGroupBox>(QStringLiteral("Communication"));
+    window->resize(600, 400);
+    return window;
+}
+
+// The window's picture, every widget in it drawn with `style`.
+QImage paintedWith(const Window &make, QStyle *style)
+{
+    const std::unique_ptr<QWidget> window = make();
+    window->setStyle(style);
+    for (QWidget *child : window->findChildren<QWidget *>())
+        child->setStyle(style);
+    return window->grab().toImage();
+}
+
+int threadsRunning()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<Window>("make");
+    QTest::newRow("tool bar") << Window(toolBarWindow);
+    QTest::newRow("group box") << Window(groupBoxWindow);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
 
 class tst_DeferredIconStyle : public QObject {
     Q_OBJECT
 private slots:
+    // First: a window painted before by the plain style would have started the helper threads.
+    void paintsOnThePaintingThread_data() { addWindowRows(); }
+    void paintsOnThePaintingThread();
+    void paintsWhatItsBaseStyleDraws_data() { addWindowRows(); }
+    void paintsWhatItsBaseStyleDraws();
     void drawsWhatItsBaseStyleDraws_data();
     void drawsWhatItsBaseStyleDraws();
     void framesAGroupBoxAsItsBaseStyleDoes_data();
@@ -73,6 +130,23 @@ void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes()
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
     DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(framed(&deferred), framed(reference.get()));
+}
+
+void tst_DeferredIconStyle::paintsOnThePaintingThread()
+{
+    QFETCH(Window, make);
+    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    const int before = threadsRunning();
+    paintedWith(make, &deferred);
+    QCOMPARE(threadsRunning(), before);
+}
+
+void tst_DeferredIconStyle::paintsWhatItsBaseStyleDraws()
+{
+    QFETCH(Window, make);
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(paintedWith(make, &deferred), paintedWith(make, reference.get()));
 }
 
 QTEST_MAIN(tst_DeferredIconStyle)

@@ -22,9 +22,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -80,6 +83,23 @@ suite::message::Message oneLine(const QByteArray &text)
 {
     return messagefiles::lineOf(text, {"502Color Red"});
 }
+
+// Keeps the icon a sub-window's title bar is drawn with.
+class TitleBarIconReader final : public QProxyStyle {
+public:
+    TitleBarIconReader() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (const auto *titleBar = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
+            titleBar && control == CC_TitleBar)
+            drawnIcon = titleBar->icon;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    mutable QIcon drawnIcon;
+};
 
 } // namespace
 
@@ -524,6 +544,13 @@ void tst_QuillpadMainFrame::theWindowsShowTheProgramIcon()
     using platform::icons::Program;
     QVERIFY(fixtures::showsProgramIcon(frame(), Program::Quillpad));
     QVERIFY(fixtures::showsProgramIcon(active(), Program::Quillpad));
+    TitleBarIconReader titleBar;
+    active().setStyle(&titleBar);
+    active().grab();
+    active().setStyle(nullptr);
+    QVERIFY(!titleBar.drawnIcon.isNull());
+    QCOMPARE(titleBar.drawnIcon.pixmap(16, 16).toImage(),
+             platform::icons::programIcon(Program::Quillpad).pixmap(16, 16).toImage());
     bool iconShown = false;
     onModal<QDialog>(&frame(), [&](QDialog *about) {
         iconShown = fixtures::showsProgramIcon(*about, Program::Quillpad);
