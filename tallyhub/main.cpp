@@ -3,7 +3,7 @@
 #include "tallyhub/app/JobLineArguments.h"
 #include "tallyhub/app/SingleInstance.h"
 #include "tallyhub/app/TallyhubContext.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,7 +11,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     const QByteArray jobLine = tallyhub::jobLineFromArguments(app.arguments().mid(1));
 
     tallyhub::SingleInstance instance;

@@ -134,9 +134,9 @@ void setIntOption(int socket, int level, int name, int value)
 }
 
 // The same address and port; the IPv6 flow and scope are not compared.
-bool sameEndpoint(const SocketAddress &a, const SocketAddress &b)
+bool sameEndpoint(const platform::SocketAddress &a, const platform::SocketAddress &b)
 {
-    if (a.family() != b.family() || AddressPort(a) != AddressPort(b))
+    if (a.family() != b.family() || platform::AddressPort(a) != platform::AddressPort(b))
         return false;
     const auto *left = a.data();
     const auto *right = b.data();
@@ -262,7 +262,7 @@ void DevIzud::setRemotePort(qint32 value)
 
 QString DevIzud::RemoteHostIP() const
 {
-    return AddressText(m_remoteAddress);
+    return platform::AddressText(m_remoteAddress);
 }
 
 qint32 DevIzud::RemoteIP() const
@@ -281,12 +281,12 @@ QString DevIzud::RequestHost()
 
 QString DevIzud::RequestIP() const
 {
-    return m_pendingSocket < 0 ? QString() : AddressText(m_pendingPeer);
+    return m_pendingSocket < 0 ? QString() : platform::AddressText(m_pendingPeer);
 }
 
 qint32 DevIzud::RequestPort() const
 {
-    return m_pendingSocket < 0 ? 0 : AddressPort(m_pendingPeer);
+    return m_pendingSocket < 0 ? 0 : platform::AddressPort(m_pendingPeer);
 }
 
 QString DevIzud::LocalHostname()
@@ -333,16 +333,16 @@ QString DevIzud::Private_LocalHostName()
 
 QString DevIzud::Private_LocalIP()
 {
-    SocketAddress record;
+    platform::SocketAddress record;
     qint32 error = 0;
-    if (!ResolveHostName(LocalHostname(), record, &error)) {
+    if (!platform::ResolveHostName(LocalHostname(), record, &error)) {
         ReportState(StateError, QStringLiteral("Private_LocalIP"), error);
-        return AddressText(SocketAddress::any(AF_INET));
+        return platform::AddressText(platform::SocketAddress::any(AF_INET));
     }
-    return AddressText(record);
+    return platform::AddressText(record);
 }
 
-QString DevIzud::hostNameOf(const SocketAddress &peer, const QString &source)
+QString DevIzud::hostNameOf(const platform::SocketAddress &peer, const QString &source)
 {
     // A loopback peer is this machine: it is named without asking the resolver, so that no
     // name query leaves the machine for it.
@@ -361,8 +361,8 @@ QString DevIzud::hostNameOf(const SocketAddress &peer, const QString &source)
 
 bool DevIzud::RemoteIsIPv6() const
 {
-    SocketAddress record;
-    return ParseAddressText(m_remoteHost, record) && record.isIPv6();
+    platform::SocketAddress record;
+    return platform::ParseAddressText(m_remoteHost, record) && record.isIPv6();
 }
 
 qint32 DevIzud::createSocket()
@@ -465,7 +465,7 @@ qint32 DevIzud::BoundLocalPort()
     socklen_t length = sizeof raw;
     if (::getsockname(m_socket, reinterpret_cast<sockaddr *>(&raw), &length) != 0)
         return -1;
-    return AddressPort(SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length));
+    return platform::AddressPort(platform::SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length));
 }
 
 // ---- bind, listen, connect, accept, close ------------------------------------------------
@@ -492,8 +492,8 @@ bool DevIzud::Private_BindSimple(qint32 port)
     socklen_t length = sizeof raw;
     ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&raw), &length);
     const int family = raw.sin6_family == AF_INET6 ? AF_INET6 : AF_INET;
-    SocketAddress any = SocketAddress::any(family);
-    SetAddressPort(any, port);
+    platform::SocketAddress any = platform::SocketAddress::any(family);
+    platform::SetAddressPort(any, port);
     if (::bind(m_socket, any.data(), any.length()) != 0) {
         ReportState(StateError, QStringLiteral("Private_BindSimple"), lastSocketError());
         return false;
@@ -537,10 +537,10 @@ bool DevIzud::Connect(const QString &remoteHost, qint32 remotePort)
     if (remotePort >= 1 && remotePort <= 65535)
         m_remotePort = remotePort;
 
-    SocketAddress target;
-    if (!ParseAddressText(m_remoteHost, target)) {
+    platform::SocketAddress target;
+    if (!platform::ParseAddressText(m_remoteHost, target)) {
         qint32 error = 0;
-        if (!ResolveHostName(m_remoteHost, target, &error)) {
+        if (!platform::ResolveHostName(m_remoteHost, target, &error)) {
             ReportState(StateError, QStringLiteral("Connect"), error);
             return false;
         }
@@ -554,7 +554,7 @@ bool DevIzud::Connect(const QString &remoteHost, qint32 remotePort)
     return done;
 }
 
-bool DevIzud::ConnectIP(const SocketAddress &record)
+bool DevIzud::ConnectIP(const platform::SocketAddress &record)
 {
     if (m_socket < 0 || m_remotePort < 1 || m_remotePort > 65535) {
         ReportState(StateError, QStringLiteral("ConnectIP"), 0);
@@ -562,8 +562,8 @@ bool DevIzud::ConnectIP(const SocketAddress &record)
     }
     ReportState(StateConnecting);
     m_remoteAddress = record;
-    SocketAddress destination = record;
-    SetAddressPort(destination, m_remotePort);
+    platform::SocketAddress destination = record;
+    platform::SetAddressPort(destination, m_remotePort);
     // The system would take the "any" address for this machine; it is refused as an address
     // that cannot be reached instead.
     if (destination.isAny())
@@ -613,7 +613,7 @@ bool DevIzud::Accept(qint32 requestID)
     discardIdleSocket();
 
     int socket = -1;
-    SocketAddress peer;
+    platform::SocketAddress peer;
     if (!listener->TakePendingConnection(socket, peer))
         return false;
 
@@ -625,13 +625,13 @@ bool DevIzud::Accept(qint32 requestID)
     if (::getsockname(m_socket, reinterpret_cast<sockaddr *>(&raw), &length) != 0) {
         ReportState(StateError, QStringLiteral("Accept"), lastSocketError());
     } else {
-        const SocketAddress local = SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length);
-        m_localIPText = AddressText(local);
-        m_boundPort = AddressPort(local);
+        const platform::SocketAddress local = platform::SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length);
+        m_localIPText = platform::AddressText(local);
+        m_boundPort = platform::AddressPort(local);
     }
     m_remoteHost = hostNameOf(peer, QStringLiteral("RequestHost"));
     m_remoteAddress = peer;
-    m_remotePort = AddressPort(peer);
+    m_remotePort = platform::AddressPort(peer);
     m_readRole = ReadRole::Stream;
     updateNotifiers();
     const quint64 generation = m_generation;
@@ -641,14 +641,14 @@ bool DevIzud::Accept(qint32 requestID)
     return true;
 }
 
-bool DevIzud::TakePendingConnection(int &socket, SocketAddress &peer)
+bool DevIzud::TakePendingConnection(int &socket, platform::SocketAddress &peer)
 {
     if (m_pendingSocket < 0)
         return false;
     socket = m_pendingSocket;
     peer = m_pendingPeer;
     m_pendingSocket = -1;
-    m_pendingPeer = SocketAddress();
+    m_pendingPeer = platform::SocketAddress();
     return true;
 }
 
@@ -884,7 +884,7 @@ void DevIzud::readDatagram()
         return;
     }
     m_lastDatagram = QByteArray(m_datagramBuffer.constData(), received);
-    m_lastDatagramSender = SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&sender), senderLength);
+    m_lastDatagramSender = platform::SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&sender), senderLength);
     if (received > 0)
         emit DataArrival(qint32(received));
 }
@@ -905,14 +905,14 @@ void DevIzud::acceptConnection()
         return;
     }
     m_pendingSocket = socket;
-    m_pendingPeer = SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length);
+    m_pendingPeer = platform::SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length);
 
     const QPointer<DevIzud> alive(this);
     emit ConnectionRequest(m_requestId);
     if (!alive)
         return;
 
-    m_pendingPeer = SocketAddress();
+    m_pendingPeer = platform::SocketAddress();
     if (m_pendingSocket >= 0) {
         const int pending = m_pendingSocket;
         m_pendingSocket = -1;
@@ -929,8 +929,8 @@ void DevIzud::connectFinished()
         ReportState(StateError, QStringLiteral("Private_Message"), lastSocketError());
         return;
     }
-    m_remoteAddress = SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length);
-    m_remotePort = AddressPort(m_remoteAddress);
+    m_remoteAddress = platform::SocketAddress::fromSystem(reinterpret_cast<sockaddr *>(&raw), length);
+    m_remotePort = platform::AddressPort(m_remoteAddress);
     m_readRole = ReadRole::Stream;
     updateNotifiers();
     const quint64 generation = m_generation;
@@ -998,22 +998,22 @@ void DevIzud::writeDatagram()
 {
     if (m_sendBuffer.isEmpty())
         return;
-    SocketAddress destination;
+    platform::SocketAddress destination;
     if (!m_destinationText.isEmpty() && m_destinationText == m_remoteHost) {
         destination = m_destinationAddress; // an address text says the same each time
-    } else if (ParseAddressText(m_remoteHost, destination)) {
+    } else if (platform::ParseAddressText(m_remoteHost, destination)) {
         m_destinationText = m_remoteHost;
         m_destinationAddress = destination;
     } else {
         // A name is asked for each time: what it stands for may change.
         qint32 error = 0;
-        if (!ResolveHostName(m_remoteHost, destination, &error)) {
+        if (!platform::ResolveHostName(m_remoteHost, destination, &error)) {
             // Nothing goes out to a destination that is not known: the bytes wait.
             ReportState(StateError, QStringLiteral("Private_Message"), error);
             return;
         }
     }
-    SetAddressPort(destination, m_remotePort);
+    platform::SetAddressPort(destination, m_remotePort);
     if (m_socket < 0) {
         ReportState(StateError, QStringLiteral("Private_Message"), errorNotSocket);
         return;

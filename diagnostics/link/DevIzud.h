@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostics/link/SocketAddress.h"
+#include "platform/SocketAddress.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -178,11 +178,11 @@ private:
     qint32 closeDescriptor();
     void updateNotifiers();
     bool Private_BindSimple(qint32 port);
-    bool ConnectIP(const SocketAddress &record);
-    bool TakePendingConnection(int &socket, SocketAddress &peer);
+    bool ConnectIP(const platform::SocketAddress &record);
+    bool TakePendingConnection(int &socket, platform::SocketAddress &peer);
     bool RemoteIsIPv6() const;
     qint32 BoundLocalPort();
-    QString hostNameOf(const SocketAddress &peer, const QString &source);
+    QString hostNameOf(const platform::SocketAddress &peer, const QString &source);
     QString Private_LocalHostName();
     QString Private_LocalIP();
     void chunksFromSocket();
@@ -209,7 +209,7 @@ private:
     int m_socket = -1;
     QString m_remoteHost;
     qint32 m_remotePort = 80;
-    SocketAddress m_remoteAddress;
+    platform::SocketAddress m_remoteAddress;
     qint32 m_localPort = 0;
     qint32 m_boundPort = 0;
     QString m_localIPText;
@@ -218,17 +218,17 @@ private:
     qint32 m_receiveChunk = 0;
     qint32 m_sendChunk = 0;
     int m_pendingSocket = -1;
-    SocketAddress m_pendingPeer;
+    platform::SocketAddress m_pendingPeer;
 
     QByteArray m_receiveBuffer;
     QByteArray m_sendBuffer;
     QByteArray m_lastDatagram;
     QByteArray m_datagramBuffer; // what a datagram is received into, kept at the largest size
-    SocketAddress m_lastDatagramSender;
-    SocketAddress m_lastDestination;
+    platform::SocketAddress m_lastDatagramSender;
+    platform::SocketAddress m_lastDestination;
     // The destination of datagrams while RemoteHost is the address text it was read from.
     QString m_destinationText;
-    SocketAddress m_destinationAddress;
+    platform::SocketAddress m_destinationAddress;
     bool m_peeking = false;
 
     QSocketNotifier *m_readNotifier = nullptr;

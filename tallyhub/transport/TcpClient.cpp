@@ -4,6 +4,7 @@
 #include "tallyhub/transport/TcpReply.h"
 
 #include "platform/Clock.h"
+#include "platform/SocketAddress.h"
 #include "platform/WinsockErrorNumber.h"
 
 #include <QSocketNotifier>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -28,26 +28,12 @@ namespace {
 constexpr qsizetype ReceiveChunk = 4096;
 
 // A numeric IPv6 or IPv4 address (blanks around it ignored) as the system takes it.
-std::optional<sockaddr_storage> numericAddress(const QString &text)
+std::optional<platform::SocketAddress> numericAddress(const QString &text)
 {
-    const QByteArray numeric = text.simplified().toLatin1();
-    sockaddr_storage storage{};
-    auto &ipv6 = reinterpret_cast<sockaddr_in6 &>(storage);
-    if (numeric.contains(':') && ::inet_pton(AF_INET6, numeric.constData(), &ipv6.sin6_addr) == 1) {
-        ipv6.sin6_family = AF_INET6;
-        return storage;
-    }
-    auto &ipv4 = reinterpret_cast<sockaddr_in &>(storage);
-    if (::inet_pton(AF_INET, numeric.constData(), &ipv4.sin_addr) == 1) {
-        ipv4.sin_family = AF_INET;
-        return storage;
-    }
-    return std::nullopt;
-}
-
-socklen_t lengthOf(const sockaddr_storage &address)
-{
-    return address.ss_family == AF_INET6 ? socklen_t(sizeof(sockaddr_in6)) : socklen_t(sizeof(sockaddr_in));
+    platform::SocketAddress address;
+    if (!platform::ParseAddressText(text.simplified(), address))
+        return std::nullopt;
+    return address;
 }
 
 } // namespace
@@ -67,10 +53,9 @@ std::optional<QString> TcpClient::lookUpHost(const QString &name)
         addrinfo *answers = nullptr;
         if (!host.isEmpty() && ::getaddrinfo(host.constData(), nullptr, &hints, &answers) == 0) {
             for (const addrinfo *answer = answers; answer && !found; answer = answer->ai_next) {
-                char text[INET_ADDRSTRLEN];
-                const auto *ipv4 = reinterpret_cast<const sockaddr_in *>(answer->ai_addr);
-                if (answer->ai_family == AF_INET && ::inet_ntop(AF_INET, &ipv4->sin_addr, text, sizeof text))
-                    found = QString::fromLatin1(text);
+                const platform::SocketAddress address = platform::SocketAddress::fromSystem(answer->ai_addr, answer->ai_addrlen);
+                if (address.isIPv4())
+                    found = platform::AddressText(address);
             }
             ::freeaddrinfo(answers);
         }
@@ -83,13 +68,7 @@ std::optional<QString> TcpClient::lookUpHost(const QString &name)
 
 QString TcpClient::address() const
 {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (m_address.ss_family == AF_INET6) {
-        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6 &>(m_address).sin6_addr, text, sizeof text);
-    } else if (m_address.ss_family == AF_INET) {
-        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in &>(m_address).sin_addr, text, sizeof text);
-    }
-    return QString::fromLatin1(text);
+    return m_address.isIPv4() || m_address.isIPv6() ? platform::AddressText(m_address) : QString();
 }
 
 TcpClient::TcpClient(QString name, platform::Clock &clock, HostLookup lookup)
@@ -129,7 +108,7 @@ bool TcpClient::CreateSocket()
     m_connectedPort = 0;
     m_address = {};
 
-    std::optional<sockaddr_storage> address = numericAddress(m_name);
+    std::optional<platform::SocketAddress> address = numericAddress(m_name);
     if (!address) {
         if (const std::optional<QString> found = m_lookup(m_name))
             address = numericAddress(*found);
@@ -139,7 +118,7 @@ bool TcpClient::CreateSocket()
         return false;
     }
     m_address = *address;
-    m_socket = ::socket(m_address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    m_socket = ::socket(m_address.family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_socket < 0) {
         failWithErrno();
         return false;
@@ -188,16 +167,12 @@ bool TcpClient::connectOnDemand()
         return false;
     m_connectedPort = m_port;
 
-    sockaddr_storage address = m_address;
-    if (address.ss_family == AF_INET6)
-        reinterpret_cast<sockaddr_in6 &>(address).sin6_port = htons(m_port);
-    else if (address.ss_family == AF_INET)
-        reinterpret_cast<sockaddr_in &>(address).sin_port = htons(m_port);
-    else {
+    platform::SocketAddress address = m_address;
+    if (!platform::SetAddressPort(address, m_port)) {
         fail(HostNotFound);
         return false;
     }
-    if (::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), lengthOf(address)) != 0) {
+    if (::connect(m_socket, address.data(), address.length()) != 0) {
         if (errno != EINPROGRESS && errno != EINTR) {
             failWithErrno();
             return false;

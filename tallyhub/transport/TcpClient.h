@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/SocketAddress.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-#include <sys/socket.h>
 
 namespace platform {
 class Clock;
@@ -91,7 +91,7 @@ private:
     bool m_connected = false;
     // The resolved address as the system takes it, its port set on connecting; family
     // AF_UNSPEC before CreateSocket or when the name did not resolve.
-    sockaddr_storage m_address{};
+    platform::SocketAddress m_address;
     quint16 m_port = 0;
     // The port of the connection made last; 0 before the first.
     quint16 m_connectedPort = 0;

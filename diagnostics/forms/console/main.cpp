@@ -1,11 +1,11 @@
 #include "diagnostics/forms/console/DiagnosticsApp.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     return diagnostics::forms::runDiagnostics(app);
 }

@@ -1,4 +1,4 @@
-#include "diagnostics/link/SocketAddress.h"
+#include "platform/SocketAddress.h"
 
 #include "platform/WinsockErrorNumber.h"
 
@@ -7,9 +7,7 @@
 
 #include <cstring>
 
-namespace diagnostics {
-
-using platform::winsockResolverErrorOf;
+namespace platform {
 
 SocketAddress SocketAddress::any(int family)
 {
@@ -186,4 +184,4 @@ bool SetAddressPort(SocketAddress &record, qint32 port)
     return false;
 }
 
-} // namespace diagnostics
+} // namespace platform

@@ -5,7 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-namespace diagnostics {
+namespace platform {
 
 // A socket address the size of an IPv6 one: IPv4 or IPv6, or (all zero) no address at all.
 class SocketAddress {
@@ -59,4 +59,4 @@ qint32 AddressPort(const SocketAddress &record);
 // Stores the port; false for a record of no known family.
 bool SetAddressPort(SocketAddress &record, qint32 port);
 
-} // namespace diagnostics
+} // namespace platform
