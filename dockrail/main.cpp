@@ -6,14 +6,14 @@
 #include "platform/Folders.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/QtPrompter.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(QLatin1String(dockrail::forms::frmDockrail::Caption));
     // The bar is a tool window, which does not count as a main window: it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -7,14 +7,14 @@
 #include "platform/Clock.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/widgets/QtPrompter.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     platform::QtPrompter prompter;
     platform::ProgramLauncher launcher;
     platform::SystemClock clock;

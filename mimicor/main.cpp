@@ -1,7 +1,7 @@
 // The sign simulator: a window that shows what a sign would show of the jobs it is handed.
 // One copy runs per window class; a later start with the same class brings it forward.
 #include "mimicor/app/SimulatorApp.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     mimicor::app::SimulatorApp::Setup setup;
     setup.arguments = mimicor::app::SimulatorApp::commandLine(argc, argv);
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     mimicor::app::SimulatorApp simulator(std::move(setup));
     switch (simulator.start()) {
     case mimicor::app::SimulatorApp::Outcome::BroughtForward:

@@ -9,7 +9,7 @@
 #include "platform/InstanceKinds.h"
 #include "platform/SingleInstanceClaim.h"
 #include "platform/widgets/QtPrompter.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
@@ -33,7 +33,7 @@ bool handOver(const QString &name, const QByteArray &commandLine)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(quillpad::app::QuillpadTexts::Title);
     const QByteArray commandLine = CommandLine::ofArguments(app.arguments().mid(1));
 

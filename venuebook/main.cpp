@@ -7,14 +7,14 @@
 #include "platform/Folders.h"
 #include "platform/SingleInstanceClaim.h"
 #include "platform/widgets/QtPrompter.h"
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::DeferredIconStyle::install();
+    platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(venuebook::app::VenuebookTexts::Title);
 
     platform::SingleInstanceClaim instance(venuebook::app::VenuebookContext::InstanceName,

@@ -1,4 +1,4 @@
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include "platform/icons/PngPicture.h"
 
@@ -56,7 +56,7 @@ const QSize LinePiece(MostSpansFilledInline, MostSpansFilledInline);
 QPixmap stylePicture(const QString &path)
 {
     QPixmap picture;
-    const QString key = QStringLiteral("platform::DeferredIconStyle:") + path;
+    const QString key = QStringLiteral("platform::SuiteStyle:") + path;
     if (QPixmapCache::find(key, &picture))
         return picture;
     picture = QPixmap::fromImage(icons::readPngPicture(path));
@@ -121,9 +121,9 @@ private:
 
 } // namespace
 
-DeferredIconStyle::DeferredIconStyle(QStyle *base) : QProxyStyle(base) {}
+SuiteStyle::SuiteStyle(QStyle *base) : QProxyStyle(base) {}
 
-QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const
+QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const
 {
     Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
     if (option)
@@ -133,7 +133,7 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption *
     return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));
 }
 
-void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                       const QWidget *widget) const
 {
     if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !QFile::exists(FusionGroupBoxFrame)) {
@@ -152,7 +152,7 @@ void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
                   [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });
 }
 
-void DeferredIconStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+void SuiteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
     if (element != CE_ToolBar || !isFusion(baseStyle())) {
@@ -163,10 +163,10 @@ void DeferredIconStyle::drawControl(ControlElement element, const QStyleOption *
                   [&] { QProxyStyle::drawControl(element, option, painter, widget); });
 }
 
-void DeferredIconStyle::install()
+void SuiteStyle::install()
 {
-    if (!qobject_cast<DeferredIconStyle *>(QApplication::style()))
-        QApplication::setStyle(new DeferredIconStyle(QApplication::style()));
+    if (!qobject_cast<SuiteStyle *>(QApplication::style()))
+        QApplication::setStyle(new SuiteStyle(QApplication::style()));
 }
 
 } // namespace platform

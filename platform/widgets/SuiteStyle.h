@@ -14,11 +14,11 @@ namespace platform {
 // it is: a picture read without its format named loads every image format the system has.
 // Fusion's tool bars and group box frames are painted in pieces small enough for Qt to fill them
 // on the painting thread, with the same pixels.
-class DeferredIconStyle final : public QProxyStyle {
+class SuiteStyle final : public QProxyStyle {
     Q_OBJECT
 public:
     // Takes `base` over, as QProxyStyle does.
-    explicit DeferredIconStyle(QStyle *base);
+    explicit SuiteStyle(QStyle *base);
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
@@ -27,8 +27,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
 
-    // Makes the application's style, whichever it is, read its standard icons when first shown.
-    // Called before the first widget is made.
+    // Puts this style over the application's style, whichever it is. Called before the first
+    // widget is made.
     static void install();
 };
 

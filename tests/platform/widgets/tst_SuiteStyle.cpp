@@ -1,4 +1,4 @@
-#include "platform/widgets/DeferredIconStyle.h"
+#include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-using platform::DeferredIconStyle;
+using platform::SuiteStyle;
 
 namespace {
 
@@ -60,7 +60,7 @@ void addWindowRows()
 
 Q_DECLARE_METATYPE(Window)
 
-class tst_DeferredIconStyle : public QObject {
+class tst_SuiteStyle : public QObject {
     Q_OBJECT
 private slots:
     // First: a window painted before by the plain style would have started the helper threads.
@@ -74,7 +74,7 @@ private slots:
     void framesAGroupBoxAsItsBaseStyleDoes();
 };
 
-void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws_data()
+void tst_SuiteStyle::drawsWhatItsBaseStyleDraws_data()
 {
     QTest::addColumn<QStyle::StandardPixmap>("which");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -86,17 +86,17 @@ void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws_data()
     QTest::newRow("arrow back, right to left") << QStyle::SP_ArrowBack << Qt::RightToLeft;
 }
 
-void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws()
+void tst_SuiteStyle::drawsWhatItsBaseStyleDraws()
 {
     QFETCH(QStyle::StandardPixmap, which);
     QFETCH(Qt::LayoutDirection, direction);
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
-    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyleOption option;
     option.direction = direction;
 
     const QIcon expected = reference->standardIcon(which, &option);
-    const QIcon icon = deferred.standardIcon(which, &option);
+    const QIcon icon = suiteStyle.standardIcon(which, &option);
     QCOMPARE(icon.isNull(), expected.isNull());
     QCOMPARE(icon.availableSizes(), expected.availableSizes());
     for (int side : {8, 16, 32}) {
@@ -106,7 +106,7 @@ void tst_DeferredIconStyle::drawsWhatItsBaseStyleDraws()
     }
 }
 
-void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes_data()
+void tst_SuiteStyle::framesAGroupBoxAsItsBaseStyleDoes_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("checkable");
@@ -116,7 +116,7 @@ void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes_data()
     QTest::newRow("titled, checkable") << QStringLiteral("Log") << true;
 }
 
-void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes()
+void tst_SuiteStyle::framesAGroupBoxAsItsBaseStyleDoes()
 {
     QFETCH(QString, title);
     QFETCH(bool, checkable);
@@ -128,26 +128,26 @@ void tst_DeferredIconStyle::framesAGroupBoxAsItsBaseStyleDoes()
         return box.grab().toImage();
     };
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
-    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCOMPARE(framed(&deferred), framed(reference.get()));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(framed(&suiteStyle), framed(reference.get()));
 }
 
-void tst_DeferredIconStyle::paintsOnThePaintingThread()
+void tst_SuiteStyle::paintsOnThePaintingThread()
 {
     QFETCH(Window, make);
-    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int before = threadsRunning();
-    paintedWith(make, &deferred);
+    paintedWith(make, &suiteStyle);
     QCOMPARE(threadsRunning(), before);
 }
 
-void tst_DeferredIconStyle::paintsWhatItsBaseStyleDraws()
+void tst_SuiteStyle::paintsWhatItsBaseStyleDraws()
 {
     QFETCH(Window, make);
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
-    DeferredIconStyle deferred(QStyleFactory::create(QStringLiteral("Fusion")));
-    QCOMPARE(paintedWith(make, &deferred), paintedWith(make, reference.get()));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(paintedWith(make, &suiteStyle), paintedWith(make, reference.get()));
 }
 
-QTEST_MAIN(tst_DeferredIconStyle)
-#include "tst_DeferredIconStyle.moc"
+QTEST_MAIN(tst_SuiteStyle)
+#include "tst_SuiteStyle.moc"
