@@ -17,6 +17,8 @@ namespace platform {
 namespace {
 
 const QString FusionGroupBoxFrame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+// The large picture of Fusion's sub-window menu icon; its small one is drawn from memory.
+const QString FusionMenuPicture = QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
 // The space Fusion leaves above a group box's frame, beside its title.
 constexpr int FusionGroupBoxTopMargin = 3;
 
@@ -65,6 +67,18 @@ QPixmap stylePicture(const QString &path)
     return picture;
 }
 
+// Fusion's sub-window menu icon, the same two pictures, the large one read as the PNG it is.
+QIcon fusionMenuIcon(QStyle *style, const QStyleOption &option)
+{
+    const QPixmap large = stylePicture(FusionMenuPicture);
+    if (large.isNull())
+        return style->standardIcon(QStyle::SP_TitleBarMenuButton, &option);
+    QIcon icon;
+    icon.addPixmap(style->standardPixmap(QStyle::SP_TitleBarMenuButton, &option));
+    icon.addPixmap(large);
+    return icon;
+}
+
 // Stands for the icon `style` gives for `which`, and asks the style for it only when the icon
 // is first drawn or measured.
 class DeferredStandardIcon final : public QIconEngine {
@@ -106,7 +120,9 @@ private:
             if (m_style) {
                 QStyleOption option;
                 option.direction = m_direction;
-                m_icon = m_style->standardIcon(m_which, &option);
+                m_icon = m_which == QStyle::SP_TitleBarMenuButton && isFusion(m_style)
+                             ? fusionMenuIcon(m_style, option)
+                             : m_style->standardIcon(m_which, &option);
             }
         }
         return m_icon;

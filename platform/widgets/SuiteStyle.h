@@ -10,8 +10,9 @@ namespace platform {
 // too narrow for its buttons, a sub-window's title bar buttons) is read from the style's
 // pictures when it is first drawn or measured, not when the widget that may show it is made.
 // Qt's toolbars, menu bars and sub-windows each ask for such icons as they are made, most of
-// which are never shown. The picture Fusion frames every group box with is read as the PNG file
-// it is: a picture read without its format named loads every image format the system has.
+// which are never shown. The pictures Fusion frames every group box and marks a sub-window's menu
+// with are read as the PNG files they are: a picture read without its format named loads every
+// image format the system has.
 // Fusion's tool bars and group box frames are painted in pieces small enough for Qt to fill them
 // on the painting thread, with the same pixels.
 class SuiteStyle final : public QProxyStyle {

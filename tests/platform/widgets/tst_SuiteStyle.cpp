@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QStyleFactory>
@@ -44,6 +45,12 @@ QImage paintedWith(const Window &make, QStyle *style)
     return window->grab().toImage();
 }
 
+bool imageFormatPluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 int threadsRunning()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -63,6 +70,8 @@ Q_DECLARE_METATYPE(Window)
 class tst_SuiteStyle : public QObject {
     Q_OBJECT
 private slots:
+    // Before any picture is read the plain way, which loads every image format there is.
+    void drawsTheSubWindowMenuWithoutTheImageFormats();
     // First: a window painted before by the plain style would have started the helper threads.
     void paintsOnThePaintingThread_data() { addWindowRows(); }
     void paintsOnThePaintingThread();
@@ -99,10 +108,11 @@ void tst_SuiteStyle::drawsWhatItsBaseStyleDraws()
     const QIcon icon = suiteStyle.standardIcon(which, &option);
     QCOMPARE(icon.isNull(), expected.isNull());
     QCOMPARE(icon.availableSizes(), expected.availableSizes());
-    for (int side : {8, 16, 32}) {
+    for (int side : {8, 16, 20, 32, 64, 100}) {
         const QSize size(side, side);
         QCOMPARE(icon.actualSize(size), expected.actualSize(size));
-        QCOMPARE(icon.pixmap(size).toImage(), expected.pixmap(size).toImage());
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            QCOMPARE(icon.pixmap(size, mode).toImage(), expected.pixmap(size, mode).toImage());
     }
 }
 
@@ -130,6 +140,14 @@ void tst_SuiteStyle::framesAGroupBoxAsItsBaseStyleDoes()
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
     SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(framed(&suiteStyle), framed(reference.get()));
+}
+
+void tst_SuiteStyle::drawsTheSubWindowMenuWithoutTheImageFormats()
+{
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(!imageFormatPluginLoaded());
+    QVERIFY(!suiteStyle.standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(QSize(16, 16)).isNull());
+    QVERIFY(!imageFormatPluginLoaded());
 }
 
 void tst_SuiteStyle::paintsOnThePaintingThread()
