@@ -56,12 +56,13 @@ void paintInPieces(QPainter *painter, const QRect &rect, QSize piece, Paint pain
 const QSize LinePiece(MostSpansFilledInline, MostSpansFilledInline);
 
 // Fusion frames a scroll bar's groove under a clip of its own, which takes the place of any clip
-// set around it, so a vertical scroll bar is painted piece by piece into pictures of a piece
-// each, whose edges nothing crosses, and the pieces are copied in. That gives the same pixels
-// only where the bar covers its place with opaque paint and lands as painted: on a plain 32-bit
-// picture, moved but not scaled, fully opaque and drawn over what is there. A horizontal bar is
-// left whole: where a piece's edge cuts an outline's short side away, Qt draws the outline's
-// corner pixels differently.
+// set around it, and Qt draws an outline's corners differently where a clip's edge cuts the
+// outline's far side away. So a scroll bar is painted, piece by piece, into a picture of the whole
+// bar that only the piece and the bar's two far corner pixels may be painted on (no clip of
+// Fusion's reaches past that, and the outlines are worked out on the whole bar), and each piece is
+// copied in. That gives the same pixels only where the bar covers its place with opaque paint and
+// lands as painted: on a plain 32-bit picture, moved but not scaled, fully opaque, drawn over what
+// is there.
 bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &bar, const QWidget *widget)
 {
     if (!widget || widget->rect() != bar.rect || bar.palette.button().color().alpha() != 255
@@ -89,24 +90,31 @@ void paintScrollBarInPieces(QPainter *painter, const QStyleOptionComplex &option
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(&option);
     const QRect &rect = option.rect;
-    // Qt fills the top and the right edge of an outline in one go.
-    const int pieceHeight = MostSpansFilledInline - rect.width() - 2;
-    if (!bar || bar->orientation != Qt::Vertical || pieceHeight <= 0 || rect.height() <= pieceHeight
-        || !paintsScrollBarInPlace(*painter, *bar, widget)) {
+    const bool horizontal = bar && bar->orientation == Qt::Horizontal;
+    const int thickness = horizontal ? rect.height() : rect.width();
+    const int length = horizontal ? rect.width() : rect.height();
+    // Qt may fill all four sides of an outline within a piece in one go, and the far corners with them.
+    const int pieceLength = (MostSpansFilledInline - 2 * thickness - 6) / 2;
+    if (!bar || pieceLength <= 0 || length <= pieceLength || !paintsScrollBarInPlace(*painter, *bar, widget)) {
         paint(painter);
         return;
     }
-    for (int top = rect.top(); top <= rect.bottom(); top += pieceHeight) {
-        const QRect piece(rect.left(), top, rect.width(), qMin(pieceHeight, rect.bottom() - top + 1));
-        QImage picture(piece.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect whole(QPoint(0, 0), rect.size());
+    const QRegion corners = QRegion(QRect(whole.topLeft(), QSize(1, 1))) + QRect(whole.bottomRight(), QSize(1, 1));
+    QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int start = 0; start < length; start += pieceLength) {
+        const QRect piece = horizontal ? QRect(start, 0, qMin(pieceLength, length - start), thickness)
+                                       : QRect(0, start, thickness, qMin(pieceLength, length - start));
         picture.fill(Qt::transparent);
+        picture.paintEngine()->setSystemClip(corners + piece);
         QPainter piecePainter(&picture);
         piecePainter.setRenderHints(painter->renderHints());
         piecePainter.setFont(painter->font());
-        piecePainter.translate(-piece.topLeft());
+        piecePainter.translate(-rect.topLeft());
         paint(&piecePainter);
         piecePainter.end();
-        painter->drawImage(piece.topLeft(), picture);
+        picture.paintEngine()->setSystemClip(QRegion());
+        painter->drawImage(piece.topLeft() + rect.topLeft(), picture, piece);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolBar>
 
 #include <functional>
@@ -125,6 +126,7 @@ void addWindowRows()
     QTest::addColumn<Window>("make");
     QTest::newRow("tool bar") << Window(toolBarWindow);
     QTest::newRow("group box") << Window(groupBoxWindow);
+    addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         const QString way = orientation == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
@@ -148,12 +150,7 @@ private slots:
     // First: a window painted before by the plain style would have started the helper threads.
     void paintsOnThePaintingThread_data() { addWindowRows(); }
     void paintsOnThePaintingThread();
-    // Horizontal scroll bars are painted whole, but still look as they do.
-    void paintsWhatItsBaseStyleDraws_data()
-    {
-        addWindowRows();
-        addScrollBarRows(Qt::Horizontal);
-    }
+    void paintsWhatItsBaseStyleDraws_data() { addWindowRows(); }
     void paintsWhatItsBaseStyleDraws();
     void drawsWhatItsBaseStyleDraws_data();
     void drawsWhatItsBaseStyleDraws();
@@ -232,6 +229,8 @@ void tst_SuiteStyle::paintsOnThePaintingThread()
 {
     QFETCH(Window, make);
     SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Helper threads an earlier row started would hide this row's.
+    QThreadPool::globalInstance()->waitForDone();
     const int before = threadsRunning();
     paintedWith(make, &suiteStyle);
     QCOMPARE(threadsRunning(), before);
