@@ -30,7 +30,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -99,10 +98,16 @@ std::optional<edit::EditCommand> editCommandOf(int id)
     }
 }
 
-QString plainCaption(QString caption)
+// The caption without its mnemonic marks: every "&" not followed by another goes.
+QString plainCaption(const QString &caption)
 {
-    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
-    return caption.remove(mnemonic);
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&' || (i + 1 < caption.size() && caption.at(i + 1) == u'&'))
+            plain.append(caption.at(i));
+    }
+    return plain;
 }
 
 } // namespace
