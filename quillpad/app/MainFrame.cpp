@@ -121,8 +121,6 @@ MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new 
     m_area->setObjectName(QStringLiteral("messageArea"));
     setCentralWidget(m_area);
     createActions();
-    m_noMessageMenus = createMenus(MenuTable::noMessage());
-    m_messageMenus = createMenus(MenuTable::message());
     createToolbar();
     createStatusBar();
     refreshRecentFiles();
@@ -262,6 +260,14 @@ void MainFrame::createStatusBar()
     statusBar()->addPermanentWidget(m_overwritePane);
 }
 
+const QList<QMenu *> &MainFrame::menusFor(bool messageOpen)
+{
+    QList<QMenu *> &menus = messageOpen ? m_messageMenus : m_noMessageMenus;
+    if (menus.isEmpty())
+        menus = createMenus(messageOpen ? MenuTable::message() : MenuTable::noMessage());
+    return menus;
+}
+
 void MainFrame::showMenuBar(const QList<QMenu *> &menus)
 {
     if (!menuBar()->actions().isEmpty() && menuBar()->actions().first() == menus.first()->menuAction())
@@ -291,7 +297,9 @@ void MainFrame::activeMessageChanged()
         return;
     auto *active = qobject_cast<MessageWindow *>(m_area->activeSubWindow());
     m_active = active && !active->isClosing() ? active : nullptr;
-    showMenuBar(messages().isEmpty() ? m_noMessageMenus : m_messageMenus);
+    // Until the frame shows, the bar waits: the frame opens its first message before it shows.
+    if (m_menuBarShown)
+        showMenuBar(menusFor(!messages().isEmpty()));
     setWindowTitle(m_active ? QStringLiteral("%1 - %2").arg(QuillpadTexts::Title, m_active->document().title())
                             : QuillpadTexts::Title);
     showIdleText();
@@ -717,6 +725,8 @@ void MainFrame::about()
 
 void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &placement)
 {
+    m_menuBarShown = true;
+    showMenuBar(menusFor(!messages().isEmpty()));
     if (placement) {
         setGeometry(placement->normalLeft, placement->normalTop, placement->normalRight - placement->normalLeft,
                     placement->normalBottom - placement->normalTop);
