@@ -297,9 +297,10 @@ void MainFrame::activeMessageChanged()
         return;
     auto *active = qobject_cast<MessageWindow *>(m_area->activeSubWindow());
     m_active = active && !active->isClosing() ? active : nullptr;
-    // Until the frame shows, the bar waits: the frame opens its first message before it shows.
-    if (m_menuBarShown)
-        showMenuBar(menusFor(!messages().isEmpty()));
+    // The frame opens its first message before it shows: what shows the active message waits.
+    if (!m_shown)
+        return;
+    showMenuBar(menusFor(!messages().isEmpty()));
     setWindowTitle(m_active ? QStringLiteral("%1 - %2").arg(QuillpadTexts::Title, m_active->document().title())
                             : QuillpadTexts::Title);
     showIdleText();
@@ -725,8 +726,8 @@ void MainFrame::about()
 
 void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &placement)
 {
-    m_menuBarShown = true;
-    showMenuBar(menusFor(!messages().isEmpty()));
+    m_shown = true;
+    activeMessageChanged();
     if (placement) {
         setGeometry(placement->normalLeft, placement->normalTop, placement->normalRight - placement->normalLeft,
                     placement->normalBottom - placement->normalTop);

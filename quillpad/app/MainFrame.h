@@ -127,7 +127,7 @@ private:
     QString m_findText;
     int m_untitledCount = 0;
     bool m_closingDown = false;
-    bool m_menuBarShown = false;
+    bool m_shown = false;
 };
 
 } // namespace quillpad::app
