@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -210,8 +209,8 @@ bool LocalStreamServer::listen(const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     QByteArray staged;
     for (int attempt = 0;; ++attempt) {
-        staged = QFile::encodeName(folder + QStringLiteral("/.listen-%1").arg(QRandomGenerator::global()->generate64(), 16,
-                                                                              16, QLatin1Char('0')));
+        // A name another copy left behind when it was killed is in use: the next one is tried.
+        staged = QFile::encodeName(folder + QStringLiteral("/.listen-%1-%2").arg(::getpid()).arg(attempt));
         const std::optional<sockaddr_un> address = addressOf(QFile::decodeName(staged));
         if (!address) {
             ::close(descriptor);
