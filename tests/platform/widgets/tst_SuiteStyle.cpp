@@ -147,7 +147,6 @@ class tst_SuiteStyle : public QObject {
 private slots:
     // Before any picture is read the plain way, which loads every image format there is.
     void drawsTheSubWindowMenuWithoutTheImageFormats();
-    // First: a window painted before by the plain style would have started the helper threads.
     void paintsOnThePaintingThread_data() { addWindowRows(); }
     void paintsOnThePaintingThread();
     void paintsWhatItsBaseStyleDraws_data() { addWindowRows(); }
