@@ -198,36 +198,39 @@ bool LocalStreamServer::listen(const QString &path)
     };
     if (m_descriptor >= 0)
         return fail(QStringLiteral("already listening"));
-    // Made in a folder of its own, then moved into place, so that it is only ever found listening.
-    const QFileInfo target(path);
-    QByteArray folder = QFile::encodeName(target.absolutePath() + QStringLiteral("/.listen-XXXXXX"));
-    if (!::mkdtemp(folder.data()))
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    const QString staged = QFile::decodeName(folder) + QStringLiteral("/s");
-    const auto cleanUp = [&] {
-        QFile::remove(staged);
-        ::rmdir(folder.constData());
-    };
-    const std::optional<sockaddr_un> address = addressOf(staged);
-    if (!address || !addressOf(path)) {
-        cleanUp();
+    // Bound under a name of its own beside `path`, then moved into place, so that it is only ever
+    // found listening. A staging folder would do the same at the cost of making and removing a
+    // folder on every start.
+    if (!addressOf(path))
         return fail(QStringLiteral("the name is too long for a socket"));
-    }
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (descriptor < 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        cleanUp();
-        return fail(why);
+    if (descriptor < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const QString folder = QFileInfo(path).absolutePath();
+    QByteArray staged;
+    for (int attempt = 0;; ++attempt) {
+        // A name another copy left behind when it was killed is in use: the next one is tried.
+        staged = QFile::encodeName(folder + QStringLiteral("/.listen-%1-%2").arg(::getpid()).arg(attempt));
+        const std::optional<sockaddr_un> address = addressOf(QFile::decodeName(staged));
+        if (!address) {
+            ::close(descriptor);
+            return fail(QStringLiteral("the name is too long for a socket"));
+        }
+        if (::bind(descriptor, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0)
+            break;
+        if (errno != EADDRINUSE || attempt == 99) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(descriptor);
+            return fail(why);
+        }
     }
-    if (::bind(descriptor, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0 ||
-        ::listen(descriptor, 50) != 0 || ::chmod(QFile::encodeName(staged).constData(), S_IRWXU) != 0 ||
-        ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::listen(descriptor, 50) != 0 || ::chmod(staged.constData(), S_IRWXU) != 0 ||
+        ::rename(staged.constData(), QFile::encodeName(path).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         ::close(descriptor);
-        cleanUp();
+        ::unlink(staged.constData());
         return fail(why);
     }
-    ::rmdir(folder.constData());
     m_descriptor = descriptor;
     m_path = path;
     m_error.clear();

@@ -21,4 +21,9 @@ QString iconFileName(Program program, int size)
     return QStringLiteral("%1-%2.png").arg(iconName(program)).arg(size);
 }
 
+QString builtInPictureName(Program program, int size)
+{
+    return QStringLiteral("%1-%2.rgba").arg(iconName(program)).arg(size);
+}
+
 } // namespace platform::icons

@@ -1,10 +1,11 @@
 #include "platform/icons/ProgramIcon.h"
-#include "platform/icons/PngPicture.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
+#include <cstring>
 #include <map>
 
 // The pictures are compiled into this library; a static library must ask for them by name.
@@ -21,6 +22,17 @@ namespace platform::icons {
 
 namespace {
 
+QImage builtInPicture(Program program, int side)
+{
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/platform/icons/") + builtInPictureName(program, side)).uncompressedData();
+    if (pixels.size() != qsizetype(side) * side * 4)
+        return {};
+    QImage picture(side, side, QImage::Format_RGBA8888_Premultiplied);
+    std::memcpy(picture.bits(), pixels.constData(), size_t(pixels.size()));
+    return picture;
+}
+
 // Reads each size's picture the first time it is asked for: a program's start shows one size
 // at the most, and reading all of them would cost it more than its window does.
 class ProgramIconEngine final : public QIconEngine {
@@ -33,8 +45,7 @@ public:
         const int side = drawnSideFor(qMin(size.width(), size.height()));
         QPixmap &picture = m_read[side];
         if (picture.isNull())
-            picture =
-                QPixmap::fromImage(readPngPicture(QStringLiteral(":/platform/icons/") + iconFileName(m_program, side)));
+            picture = QPixmap::fromImage(builtInPicture(m_program, side));
         // Window icons are shown as they are: the same picture in every mode and state.
         Q_UNUSED(mode);
         if (side == qMin(size.width(), size.height()))

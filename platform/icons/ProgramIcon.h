@@ -27,8 +27,13 @@ inline const QList<int> &iconSizes()
 // The name an icon's files go by: the program's own name in lower case.
 QString iconName(Program program);
 
-// The picture of one size, as it lies in the program's resources: "<name>-<size>.png".
+// The picture of one size as it is installed for desktops: "<name>-<size>.png".
 QString iconFileName(Program program, int size);
+
+// The same picture as it lies in the program's resources, "<name>-<size>.rgba": its pixels,
+// premultiplied, in the bytes red, green, blue and alpha, row after row, ready to show without a
+// picture decoder.
+QString builtInPictureName(Program program, int size);
 
 // The program's icon, from the pictures built into the program; a picture is read when a
 // window first shows it at its size.

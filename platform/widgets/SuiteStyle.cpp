@@ -68,14 +68,24 @@ QPixmap stylePicture(const QString &path)
     return picture;
 }
 
-// Fusion's sub-window menu icon, the same two pictures, the large one read as the PNG it is.
+// Fusion's sub-window menu icon is a small picture drawn from memory and a large one read as the
+// PNG it is. The small one alone answers for sizes it covers, so that a sub-window, which asks for
+// its 16 x 16 picture as it is made, reads no file.
+constexpr int FusionMenuSmallSide = 16;
+
+QIcon fusionMenuSmallIcon(QStyle *style, const QStyleOption &option)
+{
+    QIcon icon;
+    icon.addPixmap(style->standardPixmap(QStyle::SP_TitleBarMenuButton, &option));
+    return icon;
+}
+
 QIcon fusionMenuIcon(QStyle *style, const QStyleOption &option)
 {
     const QPixmap large = stylePicture(FusionMenuPicture);
     if (large.isNull())
         return style->standardIcon(QStyle::SP_TitleBarMenuButton, &option);
-    QIcon icon;
-    icon.addPixmap(style->standardPixmap(QStyle::SP_TitleBarMenuButton, &option));
+    QIcon icon = fusionMenuSmallIcon(style, option);
     icon.addPixmap(large);
     return icon;
 }
@@ -91,29 +101,48 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1;
+        iconFor(rect.size() * scale, scale).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        return iconFor(size, 1).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, mode, state);
+        return iconFor(size, 1).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap(size, scale, mode, state);
+        return iconFor(size, scale).pixmap(size, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
         return icon().availableSizes(mode, state);
     }
-    bool isNull() override { return icon().isNull(); }
+    bool isNull() override { return iconFor(QSize(1, 1), 1).isNull(); }
     QString key() const override { return QStringLiteral("platform::DeferredStandardIcon"); }
     QIconEngine *clone() const override { return new DeferredStandardIcon(*this); }
 
 private:
+    bool isFusionMenu() const { return m_which == QStyle::SP_TitleBarMenuButton && isFusion(m_style); }
+
+    // The icon that draws `size` (in device pixels) at `scale` as the whole icon would: for
+    // Fusion's menu icon at its small size or below, its small picture alone (the whole icon
+    // picks that one there).
+    const QIcon &iconFor(const QSize &size, qreal scale)
+    {
+        if (m_read || !isFusionMenu() || scale != 1 || size.width() > FusionMenuSmallSide ||
+            size.height() > FusionMenuSmallSide)
+            return icon();
+        if (m_smallIcon.isNull() && m_style) {
+            QStyleOption option;
+            option.direction = m_direction;
+            m_smallIcon = fusionMenuSmallIcon(m_style, option);
+        }
+        return m_smallIcon;
+    }
+
     const QIcon &icon()
     {
         if (!m_read) {
@@ -121,9 +150,7 @@ private:
             if (m_style) {
                 QStyleOption option;
                 option.direction = m_direction;
-                m_icon = m_which == QStyle::SP_TitleBarMenuButton && isFusion(m_style)
-                             ? fusionMenuIcon(m_style, option)
-                             : m_style->standardIcon(m_which, &option);
+                m_icon = isFusionMenu() ? fusionMenuIcon(m_style, option) : m_style->standardIcon(m_which, &option);
             }
         }
         return m_icon;
@@ -134,6 +161,7 @@ private:
     Qt::LayoutDirection m_direction;
     bool m_read = false;
     QIcon m_icon;
+    QIcon m_smallIcon;
 };
 
 } // namespace

@@ -30,7 +30,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -99,10 +98,16 @@ std::optional<edit::EditCommand> editCommandOf(int id)
     }
 }
 
-QString plainCaption(QString caption)
+// The caption without its mnemonic marks: every "&" not followed by another goes.
+QString plainCaption(const QString &caption)
 {
-    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
-    return caption.remove(mnemonic);
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&' || (i + 1 < caption.size() && caption.at(i + 1) == u'&'))
+            plain.append(caption.at(i));
+    }
+    return plain;
 }
 
 } // namespace
@@ -116,8 +121,6 @@ MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new 
     m_area->setObjectName(QStringLiteral("messageArea"));
     setCentralWidget(m_area);
     createActions();
-    m_noMessageMenus = createMenus(MenuTable::noMessage());
-    m_messageMenus = createMenus(MenuTable::message());
     createToolbar();
     createStatusBar();
     refreshRecentFiles();
@@ -257,6 +260,14 @@ void MainFrame::createStatusBar()
     statusBar()->addPermanentWidget(m_overwritePane);
 }
 
+const QList<QMenu *> &MainFrame::menusFor(bool messageOpen)
+{
+    QList<QMenu *> &menus = messageOpen ? m_messageMenus : m_noMessageMenus;
+    if (menus.isEmpty())
+        menus = createMenus(messageOpen ? MenuTable::message() : MenuTable::noMessage());
+    return menus;
+}
+
 void MainFrame::showMenuBar(const QList<QMenu *> &menus)
 {
     if (!menuBar()->actions().isEmpty() && menuBar()->actions().first() == menus.first()->menuAction())
@@ -286,7 +297,10 @@ void MainFrame::activeMessageChanged()
         return;
     auto *active = qobject_cast<MessageWindow *>(m_area->activeSubWindow());
     m_active = active && !active->isClosing() ? active : nullptr;
-    showMenuBar(messages().isEmpty() ? m_noMessageMenus : m_messageMenus);
+    // The frame opens its first message before it shows: what shows the active message waits.
+    if (!m_shown)
+        return;
+    showMenuBar(menusFor(!messages().isEmpty()));
     setWindowTitle(m_active ? QStringLiteral("%1 - %2").arg(QuillpadTexts::Title, m_active->document().title())
                             : QuillpadTexts::Title);
     showIdleText();
@@ -712,6 +726,8 @@ void MainFrame::about()
 
 void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &placement)
 {
+    m_shown = true;
+    activeMessageChanged();
     if (placement) {
         setGeometry(placement->normalLeft, placement->normalTop, placement->normalRight - placement->normalLeft,
                     placement->normalBottom - placement->normalTop);

@@ -79,6 +79,8 @@ private:
     void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
     void createToolbar();
     void createStatusBar();
+    // The menus of the bar with and without a message open, made when first shown.
+    const QList<QMenu *> &menusFor(bool messageOpen);
     void showMenuBar(const QList<QMenu *> &menus);
     void refreshRecentFiles();
     void rememberRecentFile(const QString &path);
@@ -125,6 +127,7 @@ private:
     QString m_findText;
     int m_untitledCount = 0;
     bool m_closingDown = false;
+    bool m_shown = false;
 };
 
 } // namespace quillpad::app

@@ -347,7 +347,10 @@ void tst_InstanceChannel::channelLivesInAPrivateFolder()
     QVERIFY(channel.listen());
     QCOMPARE(channel.errorString(), QString());
     QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(modeOf(path) & 0777, mode_t(0700));
     QCOMPARE(QFileInfo(FileLock::lockFileOf(path)).path(), folder);
+    // Nothing of the making is left beside the socket and its lock.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
 }
 
 void tst_InstanceChannel::squattedNameInTheSharedFolderIsIgnored()

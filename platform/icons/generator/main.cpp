@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTextStream>
 
 #include <cstdio>
@@ -31,7 +32,18 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
                 return 1;
             }
-            list << "    <file>" << name << "</file>\n";
+            // The programs carry the very pixels the installed file holds, ready to show.
+            const QString builtIn = builtInPictureName(program, size);
+            const QImage installed =
+                QImage(folder.filePath(name), "PNG").convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+            const QByteArray pixels(reinterpret_cast<const char *>(installed.constBits()), installed.sizeInBytes());
+            QFile picture(folder.filePath(builtIn));
+            if (installed.size() != QSize(size, size) || !picture.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                picture.write(pixels) != pixels.size()) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(builtIn)));
+                return 1;
+            }
+            list << "    <file>" << builtIn << "</file>\n";
         }
     }
     list << "  </qresource>\n</RCC>\n";

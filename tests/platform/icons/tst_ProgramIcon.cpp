@@ -35,8 +35,9 @@ void tst_ProgramIcon::everyProgramHasItsIconAtEverySize()
     QCOMPARE(iconSizes().first(), 16);
     QCOMPARE(iconSizes().last(), 256);
     for (int size : iconSizes()) {
-        // Each size is a picture of its own, drawn for it, not another size scaled.
-        const QImage picture(QStringLiteral(":/platform/icons/") + iconFileName(program, size));
+        // Each size is a picture of its own, drawn for it, not another size scaled: the one a
+        // desktop shows from the installed icon theme.
+        const QImage picture(QStringLiteral(INSTALLED_ICON_THEME "/%1x%1/apps/%2.png").arg(size).arg(iconName(program)));
         QCOMPARE(picture.size(), QSize(size, size));
         QCOMPARE(icon.pixmap(size, size).toImage().convertToFormat(picture.format()), picture);
         // Drawn on a clear ground: the corners show through.
