@@ -3,9 +3,7 @@
 #include "platform/RunTime.h"
 #include "platform/SettingsStore.h"
 
-#include <QRegularExpression>
-
-#include <algorithm>
+#include <QStringView>
 
 namespace diagnostics::settings {
 
@@ -45,19 +43,56 @@ double NumberOf(const QString &stored)
     return platform::Val(QStringView(stored));
 }
 
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Decimal digits with an optional sign, point and exponent; the number is not 0 when a digit
+// before the exponent is not. Scanned by hand: a regular expression compiles its matcher on
+// first use, which the console would pay for as it starts.
+bool isNonZeroDecimal(QStringView text)
+{
+    qsizetype at = 0;
+    const auto next = [&](auto test) { return at < text.size() && test(text[at]); };
+    const auto isSign = [](QChar c) { return c == u'+' || c == u'-'; };
+    if (next(isSign))
+        ++at;
+    int digits = 0;
+    bool nonZero = false;
+    const auto takeDigits = [&] {
+        for (; next(isDigit); ++at, ++digits)
+            nonZero = nonZero || text[at] != u'0';
+    };
+    takeDigits();
+    if (next([](QChar c) { return c == u'.'; })) {
+        ++at;
+        takeDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (next([](QChar c) { return c == u'e' || c == u'E'; })) {
+        ++at;
+        if (next(isSign))
+            ++at;
+        if (!next(isDigit))
+            return false;
+        while (next(isDigit))
+            ++at;
+    }
+    return at == text.size() && nonZero;
+}
+
+} // namespace
+
 bool FlagOf(const QString &stored)
 {
     const QString text = stored.trimmed();
     if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
         return true;
-    // Decimal digits with an optional sign, point and exponent; the number is not 0 when a
-    // digit before the exponent is not.
-    static const QRegularExpression decimal(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const QRegularExpressionMatch number = decimal.match(text);
-    const QString digits = number.captured(1);
-    return number.hasMatch()
-           && std::any_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    return isNonZeroDecimal(text);
 }
 
 QString FlagText(bool flag)

@@ -1,4 +1,5 @@
 #include "platform/widgets/SuiteStyle.h"
+#include "platform/widgets/FusionFramePicture.h"
 
 #include "platform/icons/PngPicture.h"
 
@@ -283,7 +284,9 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
-    const QPixmap picture = stylePicture(FusionGroupBoxFrame);
+    QPixmap picture = fusionGroupBoxFramePicture();
+    if (picture.isNull())
+        picture = stylePicture(FusionGroupBoxFrame);
     // A row of a stretched part of the picture may be more than one span.
     paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
                   [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });

@@ -142,6 +142,8 @@ void tst_DiagnosticsSettings::flags_data()
     QTest::newRow("2.5") << QStringLiteral("2.5") << true;
     QTest::newRow("-.5") << QStringLiteral("-.5") << true;
     QTest::newRow("1e3") << QStringLiteral("1e3") << true;
+    QTest::newRow("1.") << QStringLiteral("1.") << true;
+    QTest::newRow("0.01e-2") << QStringLiteral("0.01e-2") << true;
     QTest::newRow("0") << QStringLiteral("0") << false;
     QTest::newRow("0.0") << QStringLiteral("0.0") << false;
     QTest::newRow("0e5") << QStringLiteral("0e5") << false;
@@ -155,6 +157,10 @@ void tst_DiagnosticsSettings::flags_data()
     QTest::newRow("hexadecimal 0x1F") << QStringLiteral("0x1F") << false;
     QTest::newRow("hexadecimal &H1F") << QStringLiteral("&H1F") << false;
     QTest::newRow("number and word") << QStringLiteral("1 apple") << false;
+    QTest::newRow("point alone") << QStringLiteral(".") << false;
+    QTest::newRow("sign alone") << QStringLiteral("-") << false;
+    QTest::newRow("exponent without digits") << QStringLiteral("1e+") << false;
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << false;
     QTest::newRow("absent") << QString() << false;
 }
 

@@ -1,0 +1,46 @@
+// Copies the picture Fusion frames a group box with out of Qt's resources into a source file,
+// as premultiplied 32-bit pixels, so that the suite's style draws the frame without reading a
+// PNG picture: platform_style_picture_generator <file.cpp>. With no such picture in Qt, the
+// copy is empty and the style reads the picture where Qt keeps it.
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: platform_style_picture_generator <file.cpp>\n");
+        return 2;
+    }
+    // Qt's widget resources are registered as the widgets library is loaded: something of it is used.
+    if (QStyleFactory::keys().isEmpty())
+        std::fprintf(stderr, "Qt has no widget styles\n");
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        std::fprintf(stderr, "no group box frame in Qt's resources: the style will read it where Qt keeps it\n");
+
+    QByteArray source = "// Made by platform_style_picture_generator from Qt's Fusion group box frame.\n"
+                        "namespace platform::style_pictures {\n";
+    source += "extern const int groupBoxFrameWidth = " + QByteArray::number(picture.width()) + ";\n";
+    source += "extern const int groupBoxFrameHeight = " + QByteArray::number(picture.height()) + ";\n";
+    source += "extern const unsigned int groupBoxFramePixels[] = {";
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const unsigned int *>(picture.constScanLine(y));
+        source += "\n   ";
+        for (int x = 0; x < picture.width(); ++x)
+            source += " 0x" + QByteArray::number(row[x], 16) + "u,";
+    }
+    source += "\n    0u};\n}\n";
+
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(source) != source.size()) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
