@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -54,6 +55,98 @@ void paintInPieces(QPainter *painter, const QRect &rect, QSize piece, Paint pain
 
 // A piece in which no line, and no row of a filled area, has more spans than are filled inline.
 const QSize LinePiece(MostSpansFilledInline, MostSpansFilledInline);
+
+// Fusion frames a scroll bar's groove under a clip of its own, which takes the place of any clip
+// set around it, and Qt draws an outline's corners differently where a clip's edge cuts the
+// outline's far side away. So a scroll bar is painted, piece by piece, into a picture of the whole
+// bar that only the piece and the bar's two far corner pixels may be painted on (no clip of
+// Fusion's reaches past that, and the outlines are worked out on the whole bar), and each piece is
+// copied in. That gives the same pixels only where the bar covers its place with opaque paint and
+// lands as painted: on a plain 32-bit picture, moved but not scaled, fully opaque, drawn over what
+// is there.
+bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &bar, const QWidget *widget)
+{
+    if (!widget || widget->rect() != bar.rect || bar.palette.button().color().alpha() != 255
+        || !(bar.subControls & QStyle::SC_ScrollBarGroove) || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.deviceTransform().type() > QTransform::TxTranslate || !painter.paintEngine()
+        || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QPointF offset(painter.deviceTransform().dx(), painter.deviceTransform().dy());
+    if (offset != offset.toPoint())
+        return false;
+    const QPaintDevice *target = painter.paintEngine()->paintDevice();
+    if (!target || target->devicePixelRatio() != 1.0)
+        return false;
+    if (target->devType() == QInternal::Image) {
+        const QImage::Format format = static_cast<const QImage *>(target)->format();
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    }
+    return target->devType() == QInternal::Pixmap && target->depth() == 32;
+}
+
+template <typename Paint>
+void paintScrollBarInPieces(QPainter *painter, const QStyleOptionComplex &option, const QWidget *widget,
+                            Paint paint)
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(&option);
+    const QRect &rect = option.rect;
+    const bool horizontal = bar && bar->orientation == Qt::Horizontal;
+    const int thickness = horizontal ? rect.height() : rect.width();
+    const int length = horizontal ? rect.width() : rect.height();
+    // Qt may fill all four sides of an outline within a piece in one go, and the far corners with them.
+    const int pieceLength = (MostSpansFilledInline - 2 * thickness - 6) / 2;
+    if (!bar || pieceLength <= 0 || length <= pieceLength || !paintsScrollBarInPlace(*painter, *bar, widget)) {
+        paint(painter);
+        return;
+    }
+    const QRect whole(QPoint(0, 0), rect.size());
+    const QRegion corners = QRegion(QRect(whole.topLeft(), QSize(1, 1))) + QRect(whole.bottomRight(), QSize(1, 1));
+    QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int start = 0; start < length; start += pieceLength) {
+        const QRect piece = horizontal ? QRect(start, 0, qMin(pieceLength, length - start), thickness)
+                                       : QRect(0, start, thickness, qMin(pieceLength, length - start));
+        picture.fill(Qt::transparent);
+        picture.paintEngine()->setSystemClip(corners + piece);
+        QPainter piecePainter(&picture);
+        piecePainter.setRenderHints(painter->renderHints());
+        piecePainter.setFont(painter->font());
+        piecePainter.translate(-rect.topLeft());
+        paint(&piecePainter);
+        piecePainter.end();
+        picture.paintEngine()->setSystemClip(QRegion());
+        painter->drawImage(piece.topLeft() + rect.topLeft(), picture, piece);
+    }
+}
+
+// Fusion paints a section into a picture of its own, which no clip reaches; its columns are
+// alike but for the two lines at the right edge of a horizontal section and the one of a vertical
+// section, so a wide one is drawn as narrower sections side by side, drawn as horizontal sections
+// with no edge of their own but for the last, which is drawn as the section.
+template <typename Paint>
+void paintHeaderSectionInPieces(const QStyleOption &option, Paint paint)
+{
+    const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(&option);
+    if (!header || option.rect.width() <= MostSpansFilledInline) {
+        paint(option);
+        return;
+    }
+    QStyleOptionHeaderV2 piece;
+    static_cast<QStyleOptionHeader &>(piece) = *header;
+    if (const auto *headerV2 = qstyleoption_cast<const QStyleOptionHeaderV2 *>(&option))
+        piece = *headerV2;
+    const QRect whole = option.rect;
+    for (int right = whole.right(); right >= whole.left(); right -= MostSpansFilledInline) {
+        const bool last = right == whole.right();
+        piece.rect = QRect(QPoint(qMax(whole.left(), right - MostSpansFilledInline + 1), whole.top()),
+                           QPoint(right, whole.bottom()));
+        piece.position = last ? header->position : QStyleOptionHeader::End;
+        piece.orientation = last ? header->orientation : Qt::Horizontal;
+        piece.state = last || header->orientation == Qt::Horizontal ? header->state
+                                                                     : header->state | QStyle::State_Horizontal;
+        paint(piece);
+    }
+}
 
 // A PNG picture of the style's resources, read as one, kept once read.
 QPixmap stylePicture(const QString &path)
@@ -202,12 +295,30 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 void SuiteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                     const QWidget *widget) const
 {
+    if (element == CE_HeaderSection && isFusion(baseStyle())) {
+        paintHeaderSectionInPieces(*option, [&](const QStyleOption &piece) {
+            QProxyStyle::drawControl(element, &piece, painter, widget);
+        });
+        return;
+    }
     if (element != CE_ToolBar || !isFusion(baseStyle())) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     paintInPieces(painter, option->rect, LinePiece,
                   [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+}
+
+void SuiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                    const QWidget *widget) const
+{
+    if (control != CC_ScrollBar || !isFusion(baseStyle())) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    paintScrollBarInPieces(painter, *option, widget, [&](QPainter *piecePainter) {
+        QProxyStyle::drawComplexControl(control, option, piecePainter, widget);
+    });
 }
 
 void SuiteStyle::install()

@@ -13,8 +13,8 @@ namespace platform {
 // which are never shown. The pictures Fusion frames every group box and marks a sub-window's menu
 // with are read as the PNG files they are: a picture read without its format named loads every
 // image format the system has.
-// Fusion's tool bars and group box frames are painted in pieces small enough for Qt to fill them
-// on the painting thread, with the same pixels.
+// Fusion's tool bars, group box frames, scroll bars and header sections are painted in pieces
+// small enough for Qt to fill them on the painting thread, with the same pixels.
 class SuiteStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -27,6 +27,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
 
     // Puts this style over the application's style, whichever it is. Called before the first
     // widget is made.

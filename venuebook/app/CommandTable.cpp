@@ -2,8 +2,6 @@
 
 #include "venuebook/app/FrameCommandIds.h"
 
-#include <QRegularExpression>
-
 namespace venuebook::app::CommandTable {
 
 namespace {
@@ -71,9 +69,15 @@ CommandInfo of(int id)
 
 QString plainCaption(const QString &caption)
 {
-    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
-    QString plain = caption.section(QLatin1Char('\t'), 0, 0);
-    plain.remove(mnemonic);
+    // Every '&' that no '&' follows goes: of "&&" one stays. A loop, for a pattern costs more to
+    // build at start-up than all the captions take to strip.
+    const QString shown = caption.section(QLatin1Char('\t'), 0, 0);
+    QString plain;
+    plain.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) != QLatin1Char('&') || (i + 1 < shown.size() && shown.at(i + 1) == QLatin1Char('&')))
+            plain.append(shown.at(i));
+    }
     plain.remove(QStringLiteral("..."));
     return plain.trimmed();
 }

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolBar>
 
 #include <functional>
@@ -35,6 +39,52 @@ std::unique_ptr<QWidget> groupBoxWindow()
     return window;
 }
 
+// A bar `length` long, with a handle to move when `range` is more than none.
+Window scrollBarWindow(Qt::Orientation orientation, int length, int range, bool enabled)
+{
+    return [=] {
+        auto bar = std::make_unique<QScrollBar>(orientation);
+        bar->setRange(0, range);
+        bar->setValue(range / 3);
+        bar->setEnabled(enabled);
+        const int thickness = bar->sizeHint().boundedTo(bar->sizeHint().transposed()).width();
+        bar->resize(orientation == Qt::Horizontal ? QSize(length, thickness) : QSize(thickness, length));
+        return std::unique_ptr<QWidget>(std::move(bar));
+    };
+}
+
+// A header with a section for each width, the last stretched to the header's end when `stretch`.
+Window headerWindow(Qt::Orientation orientation, QList<int> widths, bool stretch)
+{
+    return [=] {
+        auto holder = std::make_unique<QWidget>();
+        auto *model = new QStandardItemModel(holder.get());
+        const int sections = int(widths.size());
+        if (orientation == Qt::Horizontal)
+            model->setColumnCount(sections);
+        else
+            model->setRowCount(sections);
+        for (int i = 0; i < sections; ++i)
+            model->setHeaderData(i, orientation, QStringLiteral("Column %1").arg(i + 1));
+        auto *header = new QHeaderView(orientation, holder.get());
+        header->setModel(model);
+        header->setStretchLastSection(stretch);
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(0, Qt::AscendingOrder);
+        int length = 0;
+        for (int i = 0; i < sections; ++i) {
+            header->resizeSection(i, widths.at(i));
+            length += widths.at(i);
+        }
+        const QSize hint = header->sizeHint();
+        const QSize size = orientation == Qt::Horizontal ? QSize(length + 40, hint.height())
+                                                         : QSize(160, length + 40);
+        header->resize(size);
+        holder->resize(size);
+        return holder;
+    };
+}
+
 // The window's picture, every widget in it drawn with `style`.
 QImage paintedWith(const Window &make, QStyle *style)
 {
@@ -56,11 +106,36 @@ int threadsRunning()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+void addScrollBarRows(Qt::Orientation orientation)
+{
+    const QString way = orientation == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+    for (int length : {60, 95, 96, 190, 191, 517}) {
+        for (int range : {0, 10, 1000}) {
+            for (bool enabled : {true, false}) {
+                const QString name = QStringLiteral("%1 scroll bar %2 long, range %3%4")
+                                         .arg(way).arg(length).arg(range)
+                                         .arg(enabled ? QString() : QStringLiteral(", disabled"));
+                QTest::newRow(qPrintable(name)) << scrollBarWindow(orientation, length, range, enabled);
+            }
+        }
+    }
+}
+
 void addWindowRows()
 {
     QTest::addColumn<Window>("make");
     QTest::newRow("tool bar") << Window(toolBarWindow);
     QTest::newRow("group box") << Window(groupBoxWindow);
+    addScrollBarRows(Qt::Horizontal);
+    addScrollBarRows(Qt::Vertical);
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        const QString way = orientation == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+        QTest::newRow(qPrintable(way + QStringLiteral(" header"))) << headerWindow(orientation, {96, 40, 250}, false);
+        QTest::newRow(qPrintable(way + QStringLiteral(" header, last stretched")))
+            << headerWindow(orientation, {95, 191, 120}, true);
+        QTest::newRow(qPrintable(way + QStringLiteral(" header, one section")))
+            << headerWindow(orientation, {300}, false);
+    }
 }
 
 } // namespace
@@ -72,7 +147,6 @@ class tst_SuiteStyle : public QObject {
 private slots:
     // Before any picture is read the plain way, which loads every image format there is.
     void drawsTheSubWindowMenuWithoutTheImageFormats();
-    // First: a window painted before by the plain style would have started the helper threads.
     void paintsOnThePaintingThread_data() { addWindowRows(); }
     void paintsOnThePaintingThread();
     void paintsWhatItsBaseStyleDraws_data() { addWindowRows(); }
@@ -154,6 +228,8 @@ void tst_SuiteStyle::paintsOnThePaintingThread()
 {
     QFETCH(Window, make);
     SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Helper threads an earlier row started would hide this row's.
+    QThreadPool::globalInstance()->waitForDone();
     const int before = threadsRunning();
     paintedWith(make, &suiteStyle);
     QCOMPARE(threadsRunning(), before);
