@@ -17,6 +17,7 @@
 
 #include "suite/password/forms/SetPasswordDialog.h"
 
+#include "platform/MenuCaption.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
 
@@ -96,18 +97,6 @@ std::optional<edit::EditCommand> editCommandOf(int id)
     case Id::PrintPreview: return edit::EditCommand::PrintPreview;
     default: return std::nullopt;
     }
-}
-
-// The caption without its mnemonic marks: every "&" not followed by another goes.
-QString plainCaption(const QString &caption)
-{
-    QString plain;
-    plain.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) != u'&' || (i + 1 < caption.size() && caption.at(i + 1) == u'&'))
-            plain.append(caption.at(i));
-    }
-    return plain;
 }
 
 } // namespace
@@ -240,7 +229,7 @@ void MainFrame::createToolbar()
         }
         QAction *action = m_actions.value(id);
         m_toolbar->addAction(action);
-        action->setToolTip(plainCaption(action->text()));
+        action->setToolTip(platform::withoutMnemonicMarks(action->text()));
     }
     connect(m_toolbar, &QToolBar::visibilityChanged, m_actions.value(Id::ViewToolbar), &QAction::setChecked);
 }

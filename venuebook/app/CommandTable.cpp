@@ -2,6 +2,8 @@
 
 #include "venuebook/app/FrameCommandIds.h"
 
+#include "platform/MenuCaption.h"
+
 namespace venuebook::app::CommandTable {
 
 namespace {
@@ -69,15 +71,7 @@ CommandInfo of(int id)
 
 QString plainCaption(const QString &caption)
 {
-    // Every '&' that no '&' follows goes: of "&&" one stays. A loop, for a pattern costs more to
-    // build at start-up than all the captions take to strip.
-    const QString shown = caption.section(QLatin1Char('\t'), 0, 0);
-    QString plain;
-    plain.reserve(shown.size());
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown.at(i) != QLatin1Char('&') || (i + 1 < shown.size() && shown.at(i + 1) == QLatin1Char('&')))
-            plain.append(shown.at(i));
-    }
+    QString plain = platform::withoutMnemonicMarks(caption.section(QLatin1Char('\t'), 0, 0));
     plain.remove(QStringLiteral("..."));
     return plain.trimmed();
 }
