@@ -274,7 +274,15 @@ QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
 void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                       const QWidget *widget) const
 {
-    if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !QFile::exists(FusionGroupBoxFrame)) {
+    // Whether this Qt's Fusion frames group boxes with its picture: asked once.
+    static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);
+    QPixmap picture;
+    if (element == PE_FrameGroupBox && isFusion(baseStyle()) && fusionFramesWithPicture) {
+        picture = fusionGroupBoxFramePicture();
+        if (picture.isNull())
+            picture = stylePicture(FusionGroupBoxFrame);
+    }
+    if (picture.isNull()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -284,11 +292,8 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
-    QPixmap picture = fusionGroupBoxFramePicture();
-    if (picture.isNull())
-        picture = stylePicture(FusionGroupBoxFrame);
-    // A row of a stretched part of the picture may be more than one span.
-    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
+    // Each part of the picture is stretched over whole pixels: a row of it is one span.
+    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline),
                   [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });
 }
 

@@ -32,11 +32,14 @@ std::unique_ptr<QWidget> toolBarWindow()
     return window;
 }
 
-std::unique_ptr<QWidget> groupBoxWindow()
+// A titled group box of `size`.
+Window groupBoxWindow(QSize size)
 {
-    auto window = std::make_unique<QGroupBox>(QStringLiteral("Communication"));
-    window->resize(600, 400);
-    return window;
+    return [=] {
+        auto window = std::make_unique<QGroupBox>(QStringLiteral("Communication"));
+        window->resize(size);
+        return std::unique_ptr<QWidget>(std::move(window));
+    };
 }
 
 // A bar `length` long, with a handle to move when `range` is more than none.
@@ -125,7 +128,9 @@ void addWindowRows()
 {
     QTest::addColumn<Window>("make");
     QTest::newRow("tool bar") << Window(toolBarWindow);
-    QTest::newRow("group box") << Window(groupBoxWindow);
+    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777)})
+        QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2").arg(size.width()).arg(size.height())))
+            << groupBoxWindow(size);
     addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
