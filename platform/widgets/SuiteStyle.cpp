@@ -292,8 +292,9 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     if (!box || box->isCheckable() || !box->title().isEmpty())
         topMargin += qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
-    // Each part of the picture is stretched over whole pixels: a row of it is one span.
-    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline),
+    // A row of a stretched part of the picture may be more than one span: on the screen a box
+    // is painted around the children that paint their own ground.
+    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
                   [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QVBoxLayout>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -32,11 +34,14 @@ std::unique_ptr<QWidget> toolBarWindow()
     return window;
 }
 
-// A titled group box of `size`.
-Window groupBoxWindow(QSize size)
+// A titled group box of `size`; with a text pane inside it, which paints its own ground, the
+// frame is painted around the pane, so a row of the frame is two spans.
+Window groupBoxWindow(QSize size, bool textPane = false)
 {
     return [=] {
         auto window = std::make_unique<QGroupBox>(QStringLiteral("Communication"));
+        if (textPane)
+            (new QVBoxLayout(window.get()))->addWidget(new QPlainTextEdit);
         window->resize(size);
         return std::unique_ptr<QWidget>(std::move(window));
     };
@@ -98,6 +103,19 @@ QImage paintedWith(const Window &make, QStyle *style)
     return window->grab().toImage();
 }
 
+// Shows the window, every widget in it drawn with `style`, and paints it on the screen, where a
+// widget is painted around the children that paint their own ground.
+void shownWith(const Window &make, QStyle *style)
+{
+    const std::unique_ptr<QWidget> window = make();
+    window->setStyle(style);
+    for (QWidget *child : window->findChildren<QWidget *>())
+        child->setStyle(style);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->repaint();
+}
+
 bool imageFormatPluginLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -128,9 +146,12 @@ void addWindowRows()
 {
     QTest::addColumn<Window>("make");
     QTest::newRow("tool bar") << Window(toolBarWindow);
-    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777)})
+    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777), QSize(686, 257)})
         QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2").arg(size.width()).arg(size.height())))
             << groupBoxWindow(size);
+    for (const QSize size : {QSize(500, 420), QSize(686, 257)})
+        QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2 around a text pane").arg(size.width()).arg(size.height())))
+            << groupBoxWindow(size, true);
     addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
@@ -237,6 +258,7 @@ void tst_SuiteStyle::paintsOnThePaintingThread()
     QThreadPool::globalInstance()->waitForDone();
     const int before = threadsRunning();
     paintedWith(make, &suiteStyle);
+    shownWith(make, &suiteStyle);
     QCOMPARE(threadsRunning(), before);
 }
 
