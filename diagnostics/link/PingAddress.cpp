@@ -1,7 +1,8 @@
 #include "diagnostics/link/PingAddress.h"
 
+#include "platform/SocketAddress.h"
+
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <netinet/in.h>
 
 #include <cstring>
@@ -56,30 +57,10 @@ bool PingAddress::fromSystem(const sockaddr *address, socklen_t length, PingAddr
     return false;
 }
 
-namespace {
-
-bool parseNumeric(const QByteArray &text, int family, PingAddress &address)
-{
-    addrinfo hints{};
-    hints.ai_family = family;
-    hints.ai_flags = AI_NUMERICHOST;
-    addrinfo *list = nullptr;
-    if (::getaddrinfo(text.constData(), nullptr, &hints, &list) != 0)
-        return false;
-    const bool parsed = list && PingAddress::fromSystem(list->ai_addr, list->ai_addrlen, address)
-        && address.family == family;
-    ::freeaddrinfo(list);
-    return parsed;
-}
-
-} // namespace
-
 bool ParsePingAddress(const QString &text, PingAddress &address)
 {
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.isEmpty() || bytes.contains('\0'))
-        return false;
-    return parseNumeric(bytes, AF_INET6, address) || parseNumeric(bytes, AF_INET, address);
+    platform::SocketAddress record;
+    return platform::ParseAddressText(text, record) && PingAddress::fromSystem(record.data(), record.length(), address);
 }
 
 QByteArray AddressToText(const PingAddress &address)
