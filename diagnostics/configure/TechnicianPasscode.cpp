@@ -1,6 +1,7 @@
 #include "diagnostics/configure/TechnicianPasscode.h"
 
 #include "diagnostics/link/DiagnosticsSettings.h"
+#include "platform/ConstantTimeEqual.h"
 #include "platform/Pbkdf2.h"
 
 #include <QCryptographicHash>
@@ -20,18 +21,6 @@ constexpr qsizetype HashLength = 32;
 QByteArray hashOf(const QString &passcode, const QByteArray &salt)
 {
     return platform::pbkdf2Sha256(passcode.toUtf8(), salt, Iterations, HashLength);
-}
-
-// Compares without stopping at the first difference, so that the time taken tells nothing
-// of how much of a guess was right.
-bool sameBytes(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
 }
 
 // The bytes of a stored hexadecimal text of exactly `length` bytes; nothing for any other text.
@@ -55,11 +44,11 @@ bool IsTechnicianPasscode(platform::SettingsStore &store, const QString &typed)
 {
     const QString storedHash = readKey(store, settings::key::TechnicianPasscodeHash);
     if (storedHash.isEmpty())
-        return sameBytes(typed.toUtf8(), QByteArray(DeliveredPasscode));
+        return platform::constantTimeEqual(typed.toUtf8(), QByteArray(DeliveredPasscode));
     const std::optional<QByteArray> hash = storedBytes(storedHash, HashLength);
     const QString storedSalt = readKey(store, settings::key::TechnicianPasscodeSalt);
     const std::optional<QByteArray> salt = storedBytes(storedSalt, SaltLength);
-    return hash && salt && sameBytes(hashOf(typed, *salt), *hash);
+    return hash && salt && platform::constantTimeEqual(hashOf(typed, *salt), *hash);
 }
 
 void StoreTechnicianPasscode(platform::SettingsStore &store, const QString &passcode)

@@ -1,6 +1,6 @@
 #include "suite/password/PasswordHash.h"
 
-#include "suite/password/ConstantTimeEqual.h"
+#include "platform/ConstantTimeEqual.h"
 #include "platform/Pbkdf2.h"
 
 #include <QByteArrayList>
@@ -95,7 +95,7 @@ QByteArray PasswordHash::text() const
 
 bool PasswordHash::matches(const QString &password) const
 {
-    return constantTimeEqual(derive(password, m_salt, m_iterations), m_hash);
+    return platform::constantTimeEqual(derive(password, m_salt, m_iterations), m_hash);
 }
 
 } // namespace suite::password

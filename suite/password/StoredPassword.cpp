@@ -1,6 +1,6 @@
 #include "suite/password/StoredPassword.h"
 
-#include "suite/password/ConstantTimeEqual.h"
+#include "platform/ConstantTimeEqual.h"
 #include "suite/password/PasswordScrambler.h"
 
 #include "platform/Cp1252.h"
@@ -32,7 +32,7 @@ bool StoredPassword::matches(const QString &typed) const
         const QByteArray bytes = platform::Cp1252::fromUnicode(typed);
         if (platform::Cp1252::toUnicode(bytes) != typed)
             return false;
-        return constantTimeEqual(bytes, UnscramblePassword(m_scrambled));
+        return platform::constantTimeEqual(bytes, UnscramblePassword(m_scrambled));
     }
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include <QByteArrayView>
 
-namespace suite::password {
+namespace platform {
 
 // Whether two byte strings are equal, in a time that depends on their lengths only, not on
 // where they first differ.
@@ -18,4 +18,4 @@ inline bool constantTimeEqual(QByteArrayView a, QByteArrayView b)
     return difference == 0;
 }
 
-} // namespace suite::password
+} // namespace platform
