@@ -93,24 +93,27 @@ Window headerWindow(Qt::Orientation orientation, QList<int> widths, bool stretch
     };
 }
 
-// The window's picture, every widget in it drawn with `style`.
-QImage paintedWith(const Window &make, QStyle *style)
+// The window, every widget in it drawn with `style`.
+std::unique_ptr<QWidget> madeWith(const Window &make, QStyle *style)
 {
-    const std::unique_ptr<QWidget> window = make();
+    std::unique_ptr<QWidget> window = make();
     window->setStyle(style);
     for (QWidget *child : window->findChildren<QWidget *>())
         child->setStyle(style);
-    return window->grab().toImage();
+    return window;
+}
+
+// The window's picture, every widget in it drawn with `style`.
+QImage paintedWith(const Window &make, QStyle *style)
+{
+    return madeWith(make, style)->grab().toImage();
 }
 
 // Shows the window, every widget in it drawn with `style`, and paints it on the screen, where a
 // widget is painted around the children that paint their own ground.
 void shownWith(const Window &make, QStyle *style)
 {
-    const std::unique_ptr<QWidget> window = make();
-    window->setStyle(style);
-    for (QWidget *child : window->findChildren<QWidget *>())
-        child->setStyle(style);
+    const std::unique_ptr<QWidget> window = madeWith(make, style);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->repaint();
