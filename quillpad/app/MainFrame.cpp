@@ -188,15 +188,21 @@ QList<QMenu *> MainFrame::createMenus(const QList<MenuEntry> &bar)
                     m_active->codes().scanCodeState();
             });
         }
-        addEntries(menu, bar.at(place).entries);
+        addEntriesWhenShown(menu, bar.at(place).entries);
         menus.append(menu);
     }
     return menus;
 }
 
+void MainFrame::addEntriesWhenShown(QMenu *menu, const QList<MenuEntry> &entries)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, &entries] { addEntries(menu, entries); },
+            Qt::SingleShotConnection);
+    connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
+}
+
 void MainFrame::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
 {
-    connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
     for (const MenuEntry &entry : entries) {
         switch (entry.kind) {
         case MenuEntry::Kind::Command:
@@ -206,7 +212,7 @@ void MainFrame::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
             menu->addSeparator();
             break;
         case MenuEntry::Kind::Popup:
-            addEntries(menu->addMenu(entry.caption), entry.entries);
+            addEntriesWhenShown(menu->addMenu(entry.caption), entry.entries);
             break;
         case MenuEntry::Kind::RecentFiles:
             menu->addAction(m_noRecentFile);
@@ -381,10 +387,12 @@ MessageWindow *MainFrame::newMessage()
 MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
 {
     const auto profile = m_context.profile().read();
+    // Made where the area keeps its windows: moved there later, every widget in it would hear of it.
     auto *window = new MessageWindow(std::move(document),
                                      {m_context.prompter(), &m_context.icons(), m_context.masks(),
                                       m_context.codeDialogs(), m_context.optionDialogs(), m_context.programFolder(),
-                                      profile.defaultFont(), profile.pointSize()});
+                                      profile.defaultFont(), profile.pointSize()},
+                                     m_area->viewport());
     connect(window, &MessageWindow::caretMoved, this, [this, window] {
         if (window == m_active) {
             updateCaretPanes();
