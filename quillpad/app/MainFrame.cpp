@@ -387,12 +387,12 @@ MessageWindow *MainFrame::newMessage()
 MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
 {
     const auto profile = m_context.profile().read();
-    // Made where the area keeps its windows: moved there later, every widget in it would hear of it.
+    const int earlier = int(m_area->subWindowList().size());
     auto *window = new MessageWindow(std::move(document),
                                      {m_context.prompter(), &m_context.icons(), m_context.masks(),
                                       m_context.codeDialogs(), m_context.optionDialogs(), m_context.programFolder(),
                                       profile.defaultFont(), profile.pointSize()},
-                                     m_area->viewport());
+                                     *m_area);
     connect(window, &MessageWindow::caretMoved, this, [this, window] {
         if (window == m_active) {
             updateCaretPanes();
@@ -418,8 +418,6 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     connect(window, &QObject::destroyed, this, [this] { activeMessageChanged(); });
     // Its title bar shows the program's icon, not the style's stand-in.
     window->setWindowIcon(windowIcon());
-    const int earlier = int(m_area->subWindowList().size());
-    m_area->addSubWindow(window);
     placeNewWindow(window, earlier);
     window->show();
     window->edit().setFocus();
