@@ -86,11 +86,11 @@ bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &b
 
 // Fusion paints a scroll bar's parts one after another: the groove, the handle, the two buttons.
 // Each part is painted alone, in that order, in pieces across the stretch of the bar it covers.
-// The handle is outlined, and Qt may fill all four sides of an outline within a piece in one go,
-// and the far corners with them. The groove is one line along the bar and an outline without its
-// side along the bar's far edge, so its pieces may be twice as long. The buttons are no longer
-// than the bar is thick, so they are painted at once (on a bar shorter than two buttons their
-// arrows reach past their places).
+// The handle is outlined, and Qt may fill both of an outline's sides along the bar within a piece
+// in one go, with a side across it and the corners. The groove is one line along the bar and an
+// outline without its side along the bar's far edge, so its pieces may be twice as long. The
+// buttons are no longer than the bar is thick, so they are painted at once (on a bar shorter than
+// two buttons their arrows reach past their places).
 template <typename Paint>
 void paintScrollBarInPieces(QPainter *painter, const QStyleOptionComplex &option, const QWidget *widget,
                             const QStyle *style, Paint paint)
@@ -100,7 +100,7 @@ void paintScrollBarInPieces(QPainter *painter, const QStyleOptionComplex &option
     const bool horizontal = bar && bar->orientation == Qt::Horizontal;
     const int thickness = horizontal ? rect.height() : rect.width();
     const int length = horizontal ? rect.width() : rect.height();
-    const int groovePieceLength = MostSpansFilledInline - 2 * thickness - 6;
+    const int groovePieceLength = MostSpansFilledInline - thickness - 4;
     const int pieceLength = groovePieceLength / 2;
     if (!bar || pieceLength <= 0 || length <= pieceLength || !paintsScrollBarInPlace(*painter, *bar, widget)) {
         paint(painter, option);
