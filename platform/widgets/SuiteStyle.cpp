@@ -1,5 +1,6 @@
 #include "platform/widgets/SuiteStyle.h"
 #include "platform/widgets/FusionFramePicture.h"
+#include "platform/widgets/StretchedFrame.h"
 
 #include "platform/icons/PngPicture.h"
 
@@ -12,7 +13,6 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace platform {
 
@@ -301,19 +301,21 @@ QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
 void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                       const QWidget *widget) const
 {
-    // Whether this Qt's Fusion frames group boxes with its picture: asked once.
+    // Fusion's frame, drawn from the same picture; whether this Qt's Fusion frames group boxes
+    // with one is asked once.
     static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);
-    QPixmap picture;
-    if (element == PE_FrameGroupBox && isFusion(baseStyle()) && fusionFramesWithPicture) {
-        picture = fusionGroupBoxFramePicture();
-        if (picture.isNull())
-            picture = stylePicture(FusionGroupBoxFrame);
-    }
-    if (picture.isNull()) {
+    if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !fusionFramesWithPicture) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Fusion's frame, drawn from the same picture.
+    static const StretchedFrame frameOfGroupBoxes = [] {
+        const QPixmap builtIn = fusionGroupBoxFramePicture();
+        return StretchedFrame(builtIn.isNull() ? stylePicture(FusionGroupBoxFrame) : builtIn, 6);
+    }();
+    if (frameOfGroupBoxes.isNull()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     int topMargin = FusionGroupBoxTopMargin;
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
@@ -322,7 +324,7 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     // A row of a stretched part of the picture may be more than one span: on the screen a box
     // is painted around the children that paint their own ground.
     paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
-                  [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });
+                  [&] { frameOfGroupBoxes.draw(*painter, frame); });
 }
 
 void SuiteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

@@ -153,7 +153,7 @@ void addWindowRows()
 {
     QTest::addColumn<Window>("make");
     QTest::newRow("tool bar") << Window(toolBarWindow);
-    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777), QSize(686, 257)})
+    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777), QSize(686, 257), QSize(40, 30)})
         QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2").arg(size.width()).arg(size.height())))
             << groupBoxWindow(size);
     for (const QSize size : {QSize(500, 420), QSize(686, 257)})
