@@ -47,16 +47,17 @@ Window groupBoxWindow(QSize size, bool textPane = false)
     };
 }
 
-// A bar `length` long, with a handle to move when `range` is more than none.
-Window scrollBarWindow(Qt::Orientation orientation, int length, int range, bool enabled)
+// A bar `length` long, with a handle to move when `range` is more than none; as thick as the
+// style makes it unless `thickness` is given.
+Window scrollBarWindow(Qt::Orientation orientation, int length, int range, bool enabled, int thickness = 0)
 {
     return [=] {
         auto bar = std::make_unique<QScrollBar>(orientation);
         bar->setRange(0, range);
         bar->setValue(range / 3);
         bar->setEnabled(enabled);
-        const int thickness = bar->sizeHint().boundedTo(bar->sizeHint().transposed()).width();
-        bar->resize(orientation == Qt::Horizontal ? QSize(length, thickness) : QSize(thickness, length));
+        const int across = thickness ? thickness : bar->sizeHint().boundedTo(bar->sizeHint().transposed()).width();
+        bar->resize(orientation == Qt::Horizontal ? QSize(length, across) : QSize(across, length));
         return std::unique_ptr<QWidget>(std::move(bar));
     };
 }
@@ -143,6 +144,9 @@ void addScrollBarRows(Qt::Orientation orientation)
             }
         }
     }
+    // Its buttons take more than the whole bar, and its handle has no place of its own.
+    QTest::newRow(qPrintable(QStringLiteral("%1 scroll bar 20 long, 26 thick").arg(way)))
+        << scrollBarWindow(orientation, 20, 0, true, 26);
 }
 
 void addWindowRows()
