@@ -3,7 +3,7 @@
 // fastest starts (the ones the machine's other work disturbed least). Every start
 // gets fresh folders (no settings, no site database), so each program shows the window a new
 // user first meets. Target: every program within 1.3x the hello world.
-//   bench_StartUp [--runs=N]   (default 15 starts of each)
+//   bench_StartUp [--runs=N] [PROGRAM...]   (default 15 starts of each; every program, or those named)
 
 #include "bench/support/CountOption.h"
 #include "bench/support/Samples.h"
@@ -88,12 +88,15 @@ int main(int argc, char **argv)
         {"Mimicor", MIMICOR_PROGRAM, {}},         {"Kickstand", KICKSTAND_PROGRAM, {}},
         {"Dockrail", DOCKRAIL_PROGRAM, {}},
     };
+    const QStringList chosen = app.arguments().mid(1);
     std::printf("start to the first painted window, median of %d starts each; load average %s\n", runs,
                 loadAverage().constData());
     std::printf("%-12s %12s %12s %8s %10s %10s %8s\n", "program", "program ms", "hello ms", "ratio", "fastest",
                 "fastest", "ratio");
     bool allStarted = true;
     for (const Program &program : programs) {
+        if (!chosen.isEmpty() && !chosen.contains(QString::fromLatin1(program.name), Qt::CaseInsensitive))
+            continue;
         std::vector<double> own;
         std::vector<double> hello;
         // By turns, so that a change in the machine's load falls on both alike.

@@ -25,15 +25,17 @@ public:
     }
 };
 
-// The real store: one settings file per application in the settings folder, which QSettings
-// writes whole on every change, merging the change into the file as it finds it.
+// The real store: one INI settings file per application in the settings folder, read by
+// QSettings and written whole on every change, the change merged into the file as it finds it.
 //
-// QSettings guards that merge with a lock file of its own ("<file>.lock"). One whose owner it
-// cannot tell is gone (left empty by a program killed while it created it, or naming a process
-// number another copy of the program has since been given) it takes over only once the file is
-// 30 s old, and waits till then. So every change is also made under the
-// file's FileLock, which the system frees the moment its holder ends: under it no other writer
-// of the store is inside that merge, and a lock file of QSettings found then is left over.
+// Every change is made under the file's FileLock, which the system frees the moment its holder
+// ends, so no other writer of the store is inside that merge. The store writes a file of texts
+// itself, in QSettings' own form, with one sync to the disk. QSettings writes back only a file
+// edited by hand to hold other values; it guards its writing with a lock file of its own
+// ("<file>.lock"), and one whose owner it cannot tell is gone (left empty by a program killed
+// while it created it, or naming a process number another copy of the program has since been
+// given) it takes over only once the file is 30 s old, waiting till then: found under the
+// FileLock, such a lock file is left over and removed.
 class QSettingsStore final : public SettingsStore {
 public:
     QString value(const QString &application, const QString &section, const QString &key) const override;

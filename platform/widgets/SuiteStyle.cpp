@@ -1,5 +1,6 @@
 #include "platform/widgets/SuiteStyle.h"
 #include "platform/widgets/FusionFramePicture.h"
+#include "platform/widgets/StretchedFrame.h"
 
 #include "platform/icons/PngPicture.h"
 
@@ -12,7 +13,6 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace platform {
 
@@ -57,13 +57,12 @@ void paintInPieces(QPainter *painter, const QRect &rect, QSize piece, Paint pain
 const QSize LinePiece(MostSpansFilledInline, MostSpansFilledInline);
 
 // Fusion frames a scroll bar's groove under a clip of its own, which takes the place of any clip
-// set around it, and Qt draws an outline's corners differently where a clip's edge cuts the
-// outline's far side away. So a scroll bar is painted, piece by piece, into a picture of the whole
-// bar that only the piece and the bar's two far corner pixels may be painted on (no clip of
-// Fusion's reaches past that, and the outlines are worked out on the whole bar), and each piece is
-// copied in. That gives the same pixels only where the bar covers its place with opaque paint and
-// lands as painted: on a plain 32-bit picture, moved but not scaled, fully opaque, drawn over what
-// is there.
+// set around it, and Qt draws an outline's corners differently where the edge of the picture it
+// is painted on cuts the outline's far side away. So a scroll bar is painted into a picture of the
+// whole bar (the outlines are worked out on the whole bar) that only one piece at a time may be
+// painted on (no clip of Fusion's reaches past that), and the picture is then copied in. That
+// gives the same pixels only where the bar covers its place with opaque paint and lands as
+// painted: on a plain 32-bit picture, moved but not scaled, fully opaque, drawn over what is there.
 bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &bar, const QWidget *widget)
 {
     if (!widget || widget->rect() != bar.rect || bar.palette.button().color().alpha() != 255
@@ -85,36 +84,64 @@ bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &b
     return target->devType() == QInternal::Pixmap && target->depth() == 32;
 }
 
+// Fusion paints a scroll bar's parts one after another: the groove, the handle, the two buttons.
+// Each part is painted alone, in that order, in pieces across the stretch of the bar it covers.
+// The handle is outlined, and Qt may fill both of an outline's sides along the bar within a piece
+// in one go, with a side across it and the corners. The groove is one line along the bar and an
+// outline without its side along the bar's far edge, so its pieces may be twice as long. The
+// buttons are no longer than the bar is thick, so they are painted at once (on a bar shorter than
+// two buttons their arrows reach past their places).
 template <typename Paint>
 void paintScrollBarInPieces(QPainter *painter, const QStyleOptionComplex &option, const QWidget *widget,
-                            Paint paint)
+                            const QStyle *style, Paint paint)
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(&option);
     const QRect &rect = option.rect;
     const bool horizontal = bar && bar->orientation == Qt::Horizontal;
     const int thickness = horizontal ? rect.height() : rect.width();
     const int length = horizontal ? rect.width() : rect.height();
-    // Qt may fill all four sides of an outline within a piece in one go, and the far corners with them.
-    const int pieceLength = (MostSpansFilledInline - 2 * thickness - 6) / 2;
+    const int groovePieceLength = MostSpansFilledInline - thickness - 4;
+    const int pieceLength = groovePieceLength / 2;
     if (!bar || pieceLength <= 0 || length <= pieceLength || !paintsScrollBarInPlace(*painter, *bar, widget)) {
-        paint(painter);
+        paint(painter, option);
         return;
     }
     const QRect whole(QPoint(0, 0), rect.size());
-    const QRegion corners = QRegion(QRect(whole.topLeft(), QSize(1, 1))) + QRect(whole.bottomRight(), QSize(1, 1));
+    const auto stretch = [&](int from, int to) {
+        return horizontal ? QRect(from, 0, to - from, thickness) : QRect(0, from, thickness, to - from);
+    };
     QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int start = 0; start < length; start += pieceLength) {
-        const QRect piece = horizontal ? QRect(start, 0, qMin(pieceLength, length - start), thickness)
-                                       : QRect(0, start, thickness, qMin(pieceLength, length - start));
-        picture.fill(Qt::transparent);
-        picture.paintEngine()->setSystemClip(corners + piece);
-        QPainter piecePainter(&picture);
-        piecePainter.setRenderHints(painter->renderHints());
-        piecePainter.setFont(painter->font());
-        piecePainter.translate(-rect.topLeft());
-        paint(&piecePainter);
-        piecePainter.end();
-        picture.paintEngine()->setSystemClip(QRegion());
+    picture.fill(Qt::transparent);
+    QStyleOptionSlider part = *bar;
+    // Paints the parts of `which` the bar has, in pieces `piece` long across `area` (an outline
+    // reaches a pixel past its part's place).
+    const auto paintPart = [&](QStyle::SubControls which, QRect area, int piece) {
+        part.subControls = bar->subControls & which;
+        if (!part.subControls)
+            return;
+        area = area.normalized().translated(-rect.topLeft()).adjusted(-1, -1, 1, 1) & whole;
+        if (area.isEmpty())
+            area = whole;
+        const int from = horizontal ? area.left() : area.top();
+        const int to = horizontal ? area.right() + 1 : area.bottom() + 1;
+        for (int start = from; start < to; start += piece) {
+            picture.paintEngine()->setSystemClip(QRegion(stretch(start, qMin(start + piece, to))));
+            QPainter piecePainter(&picture);
+            piecePainter.setRenderHints(painter->renderHints());
+            piecePainter.setFont(painter->font());
+            piecePainter.translate(-rect.topLeft());
+            paint(&piecePainter, part);
+            piecePainter.end();
+            picture.paintEngine()->setSystemClip(QRegion());
+        }
+    };
+    constexpr QStyle::SubControls buttons = QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine;
+    paintPart(~(buttons | QStyle::SC_ScrollBarSlider), rect, groovePieceLength);
+    paintPart(QStyle::SC_ScrollBarSlider,
+              style->subControlRect(QStyle::CC_ScrollBar, bar, QStyle::SC_ScrollBarSlider, widget), pieceLength);
+    paintPart(buttons, rect, length);
+    for (int start = 0; start < length; start += MostSpansFilledInline) {
+        const QRect piece = stretch(start, qMin(start + MostSpansFilledInline, length));
         painter->drawImage(piece.topLeft() + rect.topLeft(), picture, piece);
     }
 }
@@ -274,19 +301,21 @@ QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
 void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                       const QWidget *widget) const
 {
-    // Whether this Qt's Fusion frames group boxes with its picture: asked once.
+    // Fusion's frame, drawn from the same picture; whether this Qt's Fusion frames group boxes
+    // with one is asked once.
     static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);
-    QPixmap picture;
-    if (element == PE_FrameGroupBox && isFusion(baseStyle()) && fusionFramesWithPicture) {
-        picture = fusionGroupBoxFramePicture();
-        if (picture.isNull())
-            picture = stylePicture(FusionGroupBoxFrame);
-    }
-    if (picture.isNull()) {
+    if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !fusionFramesWithPicture) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Fusion's frame, drawn from the same picture.
+    static const StretchedFrame frameOfGroupBoxes = [] {
+        const QPixmap builtIn = fusionGroupBoxFramePicture();
+        return StretchedFrame(builtIn.isNull() ? stylePicture(FusionGroupBoxFrame) : builtIn, 6);
+    }();
+    if (frameOfGroupBoxes.isNull()) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     int topMargin = FusionGroupBoxTopMargin;
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
@@ -295,7 +324,7 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     // A row of a stretched part of the picture may be more than one span: on the screen a box
     // is painted around the children that paint their own ground.
     paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
-                  [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture); });
+                  [&] { frameOfGroupBoxes.draw(*painter, frame); });
 }
 
 void SuiteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -322,9 +351,10 @@ void SuiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    paintScrollBarInPieces(painter, *option, widget, [&](QPainter *piecePainter) {
-        QProxyStyle::drawComplexControl(control, option, piecePainter, widget);
-    });
+    paintScrollBarInPieces(painter, *option, widget, this,
+                           [&](QPainter *piecePainter, const QStyleOptionComplex &part) {
+                               QProxyStyle::drawComplexControl(control, &part, piecePainter, widget);
+                           });
 }
 
 void SuiteStyle::install()

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
+#include <QSize>
 #include <QTest>
 
 #include <chrono>
@@ -40,6 +42,8 @@ class tst_SettingsStore : public QObject {
 private slots:
     void killedWritersLockIsTakenOver();
     void severalKeysAreWrittenTogether();
+    void rewritesAreReadBackAtOnce();
+    void handEditedValuesAreKept();
 };
 
 void tst_SettingsStore::killedWritersLockIsTakenOver()
@@ -76,6 +80,41 @@ void tst_SettingsStore::severalKeysAreWrittenTogether()
     QCOMPARE(store.value(application, u"AppSettings"_s, u"NumberOfAdrs"_s), u"2"_s);
     QCOMPARE(store.value(application, u"AppSettings"_s, u"SignModel"_s), u"kept"_s);
     QCOMPARE(store.value(application, u"Communication"_s, u"AdrsList"_s), QString());
+}
+
+// A program reads its settings back right after changing them, often to a text of the same
+// length, many times within a millisecond.
+void tst_SettingsStore::rewritesAreReadBackAtOnce()
+{
+    fixtures::TestFolders folders;
+    QSettingsStore store;
+    for (int change = 0; change < 40; ++change) {
+        const QString model = change % 2 ? u"odd"_s : u"eve"_s;
+        store.setValue(application, u"AppSettings"_s, u"SignModel"_s, model);
+        QCOMPARE(store.value(application, u"AppSettings"_s, u"SignModel"_s), model);
+    }
+}
+
+// A file edited by hand may hold a list and typed values: a change elsewhere keeps them as
+// they were.
+void tst_SettingsStore::handEditedValuesAreKept()
+{
+    fixtures::TestFolders folders;
+    const QString path = QSettingsStore::fileOf(application);
+    const QByteArray handEdited = "[AppSettings]\nAdrsList=01, 02\nPicture=@ByteArray(\\x1\\x2)\nWindow=@Size(5 6)\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(handEdited);
+    }
+    QSettingsStore store;
+    store.setValue(application, u"Communication"_s, u"CommunicationMethod"_s, u"2"_s);
+
+    QCOMPARE(store.value(application, u"Communication"_s, u"CommunicationMethod"_s), u"2"_s);
+    QCOMPARE(store.value(application, u"AppSettings"_s, u"AdrsList"_s), u"01,02"_s);
+    const QSettings settings(path, QSettings::NativeFormat);
+    QCOMPARE(settings.value(u"AppSettings/Picture"_s).toByteArray(), QByteArray("\x1\x2"));
+    QCOMPARE(settings.value(u"AppSettings/Window"_s).toSize(), QSize(5, 6));
 }
 
 int main(int argc, char **argv)

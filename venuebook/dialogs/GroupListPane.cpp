@@ -57,8 +57,10 @@ void GroupListPane::reload()
 {
     m_filling = true;
     m_list->clear();
-    const QIcon picture = groupPicture();
-    for (const QString &group : m_document.groupEntries())
+    const QStringList &groups = m_document.groupEntries();
+    // The picture is drawn only when there is a group to show it.
+    const QIcon picture = groups.isEmpty() ? QIcon() : groupPicture();
+    for (const QString &group : groups)
         new QListWidgetItem(picture, group, m_list);
     m_filling = false;
 }

@@ -47,16 +47,17 @@ Window groupBoxWindow(QSize size, bool textPane = false)
     };
 }
 
-// A bar `length` long, with a handle to move when `range` is more than none.
-Window scrollBarWindow(Qt::Orientation orientation, int length, int range, bool enabled)
+// A bar `length` long, with a handle to move when `range` is more than none; as thick as the
+// style makes it unless `thickness` is given.
+Window scrollBarWindow(Qt::Orientation orientation, int length, int range, bool enabled, int thickness = 0)
 {
     return [=] {
         auto bar = std::make_unique<QScrollBar>(orientation);
         bar->setRange(0, range);
         bar->setValue(range / 3);
         bar->setEnabled(enabled);
-        const int thickness = bar->sizeHint().boundedTo(bar->sizeHint().transposed()).width();
-        bar->resize(orientation == Qt::Horizontal ? QSize(length, thickness) : QSize(thickness, length));
+        const int across = thickness ? thickness : bar->sizeHint().boundedTo(bar->sizeHint().transposed()).width();
+        bar->resize(orientation == Qt::Horizontal ? QSize(length, across) : QSize(across, length));
         return std::unique_ptr<QWidget>(std::move(bar));
     };
 }
@@ -143,13 +144,16 @@ void addScrollBarRows(Qt::Orientation orientation)
             }
         }
     }
+    // Its buttons take more than the whole bar, and its handle has no place of its own.
+    QTest::newRow(qPrintable(QStringLiteral("%1 scroll bar 20 long, 26 thick").arg(way)))
+        << scrollBarWindow(orientation, 20, 0, true, 26);
 }
 
 void addWindowRows()
 {
     QTest::addColumn<Window>("make");
     QTest::newRow("tool bar") << Window(toolBarWindow);
-    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777), QSize(686, 257)})
+    for (const QSize size : {QSize(600, 400), QSize(120, 130), QSize(700, 131), QSize(97, 777), QSize(686, 257), QSize(40, 30)})
         QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2").arg(size.width()).arg(size.height())))
             << groupBoxWindow(size);
     for (const QSize size : {QSize(500, 420), QSize(686, 257)})
