@@ -5,6 +5,7 @@
 #include "quillpad/app/art/ToolbarArt.h"
 
 #include "platform/icons/DrawnIcon.h"
+#include "platform/icons/PixelLiterals.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -35,14 +36,7 @@ int main(int argc, char **argv)
             continue;
         const QImage picture = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ids += " " + QByteArray::number(id) + ",";
-        pixels += "\n    {";
-        for (int y = 0; y < picture.height(); ++y) {
-            const auto *row = reinterpret_cast<const unsigned int *>(picture.constScanLine(y));
-            pixels += "\n       ";
-            for (int x = 0; x < picture.width(); ++x)
-                pixels += " 0x" + QByteArray::number(row[x], 16) + "u,";
-        }
-        pixels += "},";
+        pixels += "\n    {" + platform::icons::pixelLiterals(picture, "       ") + "},";
         ++count;
     }
 
