@@ -149,13 +149,16 @@ void MainFrame::createActions()
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         m_actions.insert(id, action);
-        addAction(action);
     }
     QHash<int, QList<QKeySequence>> shortcuts;
     for (const Accelerator &accelerator : AcceleratorTable::all())
         shortcuts[accelerator.commandId].append(QKeySequence(accelerator.key));
-    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
-        m_actions.value(it.key())->setShortcuts(it.value());
+    // The frame holds the commands with keys, so that the keys work wherever in it the focus is.
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
+        QAction *action = m_actions.value(it.key());
+        action->setShortcuts(it.value());
+        addAction(action);
+    }
 
     for (int id : {Id::ViewToolbar, Id::ViewStatusBar}) {
         m_actions.value(id)->setCheckable(true);
