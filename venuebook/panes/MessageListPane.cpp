@@ -1,4 +1,5 @@
 #include "venuebook/panes/MessageListPane.h"
+#include "venuebook/panes/CaptionHeader.h"
 
 #include "venuebook/formparts/WaitCursor.h"
 #include "venuebook/document/VenuebookDocument.h"
@@ -28,6 +29,9 @@ MessageListPane::MessageListPane(document::VenuebookDocument &document, MessageP
     : QTreeWidget(parent), m_document(document), m_services(std::move(services)), m_commands(m_services.commands)
 {
     setObjectName(QStringLiteral("messageListPane"));
+    auto *captions = new CaptionHeader(Qt::Horizontal, this);
+    captions->setDefaultAlignment(header()->defaultAlignment());
+    setHeader(captions);
     setColumnCount(Texts::ColumnCaptions.size());
     setHeaderLabels(Texts::ColumnCaptions);
     header()->setSectionsClickable(false);

@@ -87,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void showsTheCommonMessages();
+    void headerLooksAsAPlainListsDoes();
     void columnWidths_data();
     void columnWidths();
     void insertGoesAboveTheSelectedMessage();
@@ -214,6 +215,23 @@ void tst_MessageListPane::showsTheCommonMessages()
     QVERIFY(!m_pane->hasSelection());
     clickRows({1});
     QVERIFY(m_pane->hasSelection());
+}
+
+// The header measures its captions in its own face, not in bold as Qt does: it must still stand
+// as Qt's own header of such a list stands, as tall, its captions where they were.
+void tst_MessageListPane::headerLooksAsAPlainListsDoes()
+{
+    makePanes();
+    QTreeWidget plain;
+    plain.setHeaderLabels({m_pane->headerItem()->text(0), m_pane->headerItem()->text(1), m_pane->headerItem()->text(2)});
+    plain.resize(m_pane->size());
+    for (int column = 0; column < 3; ++column)
+        plain.header()->resizeSection(column, m_pane->header()->sectionSize(column));
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QCOMPARE(m_pane->header()->sizeHint().height(), plain.header()->sizeHint().height());
+    QCOMPARE(m_pane->header()->geometry(), plain.header()->geometry());
+    QCOMPARE(m_pane->header()->grab().toImage(), plain.header()->grab().toImage());
 }
 
 void tst_MessageListPane::columnWidths_data()
