@@ -149,13 +149,16 @@ void MainFrame::createActions()
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         m_actions.insert(id, action);
-        addAction(action);
     }
     QHash<int, QList<QKeySequence>> shortcuts;
     for (const Accelerator &accelerator : AcceleratorTable::all())
         shortcuts[accelerator.commandId].append(QKeySequence(accelerator.key));
-    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
-        m_actions.value(it.key())->setShortcuts(it.value());
+    // The frame holds the commands with keys, so that the keys work wherever in it the focus is.
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
+        QAction *action = m_actions.value(it.key());
+        action->setShortcuts(it.value());
+        addAction(action);
+    }
 
     for (int id : {Id::ViewToolbar, Id::ViewStatusBar}) {
         m_actions.value(id)->setCheckable(true);
@@ -188,15 +191,21 @@ QList<QMenu *> MainFrame::createMenus(const QList<MenuEntry> &bar)
                     m_active->codes().scanCodeState();
             });
         }
-        addEntries(menu, bar.at(place).entries);
+        addEntriesWhenShown(menu, bar.at(place).entries);
         menus.append(menu);
     }
     return menus;
 }
 
+void MainFrame::addEntriesWhenShown(QMenu *menu, const QList<MenuEntry> &entries)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, &entries] { addEntries(menu, entries); },
+            Qt::SingleShotConnection);
+    connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
+}
+
 void MainFrame::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
 {
-    connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
     for (const MenuEntry &entry : entries) {
         switch (entry.kind) {
         case MenuEntry::Kind::Command:
@@ -206,7 +215,7 @@ void MainFrame::addEntries(QMenu *menu, const QList<MenuEntry> &entries)
             menu->addSeparator();
             break;
         case MenuEntry::Kind::Popup:
-            addEntries(menu->addMenu(entry.caption), entry.entries);
+            addEntriesWhenShown(menu->addMenu(entry.caption), entry.entries);
             break;
         case MenuEntry::Kind::RecentFiles:
             menu->addAction(m_noRecentFile);
@@ -381,10 +390,12 @@ MessageWindow *MainFrame::newMessage()
 MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
 {
     const auto profile = m_context.profile().read();
+    const int earlier = int(m_area->subWindowList().size());
     auto *window = new MessageWindow(std::move(document),
                                      {m_context.prompter(), &m_context.icons(), m_context.masks(),
                                       m_context.codeDialogs(), m_context.optionDialogs(), m_context.programFolder(),
-                                      profile.defaultFont(), profile.pointSize()});
+                                      profile.defaultFont(), profile.pointSize()},
+                                     *m_area);
     connect(window, &MessageWindow::caretMoved, this, [this, window] {
         if (window == m_active) {
             updateCaretPanes();
@@ -410,8 +421,6 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     connect(window, &QObject::destroyed, this, [this] { activeMessageChanged(); });
     // Its title bar shows the program's icon, not the style's stand-in.
     window->setWindowIcon(windowIcon());
-    const int earlier = int(m_area->subWindowList().size());
-    m_area->addSubWindow(window);
     placeNewWindow(window, earlier);
     window->show();
     window->edit().setFocus();

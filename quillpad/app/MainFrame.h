@@ -76,6 +76,9 @@ private:
     void placeNewWindow(MessageWindow *window, int earlier);
     void createActions();
     QList<QMenu *> createMenus(const QList<MenuEntry> &bar);
+    // A menu's entries are made when it first opens: the commands' actions, and with them their
+    // keys, are the frame's from the start.
+    void addEntriesWhenShown(QMenu *menu, const QList<MenuEntry> &entries);
     void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
     void createToolbar();
     void createStatusBar();

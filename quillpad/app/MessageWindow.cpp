@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -18,12 +19,13 @@
 namespace quillpad::app {
 
 MessageWindow::MessageWindow(document::MessageDocument document, const MessageWindowServices &services,
-                             QWidget *parent)
-    : QMdiSubWindow(parent),
+                             QMdiArea &area)
+    : QMdiSubWindow(area.viewport()),
       m_document(std::move(document)),
       m_prompter(services.prompter),
       m_edit(new edit::MessageEdit(services.icons, this))
 {
+    area.addSubWindow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // The window menu's own keys (Ctrl+W closes) would take the editor's accelerators.
     for (QAction *action : systemMenu()->actions())

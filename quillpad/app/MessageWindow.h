@@ -31,8 +31,9 @@ class MessageWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    MessageWindow(document::MessageDocument document, const MessageWindowServices &services,
-                  QWidget *parent = nullptr);
+    // The window joins `area` before it takes its title: the area measures the title bar of a window
+    // it takes in many times over, and a title would be fitted to it each time.
+    MessageWindow(document::MessageDocument document, const MessageWindowServices &services, QMdiArea &area);
     ~MessageWindow() override;
 
     document::MessageDocument &document() { return m_document; }

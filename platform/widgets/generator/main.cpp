@@ -2,6 +2,8 @@
 // as premultiplied 32-bit pixels, so that the suite's style draws the frame without reading a
 // PNG picture: platform_style_picture_generator <file.cpp>. With no such picture in Qt, the
 // copy is empty and the style reads the picture where Qt keeps it.
+#include "platform/icons/PixelLiterals.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -29,12 +31,7 @@ int main(int argc, char **argv)
     source += "extern const int groupBoxFrameWidth = " + QByteArray::number(picture.width()) + ";\n";
     source += "extern const int groupBoxFrameHeight = " + QByteArray::number(picture.height()) + ";\n";
     source += "extern const unsigned int groupBoxFramePixels[] = {";
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto *row = reinterpret_cast<const unsigned int *>(picture.constScanLine(y));
-        source += "\n   ";
-        for (int x = 0; x < picture.width(); ++x)
-            source += " 0x" + QByteArray::number(row[x], 16) + "u,";
-    }
+    source += platform::icons::pixelLiterals(picture, "   ");
     source += "\n    0u};\n}\n";
 
     QFile file(QString::fromLocal8Bit(argv[1]));

@@ -49,9 +49,10 @@ QStringList texts(std::initializer_list<const char *> items)
     return list;
 }
 
-// The visible entries of a menu: caption, and whether it can be chosen.
+// The visible entries of a menu as it opens: caption, and whether it can be chosen.
 QStringList entriesOf(QMenu *menu)
 {
+    emit menu->aboutToShow();
     QStringList entries;
     for (QAction *action : menu->actions()) {
         if (action->isSeparator() || !action->isVisible())
@@ -69,12 +70,17 @@ QStringList barCaptions(MainFrame &frame)
     return captions;
 }
 
-QMenu *barMenu(MainFrame &frame, const QString &caption)
+QMenu *menuIn(QWidget *bar, const QString &caption)
 {
-    for (QAction *action : frame.menuBar()->actions())
+    for (QAction *action : bar->actions())
         if (action->text() == caption)
             return action->menu();
     return nullptr;
+}
+
+QMenu *barMenu(MainFrame &frame, const QString &caption)
+{
+    return menuIn(frame.menuBar(), caption);
 }
 
 using messagefiles::contentsOf;
@@ -193,6 +199,8 @@ void tst_QuillpadMainFrame::menusWithMessage()
     const QStringList characters = entriesOf(barMenu(frame(), QStringLiteral("&Characters")));
     QCOMPARE(characters.mid(0, 6), texts({"1&5/16 Row Normal", "15/1&6 Row Fancy", "T&en Row",
                                                 "Seven Row &Normal", "&Seven Row Fancy", "Fi&ve Row"}));
+    QCOMPARE(entriesOf(menuIn(barMenu(frame(), QStringLiteral("&Characters")), QStringLiteral("C&ondensed"))),
+             texts({"1&5/16 Row", "T&en Row", "Se&ven Row", "&Five Row"}));
 }
 
 void tst_QuillpadMainFrame::commandStatesWithMessage_data()

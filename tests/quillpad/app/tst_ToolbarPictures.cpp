@@ -1,0 +1,49 @@
+// The toolbar's pictures as the editor shows them, built in as pixels, against their drawings.
+#include "quillpad/app/FrameCommandIds.h"
+#include "quillpad/app/MenuTable.h"
+#include "quillpad/app/ToolbarPictures.h"
+#include "quillpad/app/art/ToolbarArt.h"
+
+#include "platform/icons/DrawnIcon.h"
+
+#include <QTest>
+
+using namespace quillpad::app;
+
+class tst_ToolbarPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void builtInPicturesAreTheDrawings_data();
+    void builtInPicturesAreTheDrawings();
+    void aCommandOffTheToolbarHasNone();
+};
+
+void tst_ToolbarPictures::builtInPicturesAreTheDrawings_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id : MenuTable::toolbar())
+        if (id != 0)
+            QTest::newRow(qPrintable(QString::number(id))) << id;
+}
+
+void tst_ToolbarPictures::builtInPicturesAreTheDrawings()
+{
+    QFETCH(int, id);
+    const QSize size(ToolbarPictures::Width, ToolbarPictures::Height);
+    const QIcon drawn = platform::icons::drawnIcon(size, [id](QPainter &painter) {
+        QVERIFY(art::drawToolbarPicture(painter, id));
+    });
+    const QIcon builtIn = ToolbarPictures::of(id);
+    QVERIFY(!builtIn.isNull());
+    QCOMPARE(builtIn.pixmap(size).toImage(), drawn.pixmap(size).toImage());
+    QCOMPARE(builtIn.pixmap(size, QIcon::Disabled).toImage(), drawn.pixmap(size, QIcon::Disabled).toImage());
+}
+
+void tst_ToolbarPictures::aCommandOffTheToolbarHasNone()
+{
+    QVERIFY(ToolbarPictures::of(FrameCommandIds::Exit).isNull());
+}
+
+QTEST_MAIN(tst_ToolbarPictures)
+#include "tst_ToolbarPictures.moc"
