@@ -199,7 +199,7 @@ QList<QMenu *> MainFrame::createMenus(const QList<MenuEntry> &bar)
 
 void MainFrame::addEntriesWhenShown(QMenu *menu, const QList<MenuEntry> &entries)
 {
-    connect(menu, &QMenu::aboutToShow, this, [this, menu, &entries] { addEntries(menu, entries); },
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, entries] { addEntries(menu, entries); },
             Qt::SingleShotConnection);
     connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
 }
