@@ -4,6 +4,7 @@
 #include "dockrail/forms/DockrailContext.h"
 
 #include "platform/Folders.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/QtPrompter.h"
 #include "platform/widgets/SuiteStyle.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    const platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(QLatin1String(dockrail::forms::frmDockrail::Caption));
@@ -22,6 +24,7 @@ int main(int argc, char **argv)
     platform::QSettingsStore settings;
     dockrail::bar::FolderStarter starter;
     dockrail::forms::DockrailContext context({settings, prompter, starter, platform::Folders::programFolder()});
+    platform::FontConfigPreload::wait();
     switch (context.start()) {
     case dockrail::forms::DockrailContext::Outcome::BroughtForward:
         return 0;

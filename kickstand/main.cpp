@@ -5,6 +5,7 @@
 #include "kickstand/setup/SeriesTable.h"
 
 #include "platform/Clock.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/widgets/QtPrompter.h"
 #include "platform/widgets/SuiteStyle.h"
@@ -13,12 +14,14 @@
 
 int main(int argc, char **argv)
 {
+    const platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     platform::QtPrompter prompter;
     platform::ProgramLauncher launcher;
     platform::SystemClock clock;
     kickstand::setup::KickstandContext context{prompter, launcher, clock};
+    platform::FontConfigPreload::wait();
     kickstand::forms::KickstandWizard wizard(context, kickstand::setup::SeriesTable::readShipped());
     QObject::connect(&wizard, &kickstand::forms::KickstandWizard::ended, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -1,17 +1,20 @@
 // The sign simulator: a window that shows what a sign would show of the jobs it is handed.
 // One copy runs per window class; a later start with the same class brings it forward.
 #include "mimicor/app/SimulatorApp.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    const platform::FontConfigPreload fonts;
     mimicor::app::SimulatorApp::Setup setup;
     setup.arguments = mimicor::app::SimulatorApp::commandLine(argc, argv);
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     mimicor::app::SimulatorApp simulator(std::move(setup));
+    platform::FontConfigPreload::wait();
     switch (simulator.start()) {
     case mimicor::app::SimulatorApp::Outcome::BroughtForward:
         return 0;

@@ -6,6 +6,7 @@
 #include "quillpad/document/DocumentCommandLine.h"
 
 #include "platform/Folders.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/InstanceKinds.h"
 #include "platform/SingleInstanceClaim.h"
 #include "platform/widgets/QtPrompter.h"
@@ -32,6 +33,7 @@ bool handOver(const QString &name, const QByteArray &commandLine)
 
 int main(int argc, char **argv)
 {
+    const platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(quillpad::app::QuillpadTexts::Title);

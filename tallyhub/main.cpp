@@ -3,6 +3,7 @@
 #include "tallyhub/app/JobLineArguments.h"
 #include "tallyhub/app/SingleInstance.h"
 #include "tallyhub/app/TallyhubContext.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    const platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     const QByteArray jobLine = tallyhub::jobLineFromArguments(app.arguments().mid(1));
@@ -25,6 +27,7 @@ int main(int argc, char **argv)
         break;
     }
 
+    platform::FontConfigPreload::wait();
     tallyhub::TallyhubContext context(*instance.channel());
     context.show();
     if (!jobLine.isEmpty())

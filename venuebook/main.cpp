@@ -5,6 +5,7 @@
 #include "venuebook/app/VenuebookTexts.h"
 
 #include "platform/Folders.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/SingleInstanceClaim.h"
 #include "platform/widgets/QtPrompter.h"
 #include "platform/widgets/SuiteStyle.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    const platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(venuebook::app::VenuebookTexts::Title);

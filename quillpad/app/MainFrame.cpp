@@ -17,6 +17,7 @@
 
 #include "suite/password/forms/SetPasswordDialog.h"
 
+#include "platform/FontConfigPreload.h"
 #include "platform/MenuCaption.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
@@ -111,6 +112,8 @@ MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new 
     setCentralWidget(m_area);
     createActions();
     createToolbar();
+    // The first text measured: the status bar sizes its panes.
+    platform::FontConfigPreload::wait();
     createStatusBar();
     refreshRecentFiles();
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainFrame::activeMessageChanged);

@@ -39,6 +39,7 @@
 #include "platform/icons/ProgramIcon.h"
 #include "platform/widgets/AboutDialog.h"
 #include "platform/Cp1252.h"
+#include "platform/FontConfigPreload.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
@@ -70,6 +71,8 @@ MainFrame::MainFrame(VenuebookContext &context) : m_context(context)
     createMenus();
     createToolbar();
     createPanes();
+    // The first text measured: the status bar sizes its panes.
+    platform::FontConfigPreload::wait();
     createStatusBar();
     resize(DefaultSize);
     updateCommandStates();

@@ -1,6 +1,6 @@
 #include "diagnostics/forms/console/DiagnosticsApp.h"
 #include "diagnostics/forms/console/frmDiagnostics.h"
-
+#include "diagnostics/actions/AddressSelectionStore.h"
 
 #include "platform/Clock.h"
 #include "platform/InstanceChannel.h"
@@ -35,6 +35,10 @@ int runDiagnostics(QApplication &app)
     // The services outlive the context, and the context outlives the main window, which
     // writes its settings as it goes.
     DiagnosticsContext context(prompter, clock, store);
+
+    // The address dialog's load touches the settings alone, and on a first start writes them:
+    // done while the fonts are still loading (FontConfigPreload), the window's load finds it done.
+    LoadAddressSelection(context);
 
     int result = 0;
     {

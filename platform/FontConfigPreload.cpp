@@ -1,0 +1,87 @@
+#include "platform/FontConfigPreload.h"
+
+#include <clocale>
+
+#include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
+
+namespace platform {
+
+namespace {
+
+using Initialise = int (*)();
+
+// The loading thread of the program's one preload; only the main thread starts and joins it.
+struct Loading {
+    pthread_t thread{};
+    bool running = false;
+};
+
+Loading &loading()
+{
+    static Loading theLoading;
+    return theLoading;
+}
+
+// The library's loading function, when Qt has the library loaded: a program whose Qt draws its
+// text without fontconfig loads nothing here.
+Initialise fontConfigInit()
+{
+    void *library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library)
+        return nullptr;
+    auto initialise = reinterpret_cast<Initialise>(::dlsym(library, "FcInit"));
+    // Qt's own hold keeps the library loaded.
+    ::dlclose(library);
+    return initialise;
+}
+
+void *load(void *initialise)
+{
+    reinterpret_cast<Initialise>(initialise)();
+    return nullptr;
+}
+
+} // namespace
+
+FontConfigPreload::FontConfigPreload()
+{
+    Loading &state = loading();
+    const Initialise initialise = fontConfigInit();
+    if (state.running || !initialise)
+        return;
+    // The application object takes the user's locale first thing. Taken here, before the
+    // configuration's numbers are read, it is no change of locale while they are read.
+    std::setlocale(LC_ALL, "");
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) != 0)
+        return;
+    // A new thread starts on its maker's core, where it would wait till the main thread pauses:
+    // it goes to another one at once.
+    cpu_set_t cores;
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 1) {
+        const int current = ::sched_getcpu();
+        if (current >= 0 && current < CPU_SETSIZE)
+            CPU_CLR(current, &cores);
+        ::pthread_attr_setaffinity_np(&attributes, sizeof cores, &cores);
+    }
+    state.running = ::pthread_create(&state.thread, &attributes, load, reinterpret_cast<void *>(initialise)) == 0;
+    ::pthread_attr_destroy(&attributes);
+}
+
+FontConfigPreload::~FontConfigPreload()
+{
+    wait();
+}
+
+void FontConfigPreload::wait()
+{
+    Loading &state = loading();
+    if (!state.running)
+        return;
+    ::pthread_join(state.thread, nullptr);
+    state.running = false;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace platform {
+
+// The system's font configuration, loaded on a second core while the program sets itself up.
+// Loading it reads every configuration file and font cache, which takes several milliseconds,
+// and the first text a window measures would wait for all of it; the application object and
+// the parts of a window that measure no text need none of it. Where Qt uses no fontconfig,
+// nothing is done.
+//
+// One per program, made first thing in main, before the application object; it waits for the
+// loading when it goes, so that no program ends with it half done.
+class FontConfigPreload {
+public:
+    FontConfigPreload();
+    ~FontConfigPreload();
+    FontConfigPreload(const FontConfigPreload &) = delete;
+    FontConfigPreload &operator=(const FontConfigPreload &) = delete;
+
+    // Waits till the program's loading is done; at once when it is done or none was started.
+    // Called on the main thread before a window first measures text, so that Qt finds the
+    // configuration loaded rather than loading a second copy of it beside this one.
+    static void wait();
+};
+
+} // namespace platform
