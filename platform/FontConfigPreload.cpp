@@ -1,8 +1,7 @@
 #include "platform/FontConfigPreload.h"
 
-#include <clocale>
-
 #include <dlfcn.h>
+#include <locale.h>
 #include <pthread.h>
 #include <sched.h>
 
@@ -39,7 +38,17 @@ Initialise fontConfigInit()
 
 void *load(void *initialise)
 {
+    // The application object takes the user's locale meanwhile. The configuration's numbers are
+    // read in the same way in every locale, and here in the thread's own, which that change
+    // leaves alone.
+    const locale_t own = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (own)
+        ::uselocale(own);
     reinterpret_cast<Initialise>(initialise)();
+    if (own) {
+        ::uselocale(LC_GLOBAL_LOCALE);
+        ::freelocale(own);
+    }
     return nullptr;
 }
 
@@ -51,9 +60,6 @@ FontConfigPreload::FontConfigPreload()
     const Initialise initialise = fontConfigInit();
     if (state.running || !initialise)
         return;
-    // The application object takes the user's locale first thing. Taken here, before the
-    // configuration's numbers are read, it is no change of locale while they are read.
-    std::setlocale(LC_ALL, "");
     pthread_attr_t attributes;
     if (::pthread_attr_init(&attributes) != 0)
         return;
