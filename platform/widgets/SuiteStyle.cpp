@@ -1,5 +1,6 @@
 #include "platform/widgets/SuiteStyle.h"
 #include "platform/widgets/FusionFramePicture.h"
+#include "platform/widgets/FusionLineFrames.h"
 #include "platform/widgets/StretchedFrame.h"
 
 #include "platform/icons/PngPicture.h"
@@ -304,6 +305,9 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     // Fusion's frame, drawn from the same picture; whether this Qt's Fusion frames group boxes
     // with one is asked once.
     static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);
+    if ((element == PE_Frame || element == PE_FrameWindow) && option && isFusion(baseStyle())
+        && drawFusionLineFrame(element, *option, *painter, widget))
+        return;
     if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !fusionFramesWithPicture) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
