@@ -357,6 +357,50 @@ void SuiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
                            });
 }
 
+QRect SuiteStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                                 const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || (part != SC_GroupBoxLabel && part != SC_GroupBoxCheckBox) || !box
+        || !isFusion(baseStyle()))
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    const QSize textSize = groupBoxTitleSize(box->text, box->fontMetrics);
+    const int indicatorWidth = proxy()->pixelMetric(PM_IndicatorWidth, option, widget);
+    const int indicatorHeight = proxy()->pixelMetric(PM_IndicatorHeight, option, widget);
+    const bool checkable = box->subControls & SC_GroupBoxCheckBox;
+    const int width = textSize.width() + (checkable ? indicatorWidth + 5 : 0);
+    QRect rect;
+    if (box->rect.width() > width) {
+        switch (box->textAlignment & Qt::AlignHorizontal_Mask) {
+        case Qt::AlignHCenter:
+            rect.moveLeft((box->rect.width() - width) / 2);
+            break;
+        case Qt::AlignRight:
+            rect.moveLeft(box->rect.width() - width);
+            break;
+        }
+    }
+    if (part == SC_GroupBoxCheckBox) {
+        rect.setSize(QSize(indicatorWidth, indicatorHeight));
+        rect.moveTop(textSize.height() > indicatorHeight ? (textSize.height() - indicatorHeight) / 2 : 0);
+        rect.translate(1, 0);
+    } else {
+        rect.setSize(textSize);
+        rect.moveTop(1);
+        if (checkable)
+            rect.translate(indicatorWidth + 5, 0);
+    }
+    return visualRect(box->direction, box->rect, rect);
+}
+
+QSize SuiteStyle::groupBoxTitleSize(const QString &title, const QFontMetrics &metrics) const
+{
+    // The metrics kept keep their font alive, so an equal pair is the same font.
+    if (!m_lastTitle || m_lastTitle->title != title || m_lastTitle->metrics != metrics)
+        m_lastTitle = MeasuredTitle{title, metrics, metrics.boundingRect(title).size() + QSize(2, 2)};
+    return m_lastTitle->size;
+}
+
 void SuiteStyle::install()
 {
     if (!qobject_cast<SuiteStyle *>(QApplication::style()))

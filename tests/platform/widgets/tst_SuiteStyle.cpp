@@ -188,6 +188,8 @@ private slots:
     void drawsWhatItsBaseStyleDraws();
     void framesAGroupBoxAsItsBaseStyleDoes_data();
     void framesAGroupBoxAsItsBaseStyleDoes();
+    void placesAGroupBoxTitleAsItsBaseStyleDoes_data();
+    void placesAGroupBoxTitleAsItsBaseStyleDoes();
 };
 
 void tst_SuiteStyle::drawsWhatItsBaseStyleDraws_data()
@@ -247,6 +249,65 @@ void tst_SuiteStyle::framesAGroupBoxAsItsBaseStyleDoes()
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
     SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(framed(&suiteStyle), framed(reference.get()));
+}
+
+void tst_SuiteStyle::placesAGroupBoxTitleAsItsBaseStyleDoes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QRect>("rect");
+    const QRect wide(0, 0, 200, 90);
+    QTest::newRow("titled") << QStringLiteral("Communications") << false << int(Qt::AlignLeft) << Qt::LeftToRight
+                            << wide;
+    QTest::newRow("with a mnemonic, checkable")
+        << QStringLiteral("Set&up") << true << int(Qt::AlignLeft) << Qt::LeftToRight << wide;
+    QTest::newRow("untitled, checkable") << QString() << true << int(Qt::AlignLeft) << Qt::LeftToRight << wide;
+    QTest::newRow("centred") << QStringLiteral("Actions") << false << int(Qt::AlignHCenter) << Qt::LeftToRight
+                             << wide;
+    QTest::newRow("right, checkable") << QStringLiteral("Actions") << true << int(Qt::AlignRight | Qt::AlignTop)
+                                      << Qt::LeftToRight << wide;
+    QTest::newRow("right to left, checkable")
+        << QStringLiteral("Results") << true << int(Qt::AlignLeft) << Qt::RightToLeft << wide;
+    QTest::newRow("narrower than its title, centred")
+        << QStringLiteral("Communications") << true << int(Qt::AlignHCenter) << Qt::LeftToRight
+        << QRect(0, 0, 30, 40);
+    QTest::newRow("away from the origin, right to left")
+        << QStringLiteral("Results") << false << int(Qt::AlignRight) << Qt::RightToLeft << QRect(15, 25, 180, 60);
+}
+
+void tst_SuiteStyle::placesAGroupBoxTitleAsItsBaseStyleDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(int, alignment);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QRect, rect);
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionGroupBox option;
+    option.text = title;
+    option.textAlignment = Qt::Alignment(alignment);
+    option.direction = direction;
+    option.rect = rect;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (checkable)
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    // One style asked in turn about the title, a longer title and the title in a larger face.
+    QStyleOptionGroupBox longer = option;
+    longer.text += QStringLiteral(" and more");
+    QStyleOptionGroupBox larger = option;
+    QFont largerFont;
+    largerFont.setPixelSize(24);
+    larger.fontMetrics = QFontMetrics(largerFont);
+    for (const QStyleOptionGroupBox *asked : {&option, &longer, &larger, &option}) {
+        for (QStyle::SubControl part : {QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox,
+                                        QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxContents}) {
+            QCOMPARE(suiteStyle.subControlRect(QStyle::CC_GroupBox, asked, part),
+                     reference->subControlRect(QStyle::CC_GroupBox, asked, part));
+        }
+    }
 }
 
 void tst_SuiteStyle::drawsTheSubWindowMenuWithoutTheImageFormats()
