@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -51,6 +53,34 @@ void paintInPieces(QPainter *painter, const QRect &rect, QSize piece, Paint pain
             painter->restore();
         }
     }
+}
+
+// The most spans a fill of `rect` (in the painter's coordinates) is cut into in one row by the clips
+// it is painted under: the paint engine's own (a widget on the screen is painted around the children
+// that paint their own ground) and the painter's. Where they cannot be told, four.
+int mostSpansInARow(const QPainter &painter, const QRect &rect)
+{
+    constexpr int Unknown = 4;
+    const QTransform &transform = painter.deviceTransform();
+    if (!painter.paintEngine() || transform.type() > QTransform::TxTranslate
+        || transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy()))
+        return Unknown;
+    QRegion clip(transform.mapRect(rect));
+    const QRegion engineClip = painter.paintEngine()->systemClip();
+    if (!engineClip.isEmpty())
+        clip &= engineClip;
+    if (painter.hasClipping())
+        clip &= transform.map(painter.clipRegion());
+    // The region's rectangles come in bands of rows, left to right.
+    int most = 1;
+    int inBand = 0;
+    int bandTop = 0;
+    for (const QRect &part : clip) {
+        inBand = part.top() == bandTop && inBand > 0 ? inBand + 1 : 1;
+        bandTop = part.top();
+        most = qMax(most, inBand);
+    }
+    return most;
 }
 
 // A piece in which no line, and no row of a filled area, has more spans than are filled inline.
@@ -323,7 +353,8 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
     // A row of a stretched part of the picture may be more than one span: on the screen a box
     // is painted around the children that paint their own ground.
-    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
+    const int spans = mostSpansInARow(*painter, frame);
+    paintInPieces(painter, frame, QSize(frame.width(), qMax(1, MostSpansFilledInline / spans)),
                   [&] { frameOfGroupBoxes.draw(*painter, frame); });
 }
 

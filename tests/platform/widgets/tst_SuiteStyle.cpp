@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -34,14 +34,18 @@ std::unique_ptr<QWidget> toolBarWindow()
     return window;
 }
 
-// A titled group box of `size`; with a text pane inside it, which paints its own ground, the
-// frame is painted around the pane, so a row of the frame is two spans.
-Window groupBoxWindow(QSize size, bool textPane = false)
+// A titled group box of `size`; with text panes inside it side by side, which paint their own
+// ground, the frame is painted around the panes, so a row of the frame is one span more than
+// there are panes.
+Window groupBoxWindow(QSize size, int textPanes = 0)
 {
     return [=] {
         auto window = std::make_unique<QGroupBox>(QStringLiteral("Communication"));
-        if (textPane)
-            (new QVBoxLayout(window.get()))->addWidget(new QPlainTextEdit);
+        if (textPanes > 0) {
+            auto *row = new QHBoxLayout(window.get());
+            for (int i = 0; i < textPanes; ++i)
+                row->addWidget(new QPlainTextEdit);
+        }
         window->resize(size);
         return std::unique_ptr<QWidget>(std::move(window));
     };
@@ -158,7 +162,8 @@ void addWindowRows()
             << groupBoxWindow(size);
     for (const QSize size : {QSize(500, 420), QSize(686, 257)})
         QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2 around a text pane").arg(size.width()).arg(size.height())))
-            << groupBoxWindow(size, true);
+            << groupBoxWindow(size, 1);
+    QTest::newRow("group box around five text panes side by side") << groupBoxWindow(QSize(700, 420), 5);
     addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
