@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QProxyStyle>
+
+#include <optional>
 
 class QApplication;
 
@@ -15,6 +18,9 @@ namespace platform {
 // image format the system has.
 // Fusion's tool bars, group box frames, scroll bars and header sections are painted in pieces
 // small enough for Qt to fill them on the painting thread, with the same pixels.
+// Fusion places a group box's title and check box where its own measure of the title puts them,
+// after it has laid the title out once more to measure it as Qt's common style does and thrown
+// that away; the places are found here from Fusion's measure alone.
 class SuiteStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -29,10 +35,24 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget = nullptr) const override;
 
     // Puts this style over the application's style, whichever it is. Called before the first
     // widget is made.
     static void install();
+
+private:
+    // What Fusion's measure of a group box title gives: asked for the title and then for the
+    // check box beside it, the title is measured once.
+    QSize groupBoxTitleSize(const QString &title, const QFontMetrics &metrics) const;
+
+    struct MeasuredTitle {
+        QString title;
+        QFontMetrics metrics;
+        QSize size;
+    };
+    mutable std::optional<MeasuredTitle> m_lastTitle;
 };
 
 } // namespace platform
