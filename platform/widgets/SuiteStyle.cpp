@@ -1,5 +1,6 @@
 #include "platform/widgets/SuiteStyle.h"
 #include "platform/widgets/FusionFramePicture.h"
+#include "platform/widgets/FusionLineFrames.h"
 #include "platform/widgets/StretchedFrame.h"
 
 #include "platform/icons/PngPicture.h"
@@ -331,6 +332,9 @@ QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption *option,
 void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                       const QWidget *widget) const
 {
+    if ((element == PE_Frame || element == PE_FrameWindow) && option && isFusion(baseStyle())
+        && drawFusionLineFrame(element, *option, *painter, widget))
+        return;
     // Fusion's frame, drawn from the same picture; whether this Qt's Fusion frames group boxes
     // with one is asked once.
     static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);

@@ -100,6 +100,12 @@ std::optional<edit::EditCommand> editCommandOf(int id)
     }
 }
 
+// The object name a command's action goes by.
+QString commandName(int id)
+{
+    return QLatin1String("command") + QString::number(id);
+}
+
 } // namespace
 
 MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new QMdiArea(this))
@@ -148,7 +154,7 @@ void MainFrame::createActions()
             continue;
         auto *action = new QAction(captions.value(id), this);
         action->setData(id);
-        action->setObjectName(QStringLiteral("command%1").arg(id));
+        action->setObjectName(commandName(id));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         m_actions.insert(id, action);
@@ -174,7 +180,7 @@ void MainFrame::createActions()
 
     for (int i = 0; i < document::RecentFileList::Size; ++i) {
         auto *recent = new QAction(this);
-        recent->setObjectName(QStringLiteral("command%1").arg(Id::FirstRecentFile + i));
+        recent->setObjectName(commandName(Id::FirstRecentFile + i));
         connect(recent, &QAction::triggered, this, [this, i] { openRecent(i); });
         m_recentActions.append(recent);
     }
@@ -240,8 +246,9 @@ void MainFrame::createToolbar()
             continue;
         }
         QAction *action = m_actions.value(id);
-        m_toolbar->addAction(action);
+        // Before its button is made, which would otherwise be told of the change.
         action->setToolTip(platform::withoutMnemonicMarks(action->text()));
+        m_toolbar->addAction(action);
     }
     connect(m_toolbar, &QToolBar::visibilityChanged, m_actions.value(Id::ViewToolbar), &QAction::setChecked);
 }

@@ -136,6 +136,42 @@ void MessageWindow::setTabWidth(int spaces)
         m_edit->setTabWidth(spaces);
 }
 
+bool MessageWindow::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowTitleChange:
+        // The title bar fits its caption to itself again on every change of size, focus or state,
+        // dozens of times while a new window is placed, shown and focused; till the window first
+        // paints nobody sees the caption, so the bar takes it then. A maximized window's caption
+        // goes to the frame's title at once.
+        if (!m_painted && !isMaximized()) {
+            m_captionPending = true;
+            return QWidget::event(event);
+        }
+        m_captionPending = false;
+        break;
+    case QEvent::Paint:
+        m_painted = true;
+        if (m_captionPending)
+            takeCaption();
+        break;
+    default:
+        break;
+    }
+    return QMdiSubWindow::event(event);
+}
+
+void MessageWindow::takeCaption()
+{
+    m_captionPending = false;
+    // The bar asks to be painted again for its new caption, while it is being painted with it.
+    const bool updatesWereDisabled = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled);
+    QEvent change(QEvent::WindowTitleChange);
+    QMdiSubWindow::event(&change);
+    setAttribute(Qt::WA_UpdatesDisabled, updatesWereDisabled);
+}
+
 bool MessageWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit->viewport()) {

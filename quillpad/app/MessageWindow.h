@@ -69,6 +69,7 @@ signals:
     void closing();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -76,12 +77,15 @@ private:
     bool saveTo(const QString &path);
     void describeCodeAtCaret();
     void updateTitle();
+    void takeCaption();
 
     document::MessageDocument m_document;
     platform::Prompter &m_prompter;
     edit::MessageEdit *m_edit;
     commands::CodeCommands *m_codes;
     bool m_closing = false;
+    bool m_painted = false;
+    bool m_captionPending = false;
 };
 
 } // namespace quillpad::app

@@ -31,6 +31,10 @@ MessageEdit::MessageEdit(const icons::IconLibrary *icons, QWidget *parent)
     document()->documentLayout()->registerHandler(CodePictureObjectType, m_pictures);
     applyTabWidth();
 
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (m_tabStopsPending)
+            applyTabWidth();
+    });
     connect(document(), &QTextDocument::modificationChanged, this, &MessageEdit::modifiedChanged);
     for (auto signal : {&QTextEdit::undoAvailable, &QTextEdit::redoAvailable, &QTextEdit::copyAvailable})
         connect(this, signal, this, &MessageEdit::commandAvailabilityChanged);
@@ -269,6 +273,11 @@ void MessageEdit::setTabWidth(int spaces)
 
 void MessageEdit::applyTabWidth()
 {
+    // Measuring a space loads a glyph of the face, and with the first one the face's hinting,
+    // which no empty document needs: the stops are placed once it holds something.
+    m_tabStopsPending = document()->isEmpty();
+    if (m_tabStopsPending)
+        return;
     setTabStopDistance(m_tabWidth * QFontMetricsF(document()->defaultFont()).horizontalAdvance(QLatin1Char(' ')));
 }
 

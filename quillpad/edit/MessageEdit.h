@@ -168,6 +168,8 @@ private:
     void applyTabWidth();
 
     CodePictureObject *m_pictures;
+    // The tab stops wait for the document's first text: see applyTabWidth.
+    bool m_tabStopsPending = false;
     suite::message::Message m_carried; // the message's parts beside its lines
     int m_tabWidth = 8;
     QList<QKeyCombination> m_applicationKeys;

@@ -5,14 +5,18 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextEdit>
 #include <QThreadPool>
 #include <QToolBar>
 
@@ -48,6 +52,33 @@ Window groupBoxWindow(QSize size, int textPanes = 0)
         }
         window->resize(size);
         return std::unique_ptr<QWidget>(std::move(window));
+    };
+}
+
+// A text pane of `size`, in its sunken frame.
+Window textPaneWindow(QSize size)
+{
+    return [=] {
+        auto pane = std::make_unique<QTextEdit>();
+        pane->resize(size);
+        return std::unique_ptr<QWidget>(std::move(pane));
+    };
+}
+
+// An area with two framed sub-windows of `size`, the second one active, the first one not.
+Window subWindowsWindow(QSize size)
+{
+    return [=] {
+        auto area = std::make_unique<QMdiArea>();
+        for (int i = 0; i < 2; ++i) {
+            QMdiSubWindow *window = area->addSubWindow(new QTextEdit);
+            window->setWindowTitle(QStringLiteral("Message %1").arg(i + 1));
+            window->setGeometry(QRect(QPoint(i * 30, i * 30), size));
+            window->show();
+            area->setActiveSubWindow(window);
+        }
+        area->resize(size + QSize(60, 60));
+        return std::unique_ptr<QWidget>(std::move(area));
     };
 }
 
@@ -164,6 +195,12 @@ void addWindowRows()
         QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2 around a text pane").arg(size.width()).arg(size.height())))
             << groupBoxWindow(size, 1);
     QTest::newRow("group box around five text panes side by side") << groupBoxWindow(QSize(700, 420), 5);
+    for (const QSize size : {QSize(525, 434), QSize(3, 3), QSize(2, 40), QSize(97, 1)})
+        QTest::newRow(qPrintable(QStringLiteral("text pane %1 x %2").arg(size.width()).arg(size.height())))
+            << textPaneWindow(size);
+    for (const QSize size : {QSize(533, 462), QSize(160, 90), QSize(40, 30)})
+        QTest::newRow(qPrintable(QStringLiteral("sub-windows %1 x %2").arg(size.width()).arg(size.height())))
+            << subWindowsWindow(size);
     addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
@@ -193,6 +230,8 @@ private slots:
     void drawsWhatItsBaseStyleDraws();
     void framesAGroupBoxAsItsBaseStyleDoes_data();
     void framesAGroupBoxAsItsBaseStyleDoes();
+    void drawsPlainFramesAsItsBaseStyleDoes_data();
+    void drawsPlainFramesAsItsBaseStyleDoes();
     void placesAGroupBoxTitleAsItsBaseStyleDoes_data();
     void placesAGroupBoxTitleAsItsBaseStyleDoes();
 };
@@ -250,6 +289,49 @@ void tst_SuiteStyle::framesAGroupBoxAsItsBaseStyleDoes()
         box.setStyle(style);
         box.resize(160, 90);
         return box.grab().toImage();
+    };
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(framed(&suiteStyle), framed(reference.get()));
+}
+
+void tst_SuiteStyle::drawsPlainFramesAsItsBaseStyleDoes_data()
+{
+    QTest::addColumn<QStyle::PrimitiveElement>("element");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("offset");
+    QTest::addColumn<bool>("smooth");
+    for (QStyle::PrimitiveElement element : {QStyle::PE_Frame, QStyle::PE_FrameWindow}) {
+        const QString name = element == QStyle::PE_Frame ? QStringLiteral("pane") : QStringLiteral("sub-window");
+        QTest::newRow(qPrintable(name)) << element << 1.0 << 0.0 << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", moved by whole pixels"))) << element << 1.0 << 3.0 << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", moved by half a pixel"))) << element << 1.0 << 0.5 << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", smoothed"))) << element << 1.0 << 0.0 << true;
+        QTest::newRow(qPrintable(name + QStringLiteral(", on a screen scaled 1.5"))) << element << 1.5 << 0.0 << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", on a screen scaled 2"))) << element << 2.0 << 0.0 << false;
+    }
+}
+
+void tst_SuiteStyle::drawsPlainFramesAsItsBaseStyleDoes()
+{
+    QFETCH(QStyle::PrimitiveElement, element);
+    QFETCH(qreal, scale);
+    QFETCH(qreal, offset);
+    QFETCH(bool, smooth);
+    const auto framed = [&](QStyle *style) {
+        QImage image(QSize(90, 60) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        painter.translate(offset, offset);
+        QStyleOptionFrame option;
+        option.rect = QRect(2, 3, 80, 50);
+        option.palette = QApplication::palette();
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.lineWidth = 1;
+        style->drawPrimitive(element, &option, &painter, nullptr);
+        return image;
     };
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
     SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -90,22 +90,35 @@ suite::message::Message oneLine(const QByteArray &text)
     return messagefiles::lineOf(text, {"502Color Red"});
 }
 
-// Keeps the icon a sub-window's title bar is drawn with.
-class TitleBarIconReader final : public QProxyStyle {
+// Keeps the icon and the caption a sub-window's title bar is drawn with.
+class TitleBarReader final : public QProxyStyle {
 public:
-    TitleBarIconReader() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+    TitleBarReader() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
         if (const auto *titleBar = qstyleoption_cast<const QStyleOptionTitleBar *>(option);
-            titleBar && control == CC_TitleBar)
+            titleBar && control == CC_TitleBar) {
             drawnIcon = titleBar->icon;
+            drawnCaption = titleBar->text;
+        }
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
     mutable QIcon drawnIcon;
+    mutable QString drawnCaption;
 };
+
+// The caption the window's title bar shows as it paints now.
+QString drawnCaptionOf(QWidget &window)
+{
+    TitleBarReader titleBar;
+    window.setStyle(&titleBar);
+    window.grab();
+    window.setStyle(nullptr);
+    return titleBar.drawnCaption;
+}
 
 } // namespace
 
@@ -140,6 +153,8 @@ private slots:
     void newMessagesFillTheFrame();
     void everyToolbarButtonIsAPicture();
     void theWindowsShowTheProgramIcon();
+    void titleBarsShowTheMessageTitle_data();
+    void titleBarsShowTheMessageTitle();
 
 private:
     MainFrame &frame() { return *m_editor->context.frame(); }
@@ -552,7 +567,7 @@ void tst_QuillpadMainFrame::theWindowsShowTheProgramIcon()
     using platform::icons::Program;
     QVERIFY(fixtures::showsProgramIcon(frame(), Program::Quillpad));
     QVERIFY(fixtures::showsProgramIcon(active(), Program::Quillpad));
-    TitleBarIconReader titleBar;
+    TitleBarReader titleBar;
     active().setStyle(&titleBar);
     active().grab();
     active().setStyle(nullptr);
@@ -567,6 +582,35 @@ void tst_QuillpadMainFrame::theWindowsShowTheProgramIcon()
     });
     frame().runCommand(Id::About);
     QVERIFY(iconShown);
+}
+
+void tst_QuillpadMainFrame::titleBarsShowTheMessageTitle_data()
+{
+    QTest::addColumn<bool>("newWindow");
+    QTest::addColumn<bool>("paintedBeforeSave");
+    QTest::newRow("first window") << false << false;
+    QTest::newRow("first window saved once shown") << false << true;
+    QTest::newRow("new window saved before it shows") << true << false;
+    QTest::newRow("new window saved once shown") << true << true;
+}
+
+void tst_QuillpadMainFrame::titleBarsShowTheMessageTitle()
+{
+    QFETCH(bool, newWindow);
+    QFETCH(bool, paintedBeforeSave);
+    if (newWindow)
+        frame().runCommand(Id::New);
+    const QString untitled = newWindow ? QStringLiteral("Tarsel2") : QStringLiteral("Tarsel1");
+    QCOMPARE(active().windowTitle(), untitled);
+    if (paintedBeforeSave)
+        QCOMPARE(drawnCaptionOf(active()), untitled);
+
+    QTemporaryDir folder;
+    m_editor->prompter.fileNames.enqueue(folder.filePath(QStringLiteral("renamed")));
+    frame().runCommand(Id::SaveAs);
+    QCOMPARE(active().windowTitle(), QStringLiteral("renamed.msw"));
+    QCOMPARE(drawnCaptionOf(active()), QStringLiteral("renamed.msw"));
+    QCOMPARE(frame().windowTitle(), QStringLiteral("Tarselink Message Editor - renamed.msw"));
 }
 
 QTEST_MAIN(tst_QuillpadMainFrame)

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +85,8 @@ private slots:
     void overwriteModeTypesOver();
     void applicationKeysReachTheApplication();
     void oneLineMessagePrintsOnOnePage();
+    void tabsStopAtTheTabWidth_data();
+    void tabsStopAtTheTabWidth();
 
 private:
     quillpad::icons::IconLibrary m_icons;
@@ -475,6 +480,49 @@ void tst_MessageEdit::oneLineMessagePrintsOnOnePage()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QString content = QString::fromLatin1(pdf.readAll());
     QCOMPARE(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+}
+
+void tst_MessageEdit::tabsStopAtTheTabWidth_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("tabWidth");
+    QTest::addColumn<bool>("fromMessage");
+    QTest::addColumn<bool>("widthChangedWithText");
+    QTest::newRow("typed into a new message") << QString() << 8 << false << false;
+    QTest::newRow("typed after the width changed") << QString() << 3 << false << false;
+    QTest::newRow("typed after the face changed") << QStringLiteral("Courier New") << 5 << false << false;
+    QTest::newRow("read with the message") << QStringLiteral("Courier New") << 4 << true << false;
+    QTest::newRow("changed over the text") << QStringLiteral("Courier New") << 6 << true << true;
+}
+
+void tst_MessageEdit::tabsStopAtTheTabWidth()
+{
+    QFETCH(QString, face);
+    QFETCH(int, tabWidth);
+    QFETCH(bool, fromMessage);
+    QFETCH(bool, widthChangedWithText);
+    m_edit->show();
+    // An earlier message emptied first: its stops are not the ones the next text takes.
+    Message earlier = messageOf({lineOf("\tx")});
+    earlier.tabWidth = 2;
+    m_edit->setMessage(earlier);
+    m_edit->setMessage(messageOf({}));
+    if (!face.isEmpty())
+        m_edit->setDefaultFont(face, 12);
+    if (fromMessage) {
+        Message message = messageOf({lineOf("\tx")});
+        message.tabWidth = widthChangedWithText ? 8 : tabWidth;
+        m_edit->setMessage(message);
+        if (widthChangedWithText)
+            m_edit->setTabWidth(tabWidth);
+    } else {
+        m_edit->setTabWidth(tabWidth);
+        QTest::keyClicks(m_edit, QStringLiteral("\tx"));
+    }
+    QCOMPARE(textOf(*m_edit, 0), QByteArray("\tx"));
+    const QTextLine line = m_edit->document()->firstBlock().layout()->lineAt(0);
+    const qreal space = QFontMetricsF(m_edit->document()->defaultFont()).horizontalAdvance(QLatin1Char(' '));
+    QCOMPARE(qRound(line.cursorToX(1) * 64), qRound(tabWidth * space * 64));
 }
 
 QTEST_MAIN(tst_MessageEdit)
