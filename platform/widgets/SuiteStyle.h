@@ -14,7 +14,8 @@ namespace platform {
 // with are read as the PNG files they are: a picture read without its format named loads every
 // image format the system has.
 // Fusion's tool bars, group box frames, scroll bars and header sections are painted in pieces
-// small enough for Qt to fill them on the painting thread, with the same pixels.
+// small enough for Qt to fill them on the painting thread, and the one-coloured line around a
+// framed list is filled, not stroked, with the same pixels.
 class SuiteStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
     // Puts this style over the application's style, whichever it is. Called before the first
     // widget is made.
     static void install();
+
+private:
+    void drawFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const;
 };
 
 } // namespace platform
