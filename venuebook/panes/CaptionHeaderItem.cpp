@@ -1,31 +1,46 @@
-#include "venuebook/panes/CaptionHeader.h"
+#include "venuebook/panes/CaptionHeaderItem.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QStyleOptionHeader>
 
 namespace venuebook::panes {
 
-CaptionHeader::CaptionHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent) {}
+namespace {
 
-QSize CaptionHeader::sectionSizeFromContents(int logicalIndex) const
+// The section's size as the header's own measure gives it, the caption in the header's face.
+QSize captionSize(const QHeaderView &header, const QString &caption, const QIcon &picture)
 {
-    ensurePolished();
-    if (!model())
-        return QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QVariant given = model()->headerData(logicalIndex, orientation(), Qt::SizeHintRole);
-    if (given.isValid())
-        return given.toSize();
+    header.ensurePolished();
     QStyleOptionHeader option;
-    initStyleOption(&option);
-    option.section = logicalIndex;
-    option.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    const QVariant picture = model()->headerData(logicalIndex, orientation(), Qt::DecorationRole);
-    option.icon = picture.value<QIcon>();
-    if (option.icon.isNull())
-        option.icon = picture.value<QPixmap>();
-    if (isSortIndicatorShown())
+    option.initFrom(&header);
+    option.state = QStyle::State_Raised;
+    if (header.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    if (header.isEnabled())
+        option.state |= QStyle::State_Enabled;
+    option.orientation = header.orientation();
+    option.text = caption;
+    option.icon = picture;
+    if (header.isSortIndicatorShown())
         option.sortIndicator = QStyleOptionHeader::SortDown;
-    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &header);
+}
+
+} // namespace
+
+CaptionHeaderItem::CaptionHeaderItem(const QStringList &captions) : QTreeWidgetItem(captions) {}
+
+QVariant CaptionHeaderItem::data(int column, int role) const
+{
+    const QVariant given = QTreeWidgetItem::data(column, role);
+    if (role != Qt::SizeHintRole || given.isValid() || !treeWidget() || column < 0 || column >= columnCount())
+        return given;
+    const QVariant picture = QTreeWidgetItem::data(column, Qt::DecorationRole);
+    QIcon icon = picture.value<QIcon>();
+    if (icon.isNull())
+        icon = picture.value<QPixmap>();
+    return captionSize(*treeWidget()->header(), text(column), icon);
 }
 
 } // namespace venuebook::panes

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QHeaderView>
+#include <QTreeWidgetItem>
 
 namespace venuebook::panes {
 
-// A header whose sections are measured in the face their captions are drawn in. Qt measures
-// a caption set in bold, which loads a bold face of the font that nothing in this header draws.
-class CaptionHeader final : public QHeaderView {
+// The header item of a tree widget whose captions are measured in the face they are drawn in.
+// Qt's header measures a caption set in bold, which loads a bold face of the font that nothing
+// in the header draws; given the size of each caption, it measures nothing itself. The header
+// stays the tree's own: one built in its place would set the tree's model up a second time.
+class CaptionHeaderItem final : public QTreeWidgetItem {
 public:
-    explicit CaptionHeader(Qt::Orientation orientation, QWidget *parent = nullptr);
+    explicit CaptionHeaderItem(const QStringList &captions);
 
-protected:
-    QSize sectionSizeFromContents(int logicalIndex) const override;
+    QVariant data(int column, int role) const override;
 };
 
 } // namespace venuebook::panes

@@ -1,5 +1,5 @@
 #include "venuebook/panes/MessageListPane.h"
-#include "venuebook/panes/CaptionHeader.h"
+#include "venuebook/panes/CaptionHeaderItem.h"
 
 #include "venuebook/formparts/WaitCursor.h"
 #include "venuebook/document/VenuebookDocument.h"
@@ -29,11 +29,7 @@ MessageListPane::MessageListPane(document::VenuebookDocument &document, MessageP
     : QTreeWidget(parent), m_document(document), m_services(std::move(services)), m_commands(m_services.commands)
 {
     setObjectName(QStringLiteral("messageListPane"));
-    auto *captions = new CaptionHeader(Qt::Horizontal, this);
-    captions->setDefaultAlignment(header()->defaultAlignment());
-    setHeader(captions);
-    setColumnCount(Texts::ColumnCaptions.size());
-    setHeaderLabels(Texts::ColumnCaptions);
+    setHeaderItem(new CaptionHeaderItem(Texts::ColumnCaptions));
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
