@@ -85,7 +85,9 @@ void MessageListPane::refill()
     clear();
     for (const messages::MessageRow &row : messages::messageRows(m_document.msgItems())) {
         auto *item = new QTreeWidgetItem(this, QStringList{row.name, row.start, row.stop});
-        item->setIcon(0, m_pictures.of(row.picture));
+        if (!m_pictures)
+            m_pictures.emplace();
+        item->setIcon(0, m_pictures->of(row.picture));
     }
     blocker.unblock();
     emit selectionMoved();
