@@ -13,28 +13,44 @@ namespace platform {
 
 namespace {
 
-// A brush of the premultiplied colour that paints exactly it, if there is one: a plain colour
-// blends as the stretched picture does once it lands on a clear pixel as that pixel.
-std::optional<QBrush> brushOf(QRgb premultiplied)
+// For each colour, a brush of it that paints exactly it, if there is one: a plain colour blends as
+// the stretched picture does once it lands on a clear pixel as that pixel. The colours are tried
+// side by side on one clear row.
+QList<std::optional<QBrush>> brushesOf(const QList<QRgb> &colours)
 {
-    const QColor colour = QColor::fromRgba(qUnpremultiply(premultiplied));
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    pixel.fill(Qt::transparent);
-    QPainter(&pixel).fillRect(pixel.rect(), colour);
-    if (pixel.pixel(0, 0) != premultiplied)
-        return std::nullopt;
-    return QBrush(colour);
+    QImage row(int(colours.size()), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    QList<QColor> tried;
+    {
+        QPainter painter(&row);
+        for (int i = 0; i < colours.size(); ++i) {
+            tried.append(QColor::fromRgba(qUnpremultiply(colours.at(i))));
+            painter.fillRect(QRect(i, 0, 1, 1), tried.last());
+        }
+    }
+    QList<std::optional<QBrush>> brushes;
+    for (int i = 0; i < colours.size(); ++i) {
+        if (row.pixel(i, 0) == colours.at(i))
+            brushes.append(QBrush(tried.at(i)));
+        else
+            brushes.append(std::nullopt);
+    }
+    return brushes;
 }
 
 // The one colour of the picture's pixels from `from` on, `count` steps of `step`, if they have one.
 std::optional<QRgb> oneColour(const QImage &image, QPoint from, QPoint step, int count)
 {
-    const QRgb colour = image.pixel(from);
+    // Premultiplied pixels are alike exactly when their colours are.
+    const uchar *bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto stored = [&](QPoint at) { return reinterpret_cast<const QRgb *>(bits + at.y() * stride)[at.x()]; };
+    const QRgb first = stored(from);
     for (int i = 1; i < count; ++i) {
-        if (image.pixel(from + i * step) != colour)
+        if (stored(from + i * step) != first)
             return std::nullopt;
     }
-    return colour;
+    return image.pixel(from);
 }
 
 } // namespace
@@ -46,30 +62,41 @@ StretchedFrame::StretchedFrame(const QPixmap &picture, int margin) : m_picture(p
     const int innerHeight = image.height() - 2 * margin;
     if (margin <= 0 || inner <= 0 || innerHeight <= 0)
         return;
-    QList<QBrush> top, left;
+    // The colours of the top rows, then of the left columns, then of the middle.
+    QList<QRgb> colours;
     for (int i = 0; i < margin; ++i) {
         const auto topRow = oneColour(image, {margin, i}, {1, 0}, inner);
+        const auto bottomRow = oneColour(image, {margin, image.height() - margin + i}, {1, 0}, inner);
+        if (!topRow || !bottomRow)
+            return;
+        colours.append(*topRow);
+    }
+    for (int i = 0; i < margin; ++i) {
         const auto leftColumn = oneColour(image, {i, margin}, {0, 1}, innerHeight);
         const auto rightColumn = oneColour(image, {image.width() - margin + i, margin}, {0, 1}, innerHeight);
-        const auto bottomRow = oneColour(image, {margin, image.height() - margin + i}, {1, 0}, inner);
-        const auto topBrush = topRow ? brushOf(*topRow) : std::nullopt;
-        const auto leftBrush = leftColumn ? brushOf(*leftColumn) : std::nullopt;
-        if (!topBrush || !leftBrush || !rightColumn || !bottomRow)
+        if (!leftColumn || !rightColumn)
             return;
-        top.append(*topBrush);
-        left.append(*leftBrush);
+        colours.append(*leftColumn);
     }
     std::optional<QRgb> middle = oneColour(image, {margin, margin}, {1, 0}, inner);
     for (int y = margin + 1; middle && y < image.height() - margin; ++y) {
         if (oneColour(image, {margin, y}, {1, 0}, inner) != middle)
             middle.reset();
     }
-    const auto middleBrush = middle ? brushOf(*middle) : std::nullopt;
-    if (!middleBrush)
+    if (!middle)
         return;
+    colours.append(*middle);
+    const QList<std::optional<QBrush>> brushes = brushesOf(colours);
+    QList<QBrush> top, left;
+    for (int i = 0; i < brushes.size(); ++i) {
+        if (!brushes.at(i))
+            return;
+        (i < margin ? top : left).append(*brushes.at(i));
+    }
+    const QBrush middleBrush = left.takeLast();
     m_top = top;
     m_left = left;
-    m_middle = *middleBrush;
+    m_middle = middleBrush;
 }
 
 // Filled colours and a scaled picture land alike where the picture is blended over what is there,

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStyleOption>
 
+#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -53,6 +54,34 @@ void paintInPieces(QPainter *painter, const QRect &rect, QSize piece, Paint pain
             painter->restore();
         }
     }
+}
+
+// The most spans a fill of `rect` (in the painter's coordinates) is cut into in one row by the clips
+// it is painted under: the paint engine's own (a widget on the screen is painted around the children
+// that paint their own ground) and the painter's. Where they cannot be told, four.
+int mostSpansInARow(const QPainter &painter, const QRect &rect)
+{
+    constexpr int Unknown = 4;
+    const QTransform &transform = painter.deviceTransform();
+    if (!painter.paintEngine() || transform.type() > QTransform::TxTranslate
+        || transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy()))
+        return Unknown;
+    QRegion clip(transform.mapRect(rect));
+    const QRegion engineClip = painter.paintEngine()->systemClip();
+    if (!engineClip.isEmpty())
+        clip &= engineClip;
+    if (painter.hasClipping())
+        clip &= transform.map(painter.clipRegion());
+    // The region's rectangles come in bands of rows, left to right.
+    int most = 1;
+    int inBand = 0;
+    int bandTop = 0;
+    for (const QRect &part : clip) {
+        inBand = part.top() == bandTop && inBand > 0 ? inBand + 1 : 1;
+        bandTop = part.top();
+        most = qMax(most, inBand);
+    }
+    return most;
 }
 
 // A piece in which no line, and no row of a filled area, has more spans than are filled inline.
@@ -362,7 +391,8 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     const QRect frame = option->rect.adjusted(0, topMargin, 0, 0);
     // A row of a stretched part of the picture may be more than one span: on the screen a box
     // is painted around the children that paint their own ground.
-    paintInPieces(painter, frame, QSize(frame.width(), MostSpansFilledInline / 4),
+    const int spans = mostSpansInARow(*painter, frame);
+    paintInPieces(painter, frame, QSize(frame.width(), qMax(1, MostSpansFilledInline / spans)),
                   [&] { frameOfGroupBoxes.draw(*painter, frame); });
 }
 
@@ -413,6 +443,50 @@ void SuiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
                            [&](QPainter *piecePainter, const QStyleOptionComplex &part) {
                                QProxyStyle::drawComplexControl(control, &part, piecePainter, widget);
                            });
+}
+
+QRect SuiteStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                                 const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || (part != SC_GroupBoxLabel && part != SC_GroupBoxCheckBox) || !box
+        || !isFusion(baseStyle()))
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    const QSize textSize = groupBoxTitleSize(box->text, box->fontMetrics);
+    const int indicatorWidth = proxy()->pixelMetric(PM_IndicatorWidth, option, widget);
+    const int indicatorHeight = proxy()->pixelMetric(PM_IndicatorHeight, option, widget);
+    const bool checkable = box->subControls & SC_GroupBoxCheckBox;
+    const int width = textSize.width() + (checkable ? indicatorWidth + 5 : 0);
+    QRect rect;
+    if (box->rect.width() > width) {
+        switch (box->textAlignment & Qt::AlignHorizontal_Mask) {
+        case Qt::AlignHCenter:
+            rect.moveLeft((box->rect.width() - width) / 2);
+            break;
+        case Qt::AlignRight:
+            rect.moveLeft(box->rect.width() - width);
+            break;
+        }
+    }
+    if (part == SC_GroupBoxCheckBox) {
+        rect.setSize(QSize(indicatorWidth, indicatorHeight));
+        rect.moveTop(textSize.height() > indicatorHeight ? (textSize.height() - indicatorHeight) / 2 : 0);
+        rect.translate(1, 0);
+    } else {
+        rect.setSize(textSize);
+        rect.moveTop(1);
+        if (checkable)
+            rect.translate(indicatorWidth + 5, 0);
+    }
+    return visualRect(box->direction, box->rect, rect);
+}
+
+QSize SuiteStyle::groupBoxTitleSize(const QString &title, const QFontMetrics &metrics) const
+{
+    // The metrics kept keep their font alive, so an equal pair is the same font.
+    if (!m_lastTitle || m_lastTitle->title != title || m_lastTitle->metrics != metrics)
+        m_lastTitle = MeasuredTitle{title, metrics, metrics.boundingRect(title).size() + QSize(2, 2)};
+    return m_lastTitle->size;
 }
 
 void SuiteStyle::install()

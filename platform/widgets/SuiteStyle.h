@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QProxyStyle>
+
+#include <optional>
 
 class QApplication;
 
@@ -16,6 +19,9 @@ namespace platform {
 // Fusion's tool bars, group box frames, scroll bars and header sections are painted in pieces
 // small enough for Qt to fill them on the painting thread, and the one-coloured line around a
 // framed list is filled, not stroked, with the same pixels.
+// Fusion places a group box's title and check box where its own measure of the title puts them,
+// after it has laid the title out once more to measure it as Qt's common style does and thrown
+// that away; the places are found here from Fusion's measure alone.
 class SuiteStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -30,6 +36,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget = nullptr) const override;
 
     // Puts this style over the application's style, whichever it is. Called before the first
     // widget is made.
@@ -37,6 +45,17 @@ public:
 
 private:
     void drawFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const;
+
+    // What Fusion's measure of a group box title gives: asked for the title and then for the
+    // check box beside it, the title is measured once.
+    QSize groupBoxTitleSize(const QString &title, const QFontMetrics &metrics) const;
+
+    struct MeasuredTitle {
+        QString title;
+        QFontMetrics metrics;
+        QSize size;
+    };
+    mutable std::optional<MeasuredTitle> m_lastTitle;
 };
 
 } // namespace platform

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QListWidget>
@@ -35,14 +35,18 @@ std::unique_ptr<QWidget> toolBarWindow()
     return window;
 }
 
-// A titled group box of `size`; with a text pane inside it, which paints its own ground, the
-// frame is painted around the pane, so a row of the frame is two spans.
-Window groupBoxWindow(QSize size, bool textPane = false)
+// A titled group box of `size`; with text panes inside it side by side, which paint their own
+// ground, the frame is painted around the panes, so a row of the frame is one span more than
+// there are panes.
+Window groupBoxWindow(QSize size, int textPanes = 0)
 {
     return [=] {
         auto window = std::make_unique<QGroupBox>(QStringLiteral("Communication"));
-        if (textPane)
-            (new QVBoxLayout(window.get()))->addWidget(new QPlainTextEdit);
+        if (textPanes > 0) {
+            auto *row = new QHBoxLayout(window.get());
+            for (int i = 0; i < textPanes; ++i)
+                row->addWidget(new QPlainTextEdit);
+        }
         window->resize(size);
         return std::unique_ptr<QWidget>(std::move(window));
     };
@@ -182,7 +186,8 @@ void addWindowRows()
             << groupBoxWindow(size);
     for (const QSize size : {QSize(500, 420), QSize(686, 257)})
         QTest::newRow(qPrintable(QStringLiteral("group box %1 x %2 around a text pane").arg(size.width()).arg(size.height())))
-            << groupBoxWindow(size, true);
+            << groupBoxWindow(size, 1);
+    QTest::newRow("group box around five text panes side by side") << groupBoxWindow(QSize(700, 420), 5);
     addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
     for (const QSize size : {QSize(300, 489), QSize(97, 777), QSize(800, 40)})
@@ -218,6 +223,8 @@ private slots:
     void drawsWhatItsBaseStyleDraws();
     void framesAGroupBoxAsItsBaseStyleDoes_data();
     void framesAGroupBoxAsItsBaseStyleDoes();
+    void placesAGroupBoxTitleAsItsBaseStyleDoes_data();
+    void placesAGroupBoxTitleAsItsBaseStyleDoes();
 };
 
 void tst_SuiteStyle::drawsWhatItsBaseStyleDraws_data()
@@ -277,6 +284,65 @@ void tst_SuiteStyle::framesAGroupBoxAsItsBaseStyleDoes()
     std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
     SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(framed(&suiteStyle), framed(reference.get()));
+}
+
+void tst_SuiteStyle::placesAGroupBoxTitleAsItsBaseStyleDoes_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QRect>("rect");
+    const QRect wide(0, 0, 200, 90);
+    QTest::newRow("titled") << QStringLiteral("Communications") << false << int(Qt::AlignLeft) << Qt::LeftToRight
+                            << wide;
+    QTest::newRow("with a mnemonic, checkable")
+        << QStringLiteral("Set&up") << true << int(Qt::AlignLeft) << Qt::LeftToRight << wide;
+    QTest::newRow("untitled, checkable") << QString() << true << int(Qt::AlignLeft) << Qt::LeftToRight << wide;
+    QTest::newRow("centred") << QStringLiteral("Actions") << false << int(Qt::AlignHCenter) << Qt::LeftToRight
+                             << wide;
+    QTest::newRow("right, checkable") << QStringLiteral("Actions") << true << int(Qt::AlignRight | Qt::AlignTop)
+                                      << Qt::LeftToRight << wide;
+    QTest::newRow("right to left, checkable")
+        << QStringLiteral("Results") << true << int(Qt::AlignLeft) << Qt::RightToLeft << wide;
+    QTest::newRow("narrower than its title, centred")
+        << QStringLiteral("Communications") << true << int(Qt::AlignHCenter) << Qt::LeftToRight
+        << QRect(0, 0, 30, 40);
+    QTest::newRow("away from the origin, right to left")
+        << QStringLiteral("Results") << false << int(Qt::AlignRight) << Qt::RightToLeft << QRect(15, 25, 180, 60);
+}
+
+void tst_SuiteStyle::placesAGroupBoxTitleAsItsBaseStyleDoes()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(int, alignment);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QRect, rect);
+    std::unique_ptr<QStyle> reference(QStyleFactory::create(QStringLiteral("Fusion")));
+    SuiteStyle suiteStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOptionGroupBox option;
+    option.text = title;
+    option.textAlignment = Qt::Alignment(alignment);
+    option.direction = direction;
+    option.rect = rect;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (checkable)
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    // One style asked in turn about the title, a longer title and the title in a larger face.
+    QStyleOptionGroupBox longer = option;
+    longer.text += QStringLiteral(" and more");
+    QStyleOptionGroupBox larger = option;
+    QFont largerFont;
+    largerFont.setPixelSize(24);
+    larger.fontMetrics = QFontMetrics(largerFont);
+    for (const QStyleOptionGroupBox *asked : {&option, &longer, &larger, &option}) {
+        for (QStyle::SubControl part : {QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox,
+                                        QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxContents}) {
+            QCOMPARE(suiteStyle.subControlRect(QStyle::CC_GroupBox, asked, part),
+                     reference->subControlRect(QStyle::CC_GroupBox, asked, part));
+        }
+    }
 }
 
 void tst_SuiteStyle::drawsTheSubWindowMenuWithoutTheImageFormats()
