@@ -16,6 +16,7 @@
 #include <QStyleOption>
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -87,18 +88,11 @@ int mostSpansInARow(const QPainter &painter, const QRect &rect)
 // A piece in which no line, and no row of a filled area, has more spans than are filled inline.
 const QSize LinePiece(MostSpansFilledInline, MostSpansFilledInline);
 
-// Fusion frames a scroll bar's groove under a clip of its own, which takes the place of any clip
-// set around it, and Qt draws an outline's corners differently where the edge of the picture it
-// is painted on cuts the outline's far side away. So a scroll bar is painted into a picture of the
-// whole bar (the outlines are worked out on the whole bar) that only one piece at a time may be
-// painted on (no clip of Fusion's reaches past that), and the picture is then copied in. That
-// gives the same pixels only where the bar covers its place with opaque paint and lands as
-// painted: on a plain 32-bit picture, moved but not scaled, fully opaque, drawn over what is there.
-bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &bar, const QWidget *widget)
+// Whether `painter` lands what it paints as painted: on a plain 32-bit picture, moved by whole
+// pixels but not scaled, fully opaque, drawn over what is there.
+bool paintsOnPlainPicture(const QPainter &painter)
 {
-    if (!widget || widget->rect() != bar.rect || bar.palette.button().color().alpha() != 255
-        || !(bar.subControls & QStyle::SC_ScrollBarGroove) || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+    if (painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || painter.deviceTransform().type() > QTransform::TxTranslate || !painter.paintEngine()
         || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
@@ -113,6 +107,46 @@ bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &b
         return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
     }
     return target->devType() == QInternal::Pixmap && target->depth() == 32;
+}
+
+// Fusion frames a scroll bar's groove under a clip of its own, which takes the place of any clip
+// set around it, and Qt draws an outline's corners differently where the edge of the picture it
+// is painted on cuts the outline's far side away. So a scroll bar is painted into a picture of the
+// whole bar (the outlines are worked out on the whole bar) that only one piece at a time may be
+// painted on (no clip of Fusion's reaches past that), and the picture is then copied in. That
+// gives the same pixels only where the bar covers its place with opaque paint and lands as
+// painted: on a plain 32-bit picture, moved but not scaled, fully opaque, drawn over what is there.
+bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &bar, const QWidget *widget)
+{
+    return widget && widget->rect() == bar.rect && bar.palette.button().color().alpha() == 255
+        && (bar.subControls & QStyle::SC_ScrollBarGroove) && paintsOnPlainPicture(painter);
+}
+
+// The one colour of the line the base style draws around a frame like `option`'s, a pixel wide
+// just inside its edge with nothing within; none when it draws anything else there. Drawn on a
+// small picture to see.
+std::optional<QColor> frameOutline(const QStyle *base, const QStyleOption &option, const QWidget *widget)
+{
+    constexpr int Side = 6;
+    QImage picture(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QStyleOption small = option;
+        small.rect = picture.rect();
+        QPainter painter(&picture);
+        base->drawPrimitive(QStyle::PE_Frame, &small, &painter, widget);
+    }
+    const QRgb line = picture.pixel(0, 0);
+    if (qAlpha(line) != 255)
+        return std::nullopt;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const bool edge = x == 0 || y == 0 || x == Side - 1 || y == Side - 1;
+            if (picture.pixel(x, y) != (edge ? line : 0u))
+                return std::nullopt;
+        }
+    }
+    return QColor::fromRgb(line);
 }
 
 // Fusion paints a scroll bar's parts one after another: the groove, the handle, the two buttons.
@@ -338,6 +372,10 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     // Fusion's frame, drawn from the same picture; whether this Qt's Fusion frames group boxes
     // with one is asked once.
     static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);
+    if (element == PE_Frame && isFusion(baseStyle())) {
+        drawFrame(*option, *painter, widget);
+        return;
+    }
     if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !fusionFramesWithPicture) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -360,6 +398,25 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     const int spans = mostSpansInARow(*painter, frame);
     paintInPieces(painter, frame, QSize(frame.width(), qMax(1, MostSpansFilledInline / spans)),
                   [&] { frameOfGroupBoxes.draw(*painter, frame); });
+}
+
+void SuiteStyle::drawFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const
+{
+    // Fusion strokes a list's frame a pixel at a time down its sides; the line is one colour, so
+    // its four sides are filled instead.
+    const QRect &frame = option.rect;
+    std::optional<QColor> line;
+    if (frame.width() > 2 && frame.height() > 2 && painter.brush().style() == Qt::NoBrush
+        && !painter.testRenderHint(QPainter::Antialiasing) && paintsOnPlainPicture(painter))
+        line = frameOutline(baseStyle(), option, widget);
+    if (!line) {
+        QProxyStyle::drawPrimitive(PE_Frame, &option, &painter, widget);
+        return;
+    }
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), *line);
+    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), *line);
+    painter.fillRect(QRect(frame.left(), frame.top() + 1, 1, frame.height() - 2), *line);
+    painter.fillRect(QRect(frame.right(), frame.top() + 1, 1, frame.height() - 2), *line);
 }
 
 void SuiteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

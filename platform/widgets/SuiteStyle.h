@@ -17,7 +17,8 @@ namespace platform {
 // with are read as the PNG files they are: a picture read without its format named loads every
 // image format the system has.
 // Fusion's tool bars, group box frames, scroll bars and header sections are painted in pieces
-// small enough for Qt to fill them on the painting thread, with the same pixels.
+// small enough for Qt to fill them on the painting thread, and the one-coloured line around a
+// framed list is filled, not stroked, with the same pixels.
 // Fusion places a group box's title and check box where its own measure of the title puts them,
 // after it has laid the title out once more to measure it as Qt's common style does and thrown
 // that away; the places are found here from Fusion's measure alone.
@@ -43,6 +44,8 @@ public:
     static void install();
 
 private:
+    void drawFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const;
+
     // What Fusion's measure of a group box title gives: asked for the title and then for the
     // check box beside it, the title is measured once.
     QSize groupBoxTitleSize(const QString &title, const QFontMetrics &metrics) const;

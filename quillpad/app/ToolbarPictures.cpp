@@ -1,7 +1,6 @@
 #include "quillpad/app/ToolbarPictures.h"
 
-#include <QImage>
-#include <QPixmap>
+#include "platform/icons/BuiltInPictures.h"
 
 namespace quillpad::app {
 
@@ -16,14 +15,9 @@ namespace ToolbarPictures {
 
 QIcon of(int commandId)
 {
-    for (int i = 0; i < toolbar_pictures::count; ++i) {
-        if (toolbar_pictures::commandIds[i] != commandId)
-            continue;
-        const QImage picture(reinterpret_cast<const uchar *>(toolbar_pictures::pixels[i]), Width, Height,
-                             Width * 4, QImage::Format_ARGB32_Premultiplied);
-        return QIcon(QPixmap::fromImage(picture));
-    }
-    return QIcon();
+    const platform::icons::BuiltInPictures pictures{toolbar_pictures::count, toolbar_pictures::commandIds,
+                                                    &toolbar_pictures::pixels[0][0], QSize(Width, Height)};
+    return pictures.of(commandId);
 }
 
 } // namespace ToolbarPictures

@@ -4,7 +4,6 @@
 #include "venuebook/app/CommandTable.h"
 #include "venuebook/app/FrameCommandIds.h"
 #include "venuebook/app/MenuTable.h"
-#include "venuebook/app/PlaceholderPane.h"
 #include "venuebook/app/ProductInfo.h"
 #include "venuebook/app/ProgressDialog.h"
 #include "venuebook/app/ToolbarIcons.h"
@@ -101,13 +100,16 @@ void MainFrame::createActions()
         const int id = command.id;
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         m_actions.insert(id, action);
-        addAction(action);
     }
     QHash<int, QList<QKeySequence>> shortcuts;
     for (const Accelerator &accelerator : AcceleratorTable::all())
         shortcuts[accelerator.commandId].append(QKeySequence(accelerator.key));
-    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it)
-        m_actions.value(it.key())->setShortcuts(it.value());
+    // The frame holds the commands with keys, so that the keys work wherever in it the focus is.
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
+        QAction *action = m_actions.value(it.key());
+        action->setShortcuts(it.value());
+        addAction(action);
+    }
     for (int id : {Id::ViewToolbar, Id::ViewStatusBar}) {
         m_actions.value(id)->setCheckable(true);
         m_actions.value(id)->setChecked(true);
@@ -116,15 +118,19 @@ void MainFrame::createActions()
 
 void MainFrame::createMenus()
 {
+    // A menu makes its entries when it first opens: until then no one sees them, and the keys
+    // of their commands work through the frame.
     for (const MenuPopup &popup : MenuTable::menuBar()) {
         QMenu *menu = menuBar()->addMenu(popup.caption);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, commands = popup.commands] {
+            for (int id : commands) {
+                if (id == 0)
+                    menu->addSeparator();
+                else
+                    menu->addAction(m_actions.value(id));
+            }
+        }, Qt::SingleShotConnection);
         connect(menu, &QMenu::aboutToShow, this, &MainFrame::updateCommandStates);
-        for (int id : popup.commands) {
-            if (id == 0)
-                menu->addSeparator();
-            else
-                menu->addAction(m_actions.value(id));
-        }
     }
 }
 
@@ -163,22 +169,13 @@ void MainFrame::createPanes()
         if (!isBusy())
             openSite(site);
     });
-    // The group list needs the document; it takes this place once there is one.
-    auto *groups = new PlaceholderPane(QStringLiteral("groupListPane"), m_leftPanes);
-    auto *messages = new PlaceholderPane(QStringLiteral("messagePane"), m_columns);
-    m_panes = {m_siteList, groups, messages};
-    for (QWidget *pane : std::as_const(m_panes))
-        pane->setFocusPolicy(Qt::StrongFocus);
+    // The group list and the message pane need the document; they join once there is one.
+    m_panes = {m_siteList};
+    m_siteList->setFocusPolicy(Qt::StrongFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { paneFocused(now); });
-
-    // A change of the window's size goes to the group list and the message pane.
     m_leftPanes->setStretchFactor(0, 0);
     m_leftPanes->setStretchFactor(1, 0);
-    m_leftPanes->setStretchFactor(2, 1);
     m_columns->setStretchFactor(0, 0);
-    m_columns->setStretchFactor(1, 1);
-    m_leftPanes->setSizes({HeaderHeight, m_ySplit, m_ySplit});
-    m_columns->setSizes({m_xSplit, MessagePaneWidth});
     setCentralWidget(m_columns);
 }
 
@@ -385,10 +382,8 @@ void MainFrame::addMessages()
 
 void MainFrame::placeDocumentPanes()
 {
-    const int index = m_leftPanes->indexOf(m_panes.value(1));
-    if (!m_document || m_groupList || index < 0)
+    if (!m_document || m_groupList)
         return;
-    const QList<int> columns = m_columns->isVisible() ? m_columns->sizes() : QList<int>{m_xSplit, MessagePaneWidth};
     m_messageList = new panes::MessageListPane(
         *m_document,
         {{m_context.prompter(), m_context.starter(), m_context.profile(), m_document->installFolder(),
@@ -402,25 +397,25 @@ void MainFrame::placeDocumentPanes()
          [this](const QList<QByteArray> &siteNames) { m_document->markUnsent(siteNames); },
          {}});
     m_messageList->setObjectName(QStringLiteral("messagePane"));
-    delete m_columns->replaceWidget(1, m_messageList);
-    m_columns->setStretchFactor(1, 1);
-    m_columns->setSizes(columns);
-    m_panes[2] = m_messageList;
     connect(m_messageList, &panes::MessageListPane::selectionMoved, this, &MainFrame::updateCommandStates);
 
     m_groupChanges = std::make_unique<groups::GroupChanges>(m_document->installFolder(), m_context.profile(),
                                                             platform::FileLock::DefaultWait, &m_context.storeVerdict());
     m_groupList = new dialogs::GroupListPane(*m_document, *m_groupChanges, m_context.prompter());
-    // Before the window is first laid out the splitter has only the sizes it was given.
-    const QList<int> sizes =
-        m_leftPanes->isVisible() ? m_leftPanes->sizes() : QList<int>{HeaderHeight, m_ySplit, m_ySplit};
-    QWidget *placeholder = m_leftPanes->replaceWidget(index, m_groupList);
-    m_leftPanes->setStretchFactor(index, 1);
-    m_leftPanes->setSizes(sizes);
-    m_panes[1] = m_groupList;
     m_groupList->setFocusPolicy(Qt::StrongFocus);
-    delete placeholder;
     connect(m_groupList, &dialogs::GroupListPane::selectionChanged, this, &MainFrame::groupsSelected);
+    m_panes = {m_siteList, m_groupList, m_messageList};
+
+    // Until the window is first laid out the splitters have only the sizes they are given. A
+    // change of the window's size goes to the group list and the message pane.
+    const int left = m_columns->isVisible() ? leftColumnWidth() : m_xSplit;
+    const int sites = m_leftPanes->isVisible() ? siteListHeight() : m_ySplit;
+    m_columns->addWidget(m_messageList);
+    m_columns->setStretchFactor(1, 1);
+    m_columns->setSizes({left, MessagePaneWidth});
+    m_leftPanes->addWidget(m_groupList);
+    m_leftPanes->setStretchFactor(2, 1);
+    m_leftPanes->setSizes({HeaderHeight, sites, sites});
 }
 
 void MainFrame::groupsSelected(const QStringList &groups)

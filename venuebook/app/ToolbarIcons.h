@@ -8,7 +8,7 @@ namespace venuebook::app::ToolbarIcons {
 inline constexpr int Width = 16;
 inline constexpr int Height = 15;
 
-// The picture of a toolbar command, drawn here; a null icon for a command without one.
+// The picture of a toolbar command, built in as its pixels; a null icon for a command without one.
 QIcon of(int commandId);
 
 } // namespace venuebook::app::ToolbarIcons

@@ -1,5 +1,5 @@
 #include "venuebook/panes/MessageListPane.h"
-#include "venuebook/panes/CaptionHeader.h"
+#include "venuebook/panes/CaptionHeaderItem.h"
 
 #include "venuebook/formparts/WaitCursor.h"
 #include "venuebook/document/VenuebookDocument.h"
@@ -29,11 +29,7 @@ MessageListPane::MessageListPane(document::VenuebookDocument &document, MessageP
     : QTreeWidget(parent), m_document(document), m_services(std::move(services)), m_commands(m_services.commands)
 {
     setObjectName(QStringLiteral("messageListPane"));
-    auto *captions = new CaptionHeader(Qt::Horizontal, this);
-    captions->setDefaultAlignment(header()->defaultAlignment());
-    setHeader(captions);
-    setColumnCount(Texts::ColumnCaptions.size());
-    setHeaderLabels(Texts::ColumnCaptions);
+    setHeaderItem(new CaptionHeaderItem(Texts::ColumnCaptions));
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
@@ -89,7 +85,9 @@ void MessageListPane::refill()
     clear();
     for (const messages::MessageRow &row : messages::messageRows(m_document.msgItems())) {
         auto *item = new QTreeWidgetItem(this, QStringList{row.name, row.start, row.stop});
-        item->setIcon(0, m_pictures.of(row.picture));
+        if (!m_pictures)
+            m_pictures.emplace();
+        item->setIcon(0, m_pictures->of(row.picture));
     }
     blocker.unblock();
     emit selectionMoved();

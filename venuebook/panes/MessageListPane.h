@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 class Clock;
@@ -85,7 +86,8 @@ private:
     document::VenuebookDocument &m_document;
     MessagePaneServices m_services;
     messages::MessageCommands m_commands;
-    MessagePictures m_pictures;
+    // Drawn when the list first shows a message.
+    std::optional<MessagePictures> m_pictures;
     bool m_widthsShown = false;
 };
 

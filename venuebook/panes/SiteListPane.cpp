@@ -89,6 +89,13 @@ QString SiteListPane::entryText(int row) const
     return platform::Cp1252::toUnicode(text);
 }
 
+const SitePictures &SiteListPane::pictures() const
+{
+    if (!m_pictures)
+        m_pictures.emplace();
+    return *m_pictures;
+}
+
 bool SiteListPane::entrySent(int row) const
 {
     const QListWidgetItem *entry = item(row);

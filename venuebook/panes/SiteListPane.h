@@ -42,7 +42,8 @@ public:
     void selectAllSites();
     void deselectAllSites();
 
-    const SitePictures &pictures() const { return m_pictures; }
+    // Drawn when an entry is first painted: an empty list shows none.
+    const SitePictures &pictures() const;
 
 signals:
     // A double click: the first selected site, or nothing when none is (a new site then).
@@ -53,7 +54,7 @@ private:
 
     document::VenuebookDocument *m_document = nullptr;
     QStringList m_groups;
-    SitePictures m_pictures;
+    mutable std::optional<SitePictures> m_pictures;
 };
 
 } // namespace venuebook::panes

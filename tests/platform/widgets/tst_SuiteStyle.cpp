@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +130,29 @@ Window headerWindow(Qt::Orientation orientation, QList<int> widths, bool stretch
     };
 }
 
+// A list in its frame, of `size`; a frame of its own when `list` is false. `window` is the colour
+// the frame's line is worked out from, when given.
+Window framedWindow(QSize size, bool list, bool enabled = true, QColor window = QColor())
+{
+    return [=] {
+        std::unique_ptr<QFrame> frame;
+        if (list) {
+            frame = std::make_unique<QListWidget>();
+        } else {
+            frame = std::make_unique<QFrame>();
+            frame->setFrameShape(QFrame::StyledPanel);
+        }
+        if (window.isValid()) {
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::Window, window);
+            frame->setPalette(palette);
+        }
+        frame->setEnabled(enabled);
+        frame->resize(size);
+        return std::unique_ptr<QWidget>(std::move(frame));
+    };
+}
+
 // The window, every widget in it drawn with `style`.
 std::unique_ptr<QWidget> madeWith(const Window &make, QStyle *style)
 {
@@ -203,6 +227,12 @@ void addWindowRows()
             << subWindowsWindow(size);
     addScrollBarRows(Qt::Horizontal);
     addScrollBarRows(Qt::Vertical);
+    for (const QSize size : {QSize(300, 489), QSize(97, 777), QSize(800, 40)})
+        QTest::newRow(qPrintable(QStringLiteral("list %1 x %2").arg(size.width()).arg(size.height())))
+            << framedWindow(size, true);
+    QTest::newRow("list, disabled") << framedWindow(QSize(150, 300), true, false);
+    QTest::newRow("frame 3 x 3") << framedWindow(QSize(3, 3), false);
+    QTest::newRow("frame 2 x 200") << framedWindow(QSize(2, 200), false);
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
         const QString way = orientation == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
         QTest::newRow(qPrintable(way + QStringLiteral(" header"))) << headerWindow(orientation, {96, 40, 250}, false);
@@ -224,7 +254,7 @@ private slots:
     void drawsTheSubWindowMenuWithoutTheImageFormats();
     void paintsOnThePaintingThread_data() { addWindowRows(); }
     void paintsOnThePaintingThread();
-    void paintsWhatItsBaseStyleDraws_data() { addWindowRows(); }
+    void paintsWhatItsBaseStyleDraws_data();
     void paintsWhatItsBaseStyleDraws();
     void drawsWhatItsBaseStyleDraws_data();
     void drawsWhatItsBaseStyleDraws();
@@ -415,6 +445,13 @@ void tst_SuiteStyle::paintsOnThePaintingThread()
     paintedWith(make, &suiteStyle);
     shownWith(make, &suiteStyle);
     QCOMPARE(threadsRunning(), before);
+}
+
+void tst_SuiteStyle::paintsWhatItsBaseStyleDraws_data()
+{
+    addWindowRows();
+    // Fusion strokes a translucent frame itself; its blending fills may go to the helper threads.
+    QTest::newRow("frame, translucent window colour") << framedWindow(QSize(200, 300), false, true, QColor(40, 90, 200, 120));
 }
 
 void tst_SuiteStyle::paintsWhatItsBaseStyleDraws()

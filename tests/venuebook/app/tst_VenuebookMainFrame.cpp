@@ -45,11 +45,17 @@ QStringList texts(std::initializer_list<const char *> items)
     return list;
 }
 
-QStringList entriesOf(QMenu *menu)
+// The entries of a menu of the menu bar as it opens on a click on its title.
+QStringList entriesOf(QMenuBar *bar, QAction *popup)
 {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup).center());
+    QMenu *menu = popup->menu();
+    if (!menu->isVisible())
+        return {QStringLiteral("(not open)")};
     QStringList entries;
     for (QAction *action : menu->actions())
         entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    menu->hide();
     return entries;
 }
 
@@ -141,19 +147,21 @@ void tst_VenuebookMainFrame::menuBar()
         bar.append(action->text());
     QCOMPARE(bar, texts({"&File", "&Edit", "&Messages", "&View", "&Help"}));
     const QList<QAction *> popups = frame().menuBar()->actions();
-    QCOMPARE(entriesOf(popups.at(0)->menu()),
+    QCOMPARE(entriesOf(frame().menuBar(), popups.at(0)),
              texts({"&New Site\tCtrl+N", "Open &Site\tCtrl+O", "New &Group\tAlt+N", "&Open Group  \tAlt+O",
                           "&Remove...\tDel", "&Transmit...\tAlt-T", "-", "E&xit"}));
-    QCOMPARE(entriesOf(popups.at(1)->menu()),
+    QCOMPARE(entriesOf(frame().menuBar(), popups.at(1)),
              texts({"Connection &Device...\tAlt+D", "&Counter File...\tAlt+C", "&News File...",
                           "A&utomode File...\tAlt+U", "T&une File...",
                           "Select All\tCtrl+[", "Deselect All\tCtrl+]", "Switch Pane\tF6", "&Preferences\tAlt+P",
                           "Set Pass&word..."}));
-    QCOMPARE(entriesOf(popups.at(2)->menu()),
+    QCOMPARE(entriesOf(frame().menuBar(), popups.at(2)),
              texts({"&Add...\tCtrl+A", "&Insert...\tCtrl+I", "&Replace...\tCtrl+R", "&Schedule...\tCtrl+S",
                           "&Edit\tCtrl+E"}));
-    QCOMPARE(entriesOf(popups.at(3)->menu()), texts({"&Toolbar", "&Status Bar"}));
-    QCOMPARE(entriesOf(popups.at(4)->menu()), texts({"&Contents\tF1", "-", "&About Site Manager"}));
+    QCOMPARE(entriesOf(frame().menuBar(), popups.at(3)), texts({"&Toolbar", "&Status Bar"}));
+    QCOMPARE(entriesOf(frame().menuBar(), popups.at(4)), texts({"&Contents\tF1", "-", "&About Site Manager"}));
+    // Opened again, a menu shows its entries once.
+    QCOMPARE(entriesOf(frame().menuBar(), popups.at(3)), texts({"&Toolbar", "&Status Bar"}));
     QCOMPARE(frame().action(Id::ConnectionDevice)->statusTip(),
              QStringLiteral("Create new or edit existing connection device"));
     for (QAction *action : frame().actions())

@@ -87,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void showsTheCommonMessages();
+    void headerLooksAsAPlainListsDoes_data();
     void headerLooksAsAPlainListsDoes();
     void columnWidths_data();
     void columnWidths();
@@ -217,12 +218,27 @@ void tst_MessageListPane::showsTheCommonMessages()
     QVERIFY(m_pane->hasSelection());
 }
 
+void tst_MessageListPane::headerLooksAsAPlainListsDoes_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("as it starts") << 0;
+    QTest::newRow("in a larger face once shown") << 20;
+}
+
 // The header measures its captions in its own face, not in bold as Qt does: it must still stand
-// as Qt's own header of such a list stands, as tall, its captions where they were.
+// as Qt's own header of such a list stands, as tall, its captions where they were, also once its
+// face changes.
 void tst_MessageListPane::headerLooksAsAPlainListsDoes()
 {
+    QFETCH(int, pointSize);
     makePanes();
     QTreeWidget plain;
+    if (pointSize > 0) {
+        QFont font = m_pane->font();
+        font.setPointSize(pointSize);
+        m_pane->setFont(font);
+        plain.setFont(font);
+    }
     plain.setHeaderLabels({m_pane->headerItem()->text(0), m_pane->headerItem()->text(1), m_pane->headerItem()->text(2)});
     plain.resize(m_pane->size());
     for (int column = 0; column < 3; ++column)

@@ -1,0 +1,49 @@
+// The site manager's toolbar pictures as it shows them, built in as pixels, against their drawings.
+#include "venuebook/app/FrameCommandIds.h"
+#include "venuebook/app/MenuTable.h"
+#include "venuebook/app/ToolbarIcons.h"
+#include "venuebook/app/art/ToolbarArt.h"
+
+#include "platform/icons/DrawnIcon.h"
+
+#include <QTest>
+
+using namespace venuebook::app;
+
+class tst_VenuebookToolbarIcons : public QObject {
+    Q_OBJECT
+
+private slots:
+    void builtInPicturesAreTheDrawings_data();
+    void builtInPicturesAreTheDrawings();
+    void aCommandOffTheToolbarHasNone();
+};
+
+void tst_VenuebookToolbarIcons::builtInPicturesAreTheDrawings_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id : MenuTable::toolbar())
+        if (id != 0)
+            QTest::newRow(qPrintable(QString::number(id))) << id;
+}
+
+void tst_VenuebookToolbarIcons::builtInPicturesAreTheDrawings()
+{
+    QFETCH(int, id);
+    const QSize size(ToolbarIcons::Width, ToolbarIcons::Height);
+    const QIcon drawn = platform::icons::drawnIcon(size, [id](QPainter &painter) {
+        QVERIFY(art::drawToolbarPicture(painter, id));
+    });
+    const QIcon builtIn = ToolbarIcons::of(id);
+    QVERIFY(!builtIn.isNull());
+    QCOMPARE(builtIn.pixmap(size).toImage(), drawn.pixmap(size).toImage());
+    QCOMPARE(builtIn.pixmap(size, QIcon::Disabled).toImage(), drawn.pixmap(size, QIcon::Disabled).toImage());
+}
+
+void tst_VenuebookToolbarIcons::aCommandOffTheToolbarHasNone()
+{
+    QVERIFY(ToolbarIcons::of(FrameCommandIds::Exit).isNull());
+}
+
+QTEST_MAIN(tst_VenuebookToolbarIcons)
+#include "tst_VenuebookToolbarIcons.moc"
