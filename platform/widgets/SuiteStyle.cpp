@@ -16,7 +16,6 @@
 #include <QStyleOption>
 
 #include <cmath>
-#include <optional>
 
 namespace platform {
 
@@ -120,33 +119,6 @@ bool paintsScrollBarInPlace(const QPainter &painter, const QStyleOptionSlider &b
 {
     return widget && widget->rect() == bar.rect && bar.palette.button().color().alpha() == 255
         && (bar.subControls & QStyle::SC_ScrollBarGroove) && paintsOnPlainPicture(painter);
-}
-
-// The one colour of the line the base style draws around a frame like `option`'s, a pixel wide
-// just inside its edge with nothing within; none when it draws anything else there. Drawn on a
-// small picture to see.
-std::optional<QColor> frameOutline(const QStyle *base, const QStyleOption &option, const QWidget *widget)
-{
-    constexpr int Side = 6;
-    QImage picture(Side, Side, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-        QStyleOption small = option;
-        small.rect = picture.rect();
-        QPainter painter(&picture);
-        base->drawPrimitive(QStyle::PE_Frame, &small, &painter, widget);
-    }
-    const QRgb line = picture.pixel(0, 0);
-    if (qAlpha(line) != 255)
-        return std::nullopt;
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            const bool edge = x == 0 || y == 0 || x == Side - 1 || y == Side - 1;
-            if (picture.pixel(x, y) != (edge ? line : 0u))
-                return std::nullopt;
-        }
-    }
-    return QColor::fromRgb(line);
 }
 
 // Fusion paints a scroll bar's parts one after another: the groove, the handle, the two buttons.
@@ -372,10 +344,6 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     // Fusion's frame, drawn from the same picture; whether this Qt's Fusion frames group boxes
     // with one is asked once.
     static const bool fusionFramesWithPicture = QFile::exists(FusionGroupBoxFrame);
-    if (element == PE_Frame && isFusion(baseStyle())) {
-        drawFrame(*option, *painter, widget);
-        return;
-    }
     if (element != PE_FrameGroupBox || !isFusion(baseStyle()) || !fusionFramesWithPicture) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -398,25 +366,6 @@ void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
     const int spans = mostSpansInARow(*painter, frame);
     paintInPieces(painter, frame, QSize(frame.width(), qMax(1, MostSpansFilledInline / spans)),
                   [&] { frameOfGroupBoxes.draw(*painter, frame); });
-}
-
-void SuiteStyle::drawFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const
-{
-    // Fusion strokes a list's frame a pixel at a time down its sides; the line is one colour, so
-    // its four sides are filled instead.
-    const QRect &frame = option.rect;
-    std::optional<QColor> line;
-    if (frame.width() > 2 && frame.height() > 2 && painter.brush().style() == Qt::NoBrush
-        && !painter.testRenderHint(QPainter::Antialiasing) && paintsOnPlainPicture(painter))
-        line = frameOutline(baseStyle(), option, widget);
-    if (!line) {
-        QProxyStyle::drawPrimitive(PE_Frame, &option, &painter, widget);
-        return;
-    }
-    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), *line);
-    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), *line);
-    painter.fillRect(QRect(frame.left(), frame.top() + 1, 1, frame.height() - 2), *line);
-    painter.fillRect(QRect(frame.right(), frame.top() + 1, 1, frame.height() - 2), *line);
 }
 
 void SuiteStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

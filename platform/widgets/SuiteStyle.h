@@ -44,8 +44,6 @@ public:
     static void install();
 
 private:
-    void drawFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const;
-
     // What Fusion's measure of a group box title gives: asked for the title and then for the
     // check box beside it, the title is measured once.
     QSize groupBoxTitleSize(const QString &title, const QFontMetrics &metrics) const;
