@@ -2,8 +2,8 @@
 
 #include "platform/icons/DrawnIcon.h"
 #include "platform/icons/PixelLiterals.h"
+#include "platform/icons/ToolOutput.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 
@@ -55,13 +55,9 @@ int writeBuiltInPictures(int argc, char **argv, const QByteArray &maker, const Q
         std::fprintf(stderr, "usage: %s <file.cpp>\n", maker.constData());
         return 2;
     }
-    const QByteArray source = builtInPicturesSource(maker, nameSpace, size, commands, draw);
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(source) != source.size()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return writeToolOutput(QString::fromLocal8Bit(argv[1]), builtInPicturesSource(maker, nameSpace, size, commands, draw))
+               ? 0
+               : 1;
 }
 
 } // namespace platform::icons

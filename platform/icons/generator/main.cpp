@@ -1,9 +1,9 @@
 // Draws every program's icon at every size and writes the pictures, with the resource list
 // that builds them into the programs, into a folder: platform_icon_generator <folder>.
+#include "platform/icons/ToolOutput.h"
 #include "platform/icons/generator/ProgramArt.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTextStream>
 
@@ -37,21 +37,16 @@ int main(int argc, char **argv)
             const QImage installed =
                 QImage(folder.filePath(name), "PNG").convertToFormat(QImage::Format_RGBA8888_Premultiplied);
             const QByteArray pixels(reinterpret_cast<const char *>(installed.constBits()), installed.sizeInBytes());
-            QFile picture(folder.filePath(builtIn));
-            if (installed.size() != QSize(size, size) || !picture.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-                picture.write(pixels) != pixels.size()) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(builtIn)));
+            if (installed.size() != QSize(size, size)) {
+                std::fprintf(stderr, "cannot read back %s\n", qPrintable(folder.filePath(name)));
                 return 1;
             }
+            if (!writeToolOutput(folder.filePath(builtIn), pixels))
+                return 1;
             list << "    <file>" << builtIn << "</file>\n";
         }
     }
     list << "  </qresource>\n</RCC>\n";
     list.flush();
-    QFile file(folder.filePath(QStringLiteral("program_icons.qrc")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(qrc.toUtf8()) != qrc.toUtf8().size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-        return 1;
-    }
-    return 0;
+    return writeToolOutput(folder.filePath(QStringLiteral("program_icons.qrc")), qrc.toUtf8()) ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 // PNG picture: platform_style_picture_generator <file.cpp>. With no such picture in Qt, the
 // copy is empty and the style reads the picture where Qt keeps it.
 #include "platform/icons/PixelLiterals.h"
+#include "platform/icons/ToolOutput.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QStyleFactory>
@@ -34,10 +34,5 @@ int main(int argc, char **argv)
     source += platform::icons::pixelLiterals(picture, "   ");
     source += "\n    0u};\n}\n";
 
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(source) != source.size()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return platform::icons::writeToolOutput(QString::fromLocal8Bit(argv[1]), source) ? 0 : 1;
 }
