@@ -24,7 +24,6 @@ int main(int argc, char **argv)
     platform::QSettingsStore settings;
     dockrail::bar::FolderStarter starter;
     dockrail::forms::DockrailContext context({settings, prompter, starter, platform::Folders::programFolder()});
-    platform::FontConfigPreload::wait();
     switch (context.start()) {
     case dockrail::forms::DockrailContext::Outcome::BroughtForward:
         return 0;

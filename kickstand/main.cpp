@@ -21,7 +21,6 @@ int main(int argc, char **argv)
     platform::ProgramLauncher launcher;
     platform::SystemClock clock;
     kickstand::setup::KickstandContext context{prompter, launcher, clock};
-    platform::FontConfigPreload::wait();
     kickstand::forms::KickstandWizard wizard(context, kickstand::setup::SeriesTable::readShipped());
     QObject::connect(&wizard, &kickstand::forms::KickstandWizard::ended, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -14,7 +14,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     mimicor::app::SimulatorApp simulator(std::move(setup));
-    platform::FontConfigPreload::wait();
     switch (simulator.start()) {
     case mimicor::app::SimulatorApp::Outcome::BroughtForward:
         return 0;

@@ -5,23 +5,29 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <mutex>
+
 namespace platform {
 
 namespace {
 
 using Initialise = int (*)();
 
-// The loading thread of the program's one preload; only the main thread starts and joins it.
+// The loading thread of the program's one preload. Its maker starts it; whichever thread first
+// needs the fonts joins it.
 struct Loading {
+    std::mutex joining;
     pthread_t thread{};
     bool running = false;
 };
 
-Loading &loading()
+Loading &loadingState()
 {
     static Loading theLoading;
     return theLoading;
 }
+
+thread_local bool onLoadingThread = false;
 
 // The library's loading function, when Qt has the library loaded: a program whose Qt draws its
 // text without fontconfig loads nothing here.
@@ -38,6 +44,7 @@ Initialise fontConfigInit()
 
 void *load(void *initialise)
 {
+    onLoadingThread = true;
     // The application object takes the user's locale meanwhile. The configuration's numbers are
     // read in the same way in every locale, and here in the thread's own, which that change
     // leaves alone.
@@ -56,8 +63,9 @@ void *load(void *initialise)
 
 FontConfigPreload::FontConfigPreload()
 {
-    Loading &state = loading();
+    Loading &state = loadingState();
     const Initialise initialise = fontConfigInit();
+    const std::lock_guard lock(state.joining);
     if (state.running || !initialise)
         return;
     pthread_attr_t attributes;
@@ -83,11 +91,32 @@ FontConfigPreload::~FontConfigPreload()
 
 void FontConfigPreload::wait()
 {
-    Loading &state = loading();
+    if (onLoadingThread)
+        return;
+    Loading &state = loadingState();
+    const std::lock_guard lock(state.joining);
     if (!state.running)
         return;
     ::pthread_join(state.thread, nullptr);
     state.running = false;
 }
 
+bool FontConfigPreload::loading()
+{
+    Loading &state = loadingState();
+    const std::lock_guard lock(state.joining);
+    return state.running;
+}
+
 } // namespace platform
+
+// Qt's font database loads the configuration with the library's FcInit when it first looks up
+// a font. A program's own symbols come before its libraries', so that call comes here first:
+// wherever in the start the first text is measured, it waits for the preload, and the library
+// then finds its configuration loaded instead of loading a second one beside it.
+extern "C" int FcInit()
+{
+    platform::FontConfigPreload::wait();
+    static const auto library = reinterpret_cast<int (*)()>(::dlsym(RTLD_NEXT, "FcInit"));
+    return library ? library() : 0;
+}

@@ -8,8 +8,9 @@ namespace platform {
 // the parts of a window that measure no text need none of it. Where Qt uses no fontconfig,
 // nothing is done.
 //
-// One per program, made first thing in main, before the application object; it waits for the
-// loading when it goes, so that no program ends with it half done.
+// One per program, made first thing in main, before the application object. Qt's first font
+// lookup waits for the loading, through the program's own FcInit that comes before the library's,
+// and so does the preload when it goes, so that no program ends with it half done.
 class FontConfigPreload {
 public:
     FontConfigPreload();
@@ -18,9 +19,10 @@ public:
     FontConfigPreload &operator=(const FontConfigPreload &) = delete;
 
     // Waits till the program's loading is done; at once when it is done or none was started.
-    // Called on the main thread before a window first measures text, so that Qt finds the
-    // configuration loaded rather than loading a second copy of it beside this one.
+    // Any thread may wait; the loading thread's own calls return at once.
     static void wait();
+    // Whether a loading was started and nobody has waited for it yet.
+    static bool loading();
 };
 
 } // namespace platform

@@ -27,7 +27,6 @@ int main(int argc, char **argv)
         break;
     }
 
-    platform::FontConfigPreload::wait();
     tallyhub::TallyhubContext context(*instance.channel());
     context.show();
     if (!jobLine.isEmpty())

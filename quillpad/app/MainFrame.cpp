@@ -17,7 +17,6 @@
 
 #include "suite/password/forms/SetPasswordDialog.h"
 
-#include "platform/FontConfigPreload.h"
 #include "platform/MenuCaption.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
@@ -118,9 +117,7 @@ MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new 
     setCentralWidget(m_area);
     createActions();
     createToolbar();
-    // The first text measured: the status bar sizes its panes.
-    platform::FontConfigPreload::wait();
-    createStatusBar();
+    createStatusPanes();
     refreshRecentFiles();
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainFrame::activeMessageChanged);
     activeMessageChanged();
@@ -253,19 +250,28 @@ void MainFrame::createToolbar()
     connect(m_toolbar, &QToolBar::visibilityChanged, m_actions.value(Id::ViewToolbar), &QAction::setChecked);
 }
 
-void MainFrame::createStatusBar()
+void MainFrame::createStatusPanes()
 {
     m_messagePane = new QLabel(this);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_caretPane = new QLabel(this);
     m_caretPane->setObjectName(QStringLiteral("caretPane"));
-    m_caretPane->setMinimumWidth(m_caretPane->fontMetrics().horizontalAdvance(QStringLiteral("Line: 00000   Col: 0000")));
     m_overwritePane = new QLabel(this);
     m_overwritePane->setObjectName(QStringLiteral("overwritePane"));
+}
+
+void MainFrame::placeStatusBar()
+{
+    if (m_statusBar)
+        return;
+    // The status bar and its panes measure their font: placed when the frame first shows, they
+    // leave the frame and its first message to be built while the fonts load.
+    m_caretPane->setMinimumWidth(m_caretPane->fontMetrics().horizontalAdvance(QStringLiteral("Line: 00000   Col: 0000")));
     m_overwritePane->setMinimumWidth(m_overwritePane->fontMetrics().horizontalAdvance(QStringLiteral("OVR ")));
-    statusBar()->addWidget(m_messagePane, 1);
-    statusBar()->addPermanentWidget(m_caretPane);
-    statusBar()->addPermanentWidget(m_overwritePane);
+    m_statusBar = statusBar();
+    m_statusBar->addWidget(m_messagePane, 1);
+    m_statusBar->addPermanentWidget(m_caretPane);
+    m_statusBar->addPermanentWidget(m_overwritePane);
 }
 
 const QList<QMenu *> &MainFrame::menusFor(bool messageOpen)
@@ -374,7 +380,8 @@ void MainFrame::updateCommandStates()
         }
     }
     m_actions.value(Id::ViewToolbar)->setChecked(m_toolbar && m_toolbar->isVisibleTo(this));
-    m_actions.value(Id::ViewStatusBar)->setChecked(statusBar()->isVisibleTo(this));
+    // Till the status bar is placed, it stands to be shown.
+    m_actions.value(Id::ViewStatusBar)->setChecked(!m_statusBar || m_statusBar->isVisibleTo(this));
 }
 
 void MainFrame::refreshRecentFiles()
@@ -539,7 +546,10 @@ void MainFrame::runCommand(int id)
     case Id::Customize: customize(); break;
     case Id::SetPassword: setPassword(); break;
     case Id::ViewToolbar: m_toolbar->setVisible(!m_toolbar->isVisible()); break;
-    case Id::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+    case Id::ViewStatusBar:
+        placeStatusBar();
+        m_statusBar->setVisible(!m_statusBar->isVisible());
+        break;
     case Id::Cascade: m_area->cascadeSubWindows(); break;
     case Id::Tile: m_area->tileSubWindows(); break;
     case Id::ArrangeIcons: break; // the area lines up minimised windows itself
@@ -735,6 +745,7 @@ void MainFrame::about()
 void MainFrame::showAt(const std::optional<suite::profile::WindowPlacement> &placement)
 {
     m_shown = true;
+    placeStatusBar();
     activeMessageChanged();
     if (placement) {
         setGeometry(placement->normalLeft, placement->normalTop, placement->normalRight - placement->normalLeft,

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QLabel;
+class QStatusBar;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -81,7 +82,9 @@ private:
     void addEntriesWhenShown(QMenu *menu, const QList<MenuEntry> &entries);
     void addEntries(QMenu *menu, const QList<MenuEntry> &entries);
     void createToolbar();
-    void createStatusBar();
+    void createStatusPanes();
+    // Puts the panes in the frame's status bar, once, before the frame first shows.
+    void placeStatusBar();
     // The menus of the bar with and without a message open, made when first shown.
     const QList<QMenu *> &menusFor(bool messageOpen);
     void showMenuBar(const QList<QMenu *> &menus);
@@ -117,6 +120,7 @@ private:
     QuillpadContext &m_context;
     QMdiArea *m_area;
     QToolBar *m_toolbar = nullptr;
+    QStatusBar *m_statusBar = nullptr;
     QLabel *m_messagePane = nullptr;
     QLabel *m_caretPane = nullptr;
     QLabel *m_overwritePane = nullptr;

@@ -38,7 +38,6 @@
 #include "platform/icons/ProgramIcon.h"
 #include "platform/widgets/AboutDialog.h"
 #include "platform/Cp1252.h"
-#include "platform/FontConfigPreload.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/Prompter.h"
@@ -70,9 +69,7 @@ MainFrame::MainFrame(VenuebookContext &context) : m_context(context)
     createMenus();
     createToolbar();
     createPanes();
-    // The first text measured: the status bar sizes its panes.
-    platform::FontConfigPreload::wait();
-    createStatusBar();
+    createStatusPanes();
     resize(DefaultSize);
     updateCommandStates();
 }
@@ -179,15 +176,24 @@ void MainFrame::createPanes()
     setCentralWidget(m_columns);
 }
 
-void MainFrame::createStatusBar()
+void MainFrame::createStatusPanes()
 {
     m_messagePane = new QLabel(VenuebookTexts::Ready, this);
     m_messagePane->setObjectName(QStringLiteral("messageText"));
     m_statusPane = new QLabel(this);
     m_statusPane->setObjectName(QStringLiteral("statusPane"));
     m_statusPane->setFixedWidth(StatusPaneWidth);
-    statusBar()->addWidget(m_messagePane, 1);
-    statusBar()->addPermanentWidget(m_statusPane);
+}
+
+void MainFrame::placeStatusBar()
+{
+    if (m_statusBar)
+        return;
+    // A status bar measures its font when made: made here, after the frame and its document,
+    // it leaves them to be built while the fonts load.
+    m_statusBar = statusBar();
+    m_statusBar->addWidget(m_messagePane, 1);
+    m_statusBar->addPermanentWidget(m_statusPane);
 }
 
 void MainFrame::setDocument(document::VenuebookDocument *document)
@@ -220,7 +226,8 @@ int MainFrame::siteListHeight() const
 
 QString MainFrame::messagePaneText() const
 {
-    return statusBar()->currentMessage().isEmpty() ? m_messagePane->text() : statusBar()->currentMessage();
+    const QString shown = m_statusBar ? m_statusBar->currentMessage() : QString();
+    return shown.isEmpty() ? m_messagePane->text() : shown;
 }
 
 QString MainFrame::statusPaneText() const
@@ -267,7 +274,8 @@ void MainFrame::updateCommandStates()
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
         it.value()->setEnabled(commandEnabled(it.key()));
     m_actions.value(Id::ViewToolbar)->setChecked(m_toolbar && m_toolbar->isVisibleTo(this));
-    m_actions.value(Id::ViewStatusBar)->setChecked(statusBar()->isVisibleTo(this));
+    // Till the status bar is placed, it stands to be shown.
+    m_actions.value(Id::ViewStatusBar)->setChecked(!m_statusBar || m_statusBar->isVisibleTo(this));
 }
 
 void MainFrame::setBusy(bool busy)
@@ -320,7 +328,10 @@ void MainFrame::runCommand(int id)
     case Id::SwitchPane: switchPane(1); break;
     case Id::PreviousPane: switchPane(-1); break;
     case Id::ViewToolbar: m_toolbar->setVisible(!m_toolbar->isVisible()); break;
-    case Id::ViewStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); break;
+    case Id::ViewStatusBar:
+        placeStatusBar();
+        m_statusBar->setVisible(!m_statusBar->isVisible());
+        break;
     case Id::HelpContents:
     case Id::Help: help(); break;
     case Id::About: about(); break;
@@ -632,6 +643,7 @@ void MainFrame::forwardToFocus(const char *method)
 
 void MainFrame::showAs(const FrameShow &show)
 {
+    placeStatusBar();
     if (show.normal)
         setGeometry(*show.normal);
     switch (show.mode) {

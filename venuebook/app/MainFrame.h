@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLabel;
+class QStatusBar;
 class QSplitter;
 class QToolBar;
 
@@ -94,7 +95,9 @@ private:
     void createMenus();
     void createToolbar();
     void createPanes();
-    void createStatusBar();
+    void createStatusPanes();
+    // Puts the panes in the frame's status bar, once, before the frame is first shown.
+    void placeStatusBar();
     bool commandEnabled(int commandId) const;
     bool isBusy() const;
     QString helpPath() const;
@@ -140,6 +143,7 @@ private:
     // The three panes in the order Switch Pane goes through them, and the one last active.
     QList<QWidget *> m_panes;
     int m_activePane = 0;
+    QStatusBar *m_statusBar = nullptr;
     QLabel *m_messagePane = nullptr;
     QLabel *m_statusPane = nullptr;
     // The splits as they were read, kept for a window that was never laid out.

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,7 +26,14 @@ ProgressDialog::ProgressDialog(QWidget &mainWindow)
     layout->addWidget(m_siteName);
     layout->addWidget(m_messageName);
     layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
+}
+
+bool ProgressDialog::event(QEvent *event)
+{
+    // Measured when first shown, not at the program's start, where it would be its first text.
+    if (event->type() == QEvent::Polish)
+        setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
+    return QDialog::event(event);
 }
 
 QLabel *ProgressDialog::line(const char *name)

@@ -22,7 +22,6 @@
 #include "diagnostics/link/DiagnosticsContext.h"
 
 #include "platform/Folders.h"
-#include "platform/FontConfigPreload.h"
 #include "platform/Prompter.h"
 #include "platform/RunTimeError.h"
 #include "platform/icons/ProgramIcon.h"
@@ -71,8 +70,6 @@ frmDiagnostics::frmDiagnostics(DiagnosticsContext &context, QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(10500), px(7710));
     setFont(windowFont());
-    // The controls measure their captions.
-    platform::FontConfigPreload::wait();
     buildControls();
 
     m_context.mainResults = &m_results;

@@ -1,6 +1,7 @@
 // A program that loads the font configuration beside its start measures and draws text exactly
-// as one that leaves the loading to Qt. Each way runs in a process of its own, as a program's
-// start does, and prints what it measured and drew.
+// as one that leaves the loading to Qt, and Qt's first font lookup waits for that loading by
+// itself. Each way runs in a process of its own, as a program's start does, and prints what it
+// measured and drew.
 #include "platform/FontConfigPreload.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ QByteArray measuredAndDrawn()
                       + '\n';
         }
     }
+    // Nobody waited but Qt's lookup: a loading still unwaited for would mean Qt loaded its own.
+    report += QByteArray("unwaited loading ") + (platform::FontConfigPreload::loading() ? "yes" : "no") + '\n';
     return report;
 }
 
@@ -61,7 +64,6 @@ int drawAndPrint(int argc, char **argv, bool preload)
     if (preload)
         fonts.emplace();
     QApplication app(argc, argv);
-    platform::FontConfigPreload::wait();
     const QByteArray report = measuredAndDrawn();
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
     return 0;
