@@ -119,7 +119,7 @@ QPushButton *frmDiagnostics::actionButton(const char *name, const QString &capti
 
 void frmDiagnostics::buildControls()
 {
-    fraCommunications = placed(new QGroupBox(QStringLiteral("Communications"), this), "fraCommunications", 120, 120,
+    fraCommunications = placed(new QGroupBox(this), "fraCommunications", 120, 120,
                                1815, 3015);
     optSerial = placed(new QRadioButton(QStringLiteral("Serial/Wireless"), fraCommunications), "optSerial", 240, 360,
                        1455, 255);
@@ -129,7 +129,7 @@ void frmDiagnostics::buildControls()
                              2280, 1335, 375);
     optSerial->setChecked(true);
 
-    fraActions = placed(new QGroupBox(QStringLiteral("Actions"), this), "fraActions", 2175, 105, 8235, 3030);
+    fraActions = placed(new QGroupBox(this), "fraActions", 2175, 105, 8235, 3030);
     cmdConnectModem = actionButton("cmdConnectModem", ConnectToModem, 240, 375);
     cmdConnectTCPIP = actionButton("cmdConnectTCPIP", SignLink::ConnectTcpip, 225, 795);
     cmdConnectTCPIP->setEnabled(false);
@@ -150,7 +150,7 @@ void frmDiagnostics::buildControls()
     lblTCPIPStatus = placed(new QLabel(SignLink::TcpipDisconnected, fraActions), "lblTCPIPStatus", 2340, 2625, 2190,
                             255);
 
-    fraResults = placed(new QGroupBox(QStringLiteral("Results"), this), "fraResults", 120, 3240, 10290, 3855);
+    fraResults = placed(new QGroupBox(this), "fraResults", 120, 3240, 10290, 3855);
     rtbResults = placed(new ResultsBoxView(m_results, fraResults), "rtbResults", 120, 240, 10050, 3495);
     lblStatus = placed(new QLabel(this), "lblStatus", 120, 7245, 4155, 240);
     chkDisableLog = placed(new QCheckBox(QStringLiteral("Disable Logging"), this), "chkDisableLog", 5370, 7290, 1515,
@@ -158,6 +158,11 @@ void frmDiagnostics::buildControls()
     cmdViewLog = placed(new QPushButton(QStringLiteral("&View Log"), this), "cmdViewLog", 6945, 7245, 1095, 375);
     cmdCancel = placed(new QPushButton(QStringLiteral("C&ancel"), this), "cmdCancel", 8145, 7245, 1095, 375);
     cmdExit = placed(new QPushButton(QStringLiteral("&Exit"), this), "cmdExit", 9345, 7245, 1095, 375);
+    // A group box measures its title when given it: given last, the titles leave the other
+    // controls to be made while the fonts load.
+    fraCommunications->setTitle(QStringLiteral("Communications"));
+    fraActions->setTitle(QStringLiteral("Actions"));
+    fraResults->setTitle(QStringLiteral("Results"));
 
     for (QRadioButton *option : {optSerial, optModem, optTCPIP}) {
         option->installEventFilter(this);
