@@ -28,9 +28,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -107,7 +104,8 @@ QString commandName(int id)
 
 } // namespace
 
-MainFrame::MainFrame(QuillpadContext &context) : m_context(context), m_area(new QMdiArea(this))
+MainFrame::MainFrame(QuillpadContext &context)
+    : m_context(context), m_area(new QMdiArea(this)), m_printing(context.programFolder())
 {
     setWindowTitle(QuillpadTexts::Title);
     setWindowIcon(platform::icons::programIcon(platform::icons::Program::Quillpad));
@@ -446,11 +444,13 @@ MessageWindow *MainFrame::addMessageWindow(document::MessageDocument document)
     return window;
 }
 
-QPrinter &MainFrame::printer()
+MessagePrinting *MainFrame::printing()
 {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
-    return *m_printer;
+    MessagePrinting *printing = m_printing.printing();
+    if (!printing)
+        m_context.prompter().message(m_printing.errorString(), platform::Prompter::Buttons::Ok,
+                                     platform::Prompter::Icon::Exclamation, QuillpadTexts::Title);
+    return printing;
 }
 
 void MainFrame::placeNewWindow(MessageWindow *window, int earlier)
@@ -643,26 +643,20 @@ void MainFrame::openRecent(int index)
 
 void MainFrame::print()
 {
-    // With a printer to print on, the whole message goes to it at once; without one the
-    // print dialog lets the user choose where it goes.
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-        m_active->printTo(printer());
-        return;
-    }
-    QPrintDialog dialog(&printer(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_active->printTo(printer());
+    if (MessagePrinting *printing = this->printing())
+        printing->print(m_active->edit(), *this);
 }
 
 void MainFrame::printPreview()
 {
-    m_active->edit().showPrintPreview(&printer());
+    if (MessagePrinting *printing = this->printing())
+        printing->preview(m_active->edit(), *this);
 }
 
 void MainFrame::printSetup()
 {
-    QPageSetupDialog dialog(&printer(), this);
-    dialog.exec();
+    if (MessagePrinting *printing = this->printing())
+        printing->pageSetup(*this);
 }
 
 void MainFrame::find()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quillpad/app/PrintingModule.h"
 #include "quillpad/app/MenuTable.h"
 #include "quillpad/document/MessageDocument.h"
 
@@ -8,7 +9,6 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QPrinter>
 
 #include <memory>
 
@@ -58,9 +58,6 @@ public:
     QString caretPaneText() const;
     QString overwritePaneText() const;
 
-    // Made when first printed to: a printer costs the start-up a look for the print system.
-    QPrinter &printer();
-
     // Shows the window at the placement, or as the program was started without one.
     void showAt(const std::optional<suite::profile::WindowPlacement> &placement);
     suite::profile::WindowPlacement placement() const;
@@ -105,6 +102,8 @@ private:
     void print();
     void printPreview();
     void printSetup();
+    // The printing module's printing; nullptr, after telling the user why, when it does not load.
+    MessagePrinting *printing();
     void find();
     void findAgain(bool backward);
     void replace();
@@ -130,7 +129,7 @@ private:
     QList<QMenu *> m_noMessageMenus;
     QList<QMenu *> m_messageMenus;
     QPointer<MessageWindow> m_active;
-    std::unique_ptr<QPrinter> m_printer;
+    PrintingModule m_printing;
     QString m_findText;
     int m_untitledCount = 0;
     bool m_closingDown = false;

@@ -13,7 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTimer>
 
 namespace quillpad::app {
@@ -125,7 +125,7 @@ void MessageWindow::closeEvent(QCloseEvent *event)
     QMdiSubWindow::closeEvent(event);
 }
 
-void MessageWindow::printTo(QPrinter &printer)
+void MessageWindow::printTo(QPagedPaintDevice &printer)
 {
     m_edit->print(&printer);
 }

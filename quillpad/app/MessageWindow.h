@@ -6,7 +6,7 @@
 
 #include <QMdiSubWindow>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform {
 class Prompter;
@@ -56,7 +56,7 @@ public:
     // Closed, and about to go.
     bool isClosing() const { return m_closing; }
 
-    void printTo(QPrinter &printer);
+    void printTo(QPagedPaintDevice &printer);
     // Customize's tab width: the document takes it (and is then modified) and the control too.
     void setTabWidth(int spaces);
 

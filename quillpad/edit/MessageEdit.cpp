@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -378,13 +376,6 @@ ReplaceResult MessageEdit::replaceText(const QString &text, const QString &repla
     if (!match.isNull())
         setTextCursor(match);
     return result;
-}
-
-void MessageEdit::showPrintPreview(QPrinter *printer)
-{
-    QPrintPreviewDialog preview(printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) { print(target); });
-    preview.exec();
 }
 
 } // namespace quillpad::edit

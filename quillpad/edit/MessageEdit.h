@@ -12,7 +12,6 @@
 
 #include <optional>
 
-class QPrinter;
 
 namespace quillpad::icons {
 class IconLibrary;
@@ -142,8 +141,6 @@ public:
     ReplaceResult replaceText(const QString &text, const QString &replacement, ReplaceScope scope,
                               FindOptions options = {});
 
-    // Printing: QTextEdit::print(device) prints the whole message; the preview shows it.
-    void showPrintPreview(QPrinter *printer);
 
 signals:
     // A typed, pasted or dropped edit that was not made, for the user to be told.
