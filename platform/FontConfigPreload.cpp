@@ -5,6 +5,8 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <QCoreApplication>
+
 #include <mutex>
 
 namespace platform {
@@ -82,6 +84,10 @@ FontConfigPreload::FontConfigPreload()
     }
     state.running = ::pthread_create(&state.thread, &attributes, load, reinterpret_cast<void *>(initialise)) == 0;
     ::pthread_attr_destroy(&attributes);
+    // Qt's font database gives the configuration back when the application object goes, and
+    // looks it up to do so: a loading still under way then would race a second one.
+    if (state.running)
+        qAddPostRoutine(wait);
 }
 
 FontConfigPreload::~FontConfigPreload()

@@ -10,7 +10,8 @@ namespace platform {
 //
 // One per program, made first thing in main, before the application object. Qt's first font
 // lookup waits for the loading, through the program's own FcInit that comes before the library's,
-// and so does the preload when it goes, so that no program ends with it half done.
+// and so does the application object when it goes, before Qt gives the configuration back, and
+// the preload when it goes, so that no program ends with it half done.
 class FontConfigPreload {
 public:
     FontConfigPreload();

@@ -22,6 +22,7 @@ namespace {
 
 constexpr char DrawArgument[] = "--draw";
 constexpr char PreloadArgument[] = "--preload";
+constexpr char EndAtOnceArgument[] = "--end-at-once";
 
 const QStringList Samples{QStringLiteral("Connect to &Modem"), QStringLiteral("AVAWAY Tolerance 0.5 fi"),
                           QStringLiteral("\u00c4rger \u00fcber Stra\u00dfen"), QStringLiteral("12:34  [01,02,]")};
@@ -53,18 +54,25 @@ QByteArray measuredAndDrawn()
                       + '\n';
         }
     }
-    // Nobody waited but Qt's lookup: a loading still unwaited for would mean Qt loaded its own.
-    report += QByteArray("unwaited loading ") + (platform::FontConfigPreload::loading() ? "yes" : "no") + '\n';
     return report;
 }
 
-int drawAndPrint(int argc, char **argv, bool preload)
+int drawAndPrint(int argc, char **argv)
 {
+    const QByteArrayList arguments(argv + 1, argv + argc);
     std::optional<platform::FontConfigPreload> fonts;
-    if (preload)
+    if (arguments.contains(PreloadArgument))
         fonts.emplace();
     QApplication app(argc, argv);
+    // As a second copy does that hands over to the running one: the application object goes
+    // while the loading may still be under way, and Qt then gives the configuration back.
+    if (arguments.contains(EndAtOnceArgument))
+        return 0;
     const QByteArray report = measuredAndDrawn();
+    // Nobody waited but Qt's first lookup: a loading still unwaited for would mean that Qt loaded
+    // a configuration of its own.
+    if (fonts && platform::FontConfigPreload::loading())
+        return 3;
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
     return 0;
 }
@@ -86,6 +94,7 @@ class tst_FontConfigPreload : public QObject {
 
 private slots:
     void textIsMeasuredAndDrawnAsWithoutIt();
+    void aProgramEndingAtOnceEndsWell();
     void waitingWithoutAPreloadReturnsAtOnce();
 };
 
@@ -96,6 +105,19 @@ void tst_FontConfigPreload::textIsMeasuredAndDrawnAsWithoutIt()
     // More than once: the loading and the application's start overlap differently each time.
     for (int start = 0; start < 3; ++start)
         QCOMPARE(reportOf({QString::fromLatin1(DrawArgument), QString::fromLatin1(PreloadArgument)}), plain);
+}
+
+void tst_FontConfigPreload::aProgramEndingAtOnceEndsWell()
+{
+    for (int start = 0; start < 3; ++start) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(DrawArgument),
+                                                              QString::fromLatin1(PreloadArgument),
+                                                              QString::fromLatin1(EndAtOnceArgument)});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
 }
 
 void tst_FontConfigPreload::waitingWithoutAPreloadReturnsAtOnce()
@@ -113,7 +135,7 @@ void tst_FontConfigPreload::waitingWithoutAPreloadReturnsAtOnce()
 int main(int argc, char **argv)
 {
     if (argc >= 2 && qstrcmp(argv[1], DrawArgument) == 0)
-        return drawAndPrint(argc, argv, argc >= 3 && qstrcmp(argv[2], PreloadArgument) == 0);
+        return drawAndPrint(argc, argv);
     QApplication app(argc, argv);
     tst_FontConfigPreload test;
     QTEST_SET_MAIN_SOURCE_PATH
