@@ -12,7 +12,6 @@
 
 #include <optional>
 
-
 namespace quillpad::icons {
 class IconLibrary;
 }
@@ -140,7 +139,6 @@ public:
     // Next: replaces the selection when it is a match, then selects the next match.
     ReplaceResult replaceText(const QString &text, const QString &replacement, ReplaceScope scope,
                               FindOptions options = {});
-
 
 signals:
     // A typed, pasted or dropped edit that was not made, for the user to be told.

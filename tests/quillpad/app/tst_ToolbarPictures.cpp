@@ -4,7 +4,7 @@
 #include "quillpad/app/ToolbarPictures.h"
 #include "quillpad/app/art/ToolbarArt.h"
 
-#include "platform/icons/DrawnIcon.h"
+#include "tests/fixtures/BuiltInPictureCheck.h"
 
 #include <QTest>
 
@@ -30,14 +30,8 @@ void tst_ToolbarPictures::builtInPicturesAreTheDrawings_data()
 void tst_ToolbarPictures::builtInPicturesAreTheDrawings()
 {
     QFETCH(int, id);
-    const QSize size(ToolbarPictures::Width, ToolbarPictures::Height);
-    const QIcon drawn = platform::icons::drawnIcon(size, [id](QPainter &painter) {
-        QVERIFY(art::drawToolbarPicture(painter, id));
-    });
-    const QIcon builtIn = ToolbarPictures::of(id);
-    QVERIFY(!builtIn.isNull());
-    QCOMPARE(builtIn.pixmap(size).toImage(), drawn.pixmap(size).toImage());
-    QCOMPARE(builtIn.pixmap(size, QIcon::Disabled).toImage(), drawn.pixmap(size, QIcon::Disabled).toImage());
+    fixtures::verifyBuiltInPictureIsTheDrawing(ToolbarPictures::of(id), QSize(ToolbarPictures::Width, ToolbarPictures::Height),
+                                               [id](QPainter &painter) { return art::drawToolbarPicture(painter, id); });
 }
 
 void tst_ToolbarPictures::aCommandOffTheToolbarHasNone()

@@ -4,7 +4,7 @@
 #include "venuebook/app/ToolbarIcons.h"
 #include "venuebook/app/art/ToolbarArt.h"
 
-#include "platform/icons/DrawnIcon.h"
+#include "tests/fixtures/BuiltInPictureCheck.h"
 
 #include <QTest>
 
@@ -30,14 +30,8 @@ void tst_VenuebookToolbarIcons::builtInPicturesAreTheDrawings_data()
 void tst_VenuebookToolbarIcons::builtInPicturesAreTheDrawings()
 {
     QFETCH(int, id);
-    const QSize size(ToolbarIcons::Width, ToolbarIcons::Height);
-    const QIcon drawn = platform::icons::drawnIcon(size, [id](QPainter &painter) {
-        QVERIFY(art::drawToolbarPicture(painter, id));
-    });
-    const QIcon builtIn = ToolbarIcons::of(id);
-    QVERIFY(!builtIn.isNull());
-    QCOMPARE(builtIn.pixmap(size).toImage(), drawn.pixmap(size).toImage());
-    QCOMPARE(builtIn.pixmap(size, QIcon::Disabled).toImage(), drawn.pixmap(size, QIcon::Disabled).toImage());
+    fixtures::verifyBuiltInPictureIsTheDrawing(ToolbarIcons::of(id), QSize(ToolbarIcons::Width, ToolbarIcons::Height),
+                                               [id](QPainter &painter) { return art::drawToolbarPicture(painter, id); });
 }
 
 void tst_VenuebookToolbarIcons::aCommandOffTheToolbarHasNone()
