@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/SettingsStore.h"
+#include "platform/StartUpHeap.h"
 #include "platform/widgets/QtPrompter.h"
 #include "platform/widgets/SuiteStyle.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char **argv)
 {
     const platform::FontConfigPreload fonts;
+    platform::StartUpHeap::reserve();
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(QLatin1String(dockrail::forms::frmDockrail::Caption));

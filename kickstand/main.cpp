@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/StartUpHeap.h"
 #include "platform/widgets/QtPrompter.h"
 #include "platform/widgets/SuiteStyle.h"
 
@@ -15,6 +16,7 @@
 int main(int argc, char **argv)
 {
     const platform::FontConfigPreload fonts;
+    platform::StartUpHeap::reserve();
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     platform::QtPrompter prompter;

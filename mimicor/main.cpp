@@ -2,6 +2,7 @@
 // One copy runs per window class; a later start with the same class brings it forward.
 #include "mimicor/app/SimulatorApp.h"
 #include "platform/FontConfigPreload.h"
+#include "platform/StartUpHeap.h"
 #include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     const platform::FontConfigPreload fonts;
+    platform::StartUpHeap::reserve();
     mimicor::app::SimulatorApp::Setup setup;
     setup.arguments = mimicor::app::SimulatorApp::commandLine(argc, argv);
     QApplication app(argc, argv);

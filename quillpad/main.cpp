@@ -9,6 +9,7 @@
 #include "platform/FontConfigPreload.h"
 #include "platform/InstanceKinds.h"
 #include "platform/SingleInstanceClaim.h"
+#include "platform/StartUpHeap.h"
 #include "platform/widgets/QtPrompter.h"
 #include "platform/widgets/SuiteStyle.h"
 
@@ -34,6 +35,7 @@ bool handOver(const QString &name, const QByteArray &commandLine)
 int main(int argc, char **argv)
 {
     const platform::FontConfigPreload fonts;
+    platform::StartUpHeap::reserve();
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     QApplication::setApplicationDisplayName(quillpad::app::QuillpadTexts::Title);

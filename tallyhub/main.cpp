@@ -4,6 +4,7 @@
 #include "tallyhub/app/SingleInstance.h"
 #include "tallyhub/app/TallyhubContext.h"
 #include "platform/FontConfigPreload.h"
+#include "platform/StartUpHeap.h"
 #include "platform/widgets/SuiteStyle.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char **argv)
 {
     const platform::FontConfigPreload fonts;
+    platform::StartUpHeap::reserve();
     QApplication app(argc, argv);
     platform::SuiteStyle::install();
     const QByteArray jobLine = tallyhub::jobLineFromArguments(app.arguments().mid(1));
