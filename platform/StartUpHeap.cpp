@@ -31,8 +31,10 @@ bool StartUpHeap::reserve()
     // The huge page of x86-64 (and of ARM with 4 KB pages); where it is larger, the stretch
     // gets none and stays as it was.
     constexpr std::uintptr_t HugePage = 2 << 20;
-    ::mallopt(M_MMAP_THRESHOLD, int(LargestHeapBlock));
-    ::mallopt(M_TRIM_THRESHOLD, int(2 * LargestHeapBlock));
+    // The largest block that comes from the heap, not from a mapping of its own.
+    constexpr int LargestHeapBlock = 8 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    ::mallopt(M_TRIM_THRESHOLD, 2 * LargestHeapBlock);
     auto *block = static_cast<char *>(std::malloc(Stretch));
     if (!block)
         return false;

@@ -10,15 +10,12 @@ namespace platform {
 // from the heap rather than a mapping of their own, and the heap keeps its free top up to twice
 // that: the sizes the C library moves to by itself once a large block is freed.
 //
-// Called once, first thing in main. Where the C library or the system offers none of this,
-// nothing is done.
+// Called at the top of main, before the application object. Where the C library or the system
+// offers none of this, nothing is done.
 struct StartUpHeap {
     // Whether a stretch asks for huge pages now; false where nothing can be done, and on every
     // later call.
     static bool reserve();
-
-    // The largest block that comes from the heap, not from a mapping of its own.
-    static constexpr long LargestHeapBlock = 8L << 20;
 };
 
 } // namespace platform

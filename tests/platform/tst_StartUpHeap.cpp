@@ -56,10 +56,10 @@ std::optional<bool> mayGetHugePages(const void *address)
 class tst_StartUpHeap : public QObject {
     Q_OBJECT
 private slots:
-    void aWindowsPictureGetsHugePages();
+    void aWindowsPictureMayTakeHugePages();
 };
 
-void tst_StartUpHeap::aWindowsPictureGetsHugePages()
+void tst_StartUpHeap::aWindowsPictureMayTakeHugePages()
 {
     if (!StartUpHeap::reserve())
         QSKIP("The C library or the system has no huge pages to ask for.");
