@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quillpad/app/PrintingModule.h"
 #include "quillpad/app/MenuTable.h"
+#include "quillpad/app/PrintingModule.h"
 #include "quillpad/document/MessageDocument.h"
 
 #include "suite/profile/WindowPlacement.h"
@@ -15,9 +15,9 @@
 #include <optional>
 
 class QLabel;
-class QStatusBar;
 class QMdiArea;
 class QMenu;
+class QStatusBar;
 class QToolBar;
 
 namespace quillpad::app {

@@ -13,7 +13,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPagedPaintDevice>
 #include <QTimer>
 
 namespace quillpad::app {
@@ -123,11 +122,6 @@ void MessageWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     emit closing();
     QMdiSubWindow::closeEvent(event);
-}
-
-void MessageWindow::printTo(QPagedPaintDevice &printer)
-{
-    m_edit->print(&printer);
 }
 
 void MessageWindow::setTabWidth(int spaces)

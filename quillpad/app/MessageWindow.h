@@ -6,8 +6,6 @@
 
 #include <QMdiSubWindow>
 
-class QPagedPaintDevice;
-
 namespace platform {
 class Prompter;
 }
@@ -56,7 +54,6 @@ public:
     // Closed, and about to go.
     bool isClosing() const { return m_closing; }
 
-    void printTo(QPagedPaintDevice &printer);
     // Customize's tab width: the document takes it (and is then modified) and the control too.
     void setTabWidth(int spaces);
 

@@ -508,7 +508,7 @@ void tst_QuillpadMainFrame::printsAOnePageMessageOnOnePage()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("out.pdf")));
-    active().printTo(printer);
+    active().edit().print(&printer);
     const QByteArray pdf = contentsOf(folder.filePath(QStringLiteral("out.pdf")));
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
